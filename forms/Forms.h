@@ -1,0 +1,18 @@
+#pragma once
+// The program's four windows, each created once and alive until the end.
+class TfrmTalmo;
+class TfrmAddActivity;
+class TfrmEditTime;
+class TfrmReport;
+
+extern TfrmTalmo* frmTalmo;
+extern TfrmAddActivity* frmAddActivity;
+extern TfrmEditTime* frmEditTime;
+extern TfrmReport* frmReport;
+
+// Creates the four windows in order: main window, add-activity dialog, edit-time dialog, report window. Each
+// window's reference is set before its creation handler runs; a failing creation handler is shown in the error
+// box and the program goes on.
+void CreateForms();
+// Destroys them again (tests; the program ends with them).
+void DestroyForms();

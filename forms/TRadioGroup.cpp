@@ -1,0 +1,35 @@
+#include "forms/TRadioGroup.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
+    : QGroupBox(caption, parent), buttons_(new QButtonGroup(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], this);
+        button->setObjectName(QStringLiteral("rdgrpItem%1").arg(i));
+        buttons_->addButton(button, i);
+        layout->addWidget(button);
+    }
+}
+
+int TRadioGroup::ItemIndex() const
+{
+    return buttons_->checkedId();
+}
+
+void TRadioGroup::SetItemIndex(int index)
+{
+    if (auto* button = buttons_->button(index)) {
+        button->setChecked(true);
+        return;
+    }
+    // An exclusive group never unchecks its last button by itself.
+    buttons_->setExclusive(false);
+    for (auto* button : buttons_->buttons())
+        button->setChecked(false);
+    buttons_->setExclusive(true);
+}

@@ -1,0 +1,37 @@
+#include "forms/TTimer.h"
+
+#include "forms/ErrorBox.h"
+
+TTimer::TTimer(QObject* parent, int32_t interval, std::function<void()> onTimer)
+    : QObject(parent), interval_(interval), onTimer_(std::move(onTimer))
+{
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] { RunGuarded(onTimer_); });
+    Restart();
+}
+
+void TTimer::SetInterval(int32_t interval)
+{
+    if (interval == interval_)
+        return;
+    interval_ = interval;
+    Restart();
+}
+
+void TTimer::SetEnabled(bool enabled)
+{
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    Restart();
+}
+
+void TTimer::Restart()
+{
+    timer_.stop();
+    // The period is an unsigned count of milliseconds: 0 never ticks, and a negative product means a wait of more
+    // than 24 days, which a desktop session never reaches.
+    if (!enabled_ || interval_ <= 0)
+        return;
+    timer_.start(interval_);
+}

@@ -1,0 +1,179 @@
+#pragma once
+// The main window: the page control with the "Register time", "Activities", "Report/settings" and "About" pages,
+// the status bar, the timers, the actions and the popup menus.
+//
+// Its handlers are spread over several files by subject:
+//   TYu.cpp            frame, creation and shut-down sequences, page hints, density rescale
+//   TYuRegister.cpp    the "Register time" page: day list, running activity, notes, time correction
+//   TYuActivities.cpp  the "Activities" page and its actions
+//   TYuReportPage.cpp  the "Report/settings" page layout, "Save changes" and the About page
+//   TYuReport.cpp      "Create report"
+#include <QMainWindow>
+#include <cstdint>
+
+#include "platform/TDateTime.h"
+
+class QAction;
+class QCheckBox;
+class QDateTimeEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+class TRadioGroup;
+class TStatusBar;
+class TTimer;
+
+// Shared state of the time registration.
+extern double TotalTimeToday;
+extern int SortColumn;
+extern int LastSortColumn;
+extern bool SortAscending;
+extern bool IsRunning;
+extern bool SelectJustDone;
+
+class TfrmTalmo : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmTalmo(QWidget* parent = nullptr);
+    ~TfrmTalmo() override;
+
+    // --- frame (TYu.cpp)
+    void FormCreate();
+    // Runs the shut-down sequence; returns false when it failed and the window must stay open.
+    bool FormClose();
+    void tbshtRegisterShow();
+    void tbshtActivitiesShow();
+    void tbshtReportShow();
+    void tbshtSettingsShow();
+    void ApplyDensityRescale();
+
+    // --- "Register time" page (TYuRegister.cpp)
+    void FillListView(int32_t day);
+    void UpdateTotalTime();
+    void tmrCurrentTimeTimer();
+    void calActChange();
+    void lvActColumnClick(int column);
+    int lvActCompare(QTreeWidgetItem* row1, QTreeWidgetItem* row2) const;
+    void SortListView();
+    // Appends a row of the day list's layout and places it by the current sort order.
+    QTreeWidgetItem* AddDayListRow(const QString& caption, const QString& timeText, const QString& note,
+                                   const QString& actNum);
+    void lvActSelectItem(QTreeWidgetItem* row, bool selected);
+    void lvActClick();
+    void StatusBarDrawPanel(class QPainter& painter, int panel);
+    void tmrBusyTimer();
+    void tmrSaveDataTimer();
+    void mNoteExit();
+    void btnEditTimeClick();
+    // The day shown in calAct.
+    int32_t ShownDay() const;
+    QTreeWidgetItem* SelectedRow() const;
+    bool IsRowRunning(QTreeWidgetItem* row) const;
+
+    // --- "Activities" page (TYuActivities.cpp)
+    void FillActDescStringGrid();
+    void actAddActDescExecute();
+    void actDelActDescExecute();
+    void actSaveDescExecute();
+    void actAddActSpendTimeExecute();
+
+    // --- "Report/settings" and "About" pages (TYuReportPage.cpp, TYuReport.cpp)
+    void btnApplySettingsClick();
+    void btnReportRefreshClick();
+
+    // The date pickers as the store's day values.
+    static TDateTime PickerValue(const QDateTimeEdit* picker);
+    static void SetPickerValue(QDateTimeEdit* picker, TDateTime value);
+
+    // Frame
+    QTabWidget* pgcntrlTY = nullptr;
+    QWidget* tbshtRegister = nullptr;
+    QWidget* tbshtActivities = nullptr;
+    QWidget* tbshtReport = nullptr;
+    QWidget* tbshtSettings = nullptr;
+    TStatusBar* StatusBar = nullptr;
+    TTimer* tmrBusy = nullptr;
+    TTimer* tmrSaveData = nullptr;
+    TTimer* tmrCurrentTime = nullptr;
+    QAction* actAddActDesc = nullptr;
+    QAction* actDelActDesc = nullptr;
+    QAction* actSaveDesc = nullptr;
+    QAction* actAddActSpendTime = nullptr;
+    QMenu* pmnuActDesc = nullptr;
+    QMenu* pmnuSpendTime = nullptr;
+
+    // "Register time"
+    QLabel* lblReg = nullptr;
+    QDateTimeEdit* calAct = nullptr;
+    QToolButton* btnEditTime = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* lblTime = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* lblTotalTimeToday = nullptr;
+    QLabel* lblStartStop = nullptr;
+    QLabel* lblStartedStopped = nullptr;
+    QTreeWidget* lvAct = nullptr;
+    QWidget* Panel2 = nullptr;
+    QLabel* lblNote = nullptr;
+    QPlainTextEdit* mNote = nullptr;
+
+    // "Activities"
+    QToolButton* btnSaveDesc = nullptr;
+    QToolButton* btnAdd = nullptr;
+    QToolButton* btnDelete = nullptr;
+    QTableWidget* strgrdActDesc = nullptr;
+
+    // "Report/settings": report settings
+    QGroupBox* GroupBox2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QDateTimeEdit* calReportStart = nullptr;
+    QLabel* Label6 = nullptr;
+    QDateTimeEdit* calReportEnd = nullptr;
+    QCheckBox* chkbxDisplayTimeSpend = nullptr;
+    QCheckBox* chkbxNotes = nullptr;
+    TRadioGroup* rdgrpRounding = nullptr;
+    QPushButton* btnReportRefresh = nullptr;
+    // "Report/settings": program settings
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* edtUpdateTimeSpend = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLineEdit* edtSaveData = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLineEdit* edtAutoDeleteDays = nullptr;
+    QLabel* Label14 = nullptr;
+    QCheckBox* chkbxArchive = nullptr;
+    QPushButton* btnApplySettings = nullptr;
+
+    // "About"
+    QWidget* Panel1 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* lblSite = nullptr;
+    QLabel* Label10 = nullptr;
+
+protected:
+    void closeEvent(class QCloseEvent* event) override;
+
+private:
+    // Each page builds its own controls (in the file of its handlers).
+    void BuildFrame();
+    void BuildRegisterPage();
+    void BuildActivitiesPage();
+    void BuildReportPage();
+    void BuildAboutPage();
+};

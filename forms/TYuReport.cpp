@@ -1,0 +1,3 @@
+#include "forms/TYu.h"
+
+void TfrmTalmo::btnReportRefreshClick() {}

@@ -1,0 +1,5 @@
+#include "forms/TYu.h"
+
+void TfrmTalmo::BuildReportPage() {}
+void TfrmTalmo::BuildAboutPage() {}
+void TfrmTalmo::btnApplySettingsClick() {}

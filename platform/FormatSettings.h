@@ -1,0 +1,48 @@
+#pragma once
+// The user's date, time and number formats, read once from the environment's locale.
+//
+// Pattern language (shared by dates and times):
+//   d dd       day of month without / with leading zero
+//   m mm       month in a date pattern; minutes in a time pattern
+//   yy yyyy    two / four digit year
+//   h hh       hours without / with leading zero (1..12 when the pattern holds an AM/PM marker)
+//   n nn       minutes (also allowed in time patterns)
+//   s ss       seconds
+//   AMPM       the user's AM or PM marker, which makes the hours run 1..12
+//   /          the user's date separator
+//   :          the user's time separator
+//   "..." '...' literal text; any other character stands for itself
+#include <string>
+
+struct FormatSettings
+{
+    std::string ShortDateFormat = "mm/dd/yy";
+    std::string LongTimeFormat = "hh:mm:ss";
+    char DateSeparator = '/';
+    char TimeSeparator = ':';
+    char DecimalSeparator = '.';
+    std::string TimeAMString = "AM";
+    std::string TimePMString = "PM";
+
+    // The formats of the locale the environment names (LC_ALL, LC_TIME, LC_NUMERIC, LANG), read without
+    // touching the process's C locale.
+    static FormatSettings FromEnvironment();
+    // The formats of named locales, e.g. "en_US.UTF-8" for times and dates and "de_DE.UTF-8" for numbers.
+    static FormatSettings FromLocale(const std::string& timeLocale, const std::string& numericLocale);
+};
+
+// The process-wide formats in force. Read from the environment on first use; tests and the report replace them.
+FormatSettings& UserFormats();
+
+// Puts a fixed long time format in force for as long as it lives, and the previous one back after.
+class LongTimeFormatOverride
+{
+public:
+    explicit LongTimeFormatOverride(const std::string& pattern);
+    ~LongTimeFormatOverride();
+    LongTimeFormatOverride(const LongTimeFormatOverride&) = delete;
+    LongTimeFormatOverride& operator=(const LongTimeFormatOverride&) = delete;
+
+private:
+    std::string saved_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Writing and reading dates and times in the user's formats.
+#include <string>
+
+#include "platform/TDateTime.h"
+
+// A date in a date pattern and a time in a time pattern (see FormatSettings.h), with the separators of UserFormats().
+std::string FormatDate(const std::string& pattern, TDateTime value);
+std::string FormatTime(const std::string& pattern, TDateTime value);
+
+// The time of day of a value in the long time format in force.
+std::string TimeToStr(TDateTime value);
+// A date in the user's short date format.
+std::string DateToStr(TDateTime value);
+
+// Reads a time text: an optional AM/PM marker before or after, hours, optional minutes and seconds after the time
+// separator, optional milliseconds after the decimal separator, blanks before each number and at the end.
+// Throws EConvertError "'%s' is not a valid time".
+TDateTime StrToTime(const std::string& text);
+bool TryStrToTime(const std::string& text, TDateTime& value);
+
+// Reads a date in the user's short date format. Throws EConvertError "'%s' is not a valid date".
+TDateTime StrToDate(const std::string& text);
+bool TryStrToDate(const std::string& text, TDateTime& value);

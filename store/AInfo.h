@@ -1,0 +1,19 @@
+#pragma once
+// The two record types of the store.
+#include <string>
+
+// One activity of the catalogue.
+struct AActDesc
+{
+    std::string ActNum;      // the key: the date and time the activity was created, as text
+    std::string Description; // free text
+};
+
+// The time spent on one activity on one day, with a note.
+struct AInfo
+{
+    double Date = 0;      // whole day number
+    std::string ActNum;   // key of the activity
+    double TimeSpend = 0; // fraction of a day
+    std::string Note;
+};

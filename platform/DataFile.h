@@ -16,7 +16,14 @@ std::vector<std::string_view> SplitDataLines(std::string_view content);
 
 // Replaces a file as a whole: writes a temporary file in the same folder, checks every write, syncs it, renames
 // it over the target and syncs the folder. On failure the previous file is untouched and EInOutError is thrown.
+// A symbolic link is followed, so the file it points to is replaced and the link stays.
 void WriteFileAtomically(const std::string& path, std::string_view content);
 
-// Appends whole lines to a file and syncs it. Throws EInOutError.
+// Appends whole lines to a file, creating it when missing, and syncs it. A byte 26 (end-of-file mark) among the
+// last 128 bytes is cut off first, with everything after it, so that the new lines follow the readable content.
+// On failure the file is cut back to where the new lines began, so it never ends in half a line. Throws
+// EInOutError.
 void AppendToFileSynced(const std::string& path, std::string_view content);
+
+// Renames a file within its folder and syncs the folder. Throws EInOutError.
+void RenameFile(const std::string& from, const std::string& to);

@@ -1,17 +1,426 @@
 #include "store/TYUtilsU.h"
 
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <sys/stat.h>
+#include <unordered_set>
+
+#include "platform/Clock.h"
+#include "platform/DataFile.h"
+#include "platform/Errors.h"
+#include "platform/FormatSettings.h"
+#include "platform/NumberText.h"
+#include "platform/Paths.h"
+#include "platform/TDateTime.h"
+
 std::vector<AActDesc> ActDescList;
 TInfoList InfoList;
 std::vector<AInfo> ExpiredList;
 const char* const UnknownActivityText = "<Unknown (probably deleted) activity>";
 
-void SplitFields(std::string_view, char, std::vector<std::string>& fields) { fields.clear(); }
-std::string GetActDescription(const std::string&) { return UnknownActivityText; }
-void UpdateInfo(int32_t, const std::string&, const std::string&, double) {}
-void SaveInfo() {}
-void ArchiveInfo() {}
-void SaveActDescs() {}
-void SaveAll() {}
-void LoadActDescs() {}
-void LoadInfo(int32_t, const std::string&, bool) {}
-std::string SanitizeField(std::string_view text) { return std::string(text); }
+namespace {
+constexpr char FieldSeparator = '|';
+constexpr std::string_view LineEnd = "\r\n";
+constexpr std::string_view BrokenBar = "\xC2\xA6";
+const std::string DescFileName = "TYDESC.DAT";
+const std::string InfoFileName = "TYUSER.DAT";
+const std::string ArchiveFileName = "TYArchive.dat";
+
+// What a failed load could not take into its list. The lines it did not read are written back after the list at
+// the next save, so that the save loses none of them. A file that could not be read at all is renamed to a dated
+// copy before it is next replaced.
+struct UnreadPart
+{
+    std::string lines;
+    bool setFileAside = false;
+};
+UnreadPart unreadInfo;
+UnreadPart unreadDescs;
+
+// The first `wanted` fields of a line, as views into it. Returns how many the line has, at most `wanted`.
+template <std::size_t N> std::size_t SplitFieldViews(std::string_view line, std::array<std::string_view, N>& fields)
+{
+    std::size_t count = 0;
+    while (count < N) {
+        const auto separator = line.find(FieldSeparator);
+        if (separator == std::string_view::npos)
+            break;
+        fields[count++] = line.substr(0, separator);
+        line.remove_prefix(separator + 1);
+    }
+    return count;
+}
+
+void AppendField(std::string& out, std::string_view text)
+{
+    if (text.find_first_of("|\r\n") == std::string_view::npos)
+        out.append(text);
+    else
+        out += SanitizeField(text);
+    out += FieldSeparator;
+}
+
+void AppendInfoLine(std::string& out, const AInfo& info, char decimalSeparator)
+{
+    char day[24];
+    const auto written = std::to_chars(day, day + sizeof day, static_cast<int64_t>(std::trunc(info.Date)));
+    out.append(day, written.ptr);
+    out += FieldSeparator;
+    AppendField(out, info.ActNum);
+    out += FloatToStr(info.TimeSpend, decimalSeparator);
+    out += FieldSeparator;
+    AppendField(out, info.Note);
+    out += LineEnd;
+}
+
+template <typename Records> std::string InfoLines(const Records& records)
+{
+    const char decimalSeparator = UserFormats().DecimalSeparator;
+    std::string content;
+    content.reserve(records.size() * 64);
+    for (const AInfo& info : records)
+        AppendInfoLine(content, info, decimalSeparator);
+    return content;
+}
+
+std::string DatedCopyName(const std::string& path)
+{
+    const TDateTime now = Clock::Now();
+    const DateParts date = DecodeDate(now);
+    const TimeParts time = DecodeTime(now);
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", date.year, date.month, date.day, time.hour,
+                  time.minute, time.second);
+    std::string name = path + ".unread-" + stamp;
+    struct stat status;
+    for (int suffix = 2; ::lstat(name.c_str(), &status) == 0; ++suffix)
+        name = path + ".unread-" + stamp + "-" + std::to_string(suffix);
+    return name;
+}
+
+void WriteDataFile(const std::string& fileName, UnreadPart& unread, std::string content)
+{
+    const std::string path = Paths::DataFile(fileName);
+    if (unread.setFileAside) {
+        struct stat status;
+        if (::lstat(path.c_str(), &status) == 0)
+            RenameFile(path, DatedCopyName(path));
+        unread.setFileAside = false;
+    }
+    content += unread.lines;
+    WriteFileAtomically(path, content);
+}
+
+// The content of a data file, created empty when missing. A file that exists but cannot be read is set aside
+// before the next save replaces it.
+std::string ReadDataFile(const std::string& fileName, UnreadPart& unread)
+{
+    const std::string path = Paths::DataFile(fileName);
+    CreateFileIfMissing(path);
+    try {
+        return ReadFileContent(path);
+    } catch (const EInOutError&) {
+        unread.lines.clear();
+        unread.setFileAside = true;
+        throw;
+    }
+}
+
+std::string LinePosition(const std::string& fileName, std::size_t lineNumber)
+{
+    return " in " + fileName + ", line " + std::to_string(lineNumber);
+}
+
+[[noreturn]] void ThrowMissingField(std::size_t index, const std::string& fileName, std::size_t lineNumber)
+{
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")" + LinePosition(fileName, lineNumber));
+}
+
+// Runs a field's conversion and says where the text that failed stands.
+template <typename Conversion>
+auto ConvertField(const std::string& fileName, std::size_t lineNumber, Conversion convert)
+{
+    try {
+        return convert();
+    } catch (const EConvertError& error) {
+        throw EConvertError(error.what() + LinePosition(fileName, lineNumber));
+    }
+}
+
+bool IsPlainInteger(std::string_view text)
+{
+    if (!text.empty() && text.front() == '-')
+        text.remove_prefix(1);
+    if (text.empty())
+        return false;
+    for (const char c : text)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+// A whole number. Plain digits, as the program writes them, are read directly; anything else goes through the
+// integer text rule with its blanks, signs and message.
+int32_t ReadWholeNumber(std::string_view text)
+{
+    if (IsPlainInteger(text)) {
+        int32_t value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc() && end == text.data() + text.size())
+            return value;
+    }
+    return StrToInt(text);
+}
+
+bool IsPlainDecimal(std::string_view text)
+{
+    if (text.empty() || text.size() > 40)
+        return false;
+    for (const char c : text)
+        if ((c < '0' || c > '9') && c != '-' && c != '.' && c != ',' && c != 'E' && c != 'e')
+            return false;
+    return true;
+}
+
+// A time spent. A time has no thousands separator, so a point and a comma both read unambiguously as the decimal
+// separator: a file written under another separator still loads.
+double ReadTimeSpend(std::string_view text, char decimalSeparator)
+{
+    double value = 0;
+    if (IsPlainDecimal(text)) {
+        char buffer[40];
+        for (std::size_t i = 0; i < text.size(); ++i)
+            buffer[i] = text[i] == ',' ? '.' : text[i];
+        const auto [end, error] = std::from_chars(buffer, buffer + text.size(), value);
+        if (error == std::errc() && end == buffer + text.size())
+            return value;
+    }
+    const char otherSeparator = decimalSeparator == '.' ? ',' : '.';
+    if (TryStrToFloat(text, decimalSeparator, value) || TryStrToFloat(text, otherSeparator, value))
+        return value;
+    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+// The lines from the failing one on, kept for the next save. A blank line holds nothing and is left out, so a
+// stray empty line at the end does not make every later load fail.
+void KeepUnreadLines(UnreadPart& unread, const std::vector<std::string_view>& lines, std::size_t from)
+{
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        if (lines[i].empty())
+            continue;
+        unread.lines.append(lines[i]);
+        unread.lines.append(LineEnd);
+    }
+}
+
+void AsciiUpperCase(std::string& text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+}
+
+void SeedDay(int32_t day, std::size_t recordsOfDay)
+{
+    if (recordsOfDay == 0) {
+        for (const AActDesc& desc : ActDescList)
+            if (!desc.ActNum.empty())
+                InfoList.Add(AInfo{static_cast<double>(day), desc.ActNum, 0, {}});
+        return;
+    }
+    // The set holds views into the records' keys, so the list must not move them while it grows.
+    InfoList.Reserve(InfoList.size() + ActDescList.size());
+    std::unordered_set<std::string_view> keysPresent;
+    for (const AInfo& info : InfoList)
+        keysPresent.insert(info.ActNum);
+    for (const AActDesc& desc : ActDescList)
+        if (keysPresent.insert(desc.ActNum).second)
+            InfoList.Add(AInfo{static_cast<double>(day), desc.ActNum, 0, {}});
+}
+} // namespace
+
+void SplitFields(std::string_view text, char separator, std::vector<std::string>& fields)
+{
+    std::vector<std::string> result;
+    for (auto found = text.find(separator); found != std::string_view::npos; found = text.find(separator)) {
+        result.emplace_back(text.substr(0, found));
+        text.remove_prefix(found + 1);
+    }
+    fields = std::move(result);
+}
+
+std::string GetActDescription(const std::string& actNum)
+{
+    for (const AActDesc& desc : ActDescList)
+        if (desc.ActNum == actNum)
+            return desc.Description;
+    return UnknownActivityText;
+}
+
+void UpdateInfo(int32_t day, const std::string& actNum, const std::string& note, double timeSpend)
+{
+    for (const std::size_t index : InfoList.IndicesOfDay(day))
+        if (InfoList[index].ActNum == actNum)
+            InfoList.SetTimeAndNote(index, timeSpend, note);
+}
+
+void SaveInfo()
+{
+    WriteDataFile(InfoFileName, unreadInfo, InfoLines(InfoList));
+}
+
+void ArchiveInfo()
+{
+    AppendToFileSynced(Paths::DataFile(ArchiveFileName), InfoLines(ExpiredList));
+}
+
+void SaveActDescs()
+{
+    std::string content;
+    content.reserve(ActDescList.size() * 64);
+    for (const AActDesc& desc : ActDescList) {
+        AppendField(content, desc.ActNum);
+        AppendField(content, desc.Description);
+        content += LineEnd;
+    }
+    WriteDataFile(DescFileName, unreadDescs, std::move(content));
+}
+
+void SaveAll()
+{
+    SaveInfo();
+    SaveActDescs();
+}
+
+void LoadActDescs()
+{
+    ActDescList.clear();
+    const std::string content = ReadDataFile(DescFileName, unreadDescs);
+    const std::vector<std::string_view> lines = SplitDataLines(content);
+    unreadDescs.lines.clear();
+    ActDescList.reserve(lines.size());
+    std::array<std::string_view, 2> fields;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t count = SplitFieldViews(lines[i], fields);
+        if (count < 2) {
+            KeepUnreadLines(unreadDescs, lines, i);
+            ThrowMissingField(count, DescFileName, i + 1);
+        }
+        AActDesc desc{std::string(fields[0]), std::string(fields[1])};
+        AsciiUpperCase(desc.ActNum);
+        ActDescList.push_back(std::move(desc));
+    }
+    unreadDescs.setFileAside = false;
+}
+
+void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
+{
+    const std::string content = ReadDataFile(InfoFileName, unreadInfo);
+    const std::vector<std::string_view> lines = SplitDataLines(content);
+    const char decimalSeparator = UserFormats().DecimalSeparator;
+
+    // Every record in file order, with the positions of those that are too old. A failed archive puts the old
+    // ones back among the others, so the next save keeps them.
+    std::vector<AInfo> records;
+    records.reserve(lines.size());
+    std::vector<std::size_t> expired;
+    std::size_t recordsOfDay = 0;
+    bool haveLimit = false;
+    int32_t limit = 0;
+
+    const auto keepRecords = [&](bool withExpired) {
+        InfoList.Clear();
+        InfoList.Reserve(records.size() + ActDescList.size());
+        std::size_t nextExpired = 0;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if (nextExpired < expired.size() && expired[nextExpired] == i) {
+                ++nextExpired;
+                if (!withExpired)
+                    continue;
+            }
+            InfoList.Add(std::move(records[i]));
+        }
+    };
+
+    std::array<std::string_view, 4> fields;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t lineNumber = i + 1;
+        try {
+            const std::size_t count = SplitFieldViews(lines[i], fields);
+            if (count < 1)
+                ThrowMissingField(0, InfoFileName, lineNumber);
+            const int32_t date = ConvertField(InfoFileName, lineNumber, [&] { return ReadWholeNumber(fields[0]); });
+            if (count < 3)
+                ThrowMissingField(count, InfoFileName, lineNumber);
+            const double timeSpend =
+                ConvertField(InfoFileName, lineNumber, [&] { return ReadTimeSpend(fields[2], decimalSeparator); });
+            if (count < 4)
+                ThrowMissingField(3, InfoFileName, lineNumber);
+            // The limit is the settings' text, not the file's, so its error names no line.
+            if (!haveLimit) {
+                limit = StrToInt(autoDeleteDaysText);
+                haveLimit = true;
+            }
+            if (limit > 0 && int64_t{day} > int64_t{date} + limit)
+                expired.push_back(records.size());
+            if (date == day)
+                ++recordsOfDay;
+            records.push_back(
+                AInfo{static_cast<double>(date), std::string(fields[1]), timeSpend, std::string(fields[3])});
+        } catch (...) {
+            // The records read so far stay loaded; the old ones among them and every line from here on are kept
+            // for the next save.
+            unreadInfo.lines.clear();
+            for (const std::size_t index : expired)
+                AppendInfoLine(unreadInfo.lines, records[index], decimalSeparator);
+            KeepUnreadLines(unreadInfo, lines, i);
+            keepRecords(false);
+            ExpiredList.clear();
+            throw;
+        }
+    }
+    unreadInfo.lines.clear();
+    unreadInfo.setFileAside = false;
+
+    ExpiredList.clear();
+    if (archive && !expired.empty()) {
+        ExpiredList.reserve(expired.size());
+        for (const std::size_t index : expired)
+            ExpiredList.push_back(records[index]);
+        try {
+            ArchiveInfo();
+        } catch (...) {
+            ExpiredList.clear();
+            keepRecords(true);
+            throw;
+        }
+        ExpiredList.clear();
+        keepRecords(false);
+        SeedDay(day, recordsOfDay);
+        // The archived records leave the day record file at once, so that they can never be archived twice.
+        SaveInfo();
+        return;
+    }
+    keepRecords(false);
+    SeedDay(day, recordsOfDay);
+}
+
+std::string SanitizeField(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size() + 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == FieldSeparator) {
+            result += BrokenBar;
+        } else if (c == '\r' || c == '\n') {
+            result += ' ';
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}

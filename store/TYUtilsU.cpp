@@ -185,7 +185,7 @@ bool IsPlainDecimal(std::string_view text)
 
 // A time spent. A time has no thousands separator, so a point and a comma both read unambiguously as the decimal
 // separator: a file written under another separator still loads.
-double ReadTimeSpend(std::string_view text, char decimalSeparator)
+double ReadTimeSpend(std::string_view text)
 {
     double value = 0;
     if (IsPlainDecimal(text)) {
@@ -196,8 +196,7 @@ double ReadTimeSpend(std::string_view text, char decimalSeparator)
         if (error == std::errc() && end == buffer + text.size())
             return value;
     }
-    const char otherSeparator = decimalSeparator == '.' ? ',' : '.';
-    if (TryStrToFloat(text, decimalSeparator, value) || TryStrToFloat(text, otherSeparator, value))
+    if (TryStrToFloatEitherSeparator(text, value))
         return value;
     throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
@@ -353,8 +352,7 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
             const int32_t date = ConvertField(InfoFileName, lineNumber, [&] { return ReadWholeNumber(fields[0]); });
             if (count < 3)
                 ThrowMissingField(count, InfoFileName, lineNumber);
-            const double timeSpend =
-                ConvertField(InfoFileName, lineNumber, [&] { return ReadTimeSpend(fields[2], decimalSeparator); });
+            const double timeSpend = ConvertField(InfoFileName, lineNumber, [&] { return ReadTimeSpend(fields[2]); });
             if (count < 4)
                 ThrowMissingField(3, InfoFileName, lineNumber);
             // The limit is the settings' text, not the file's, so its error names no line.
@@ -404,6 +402,15 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
     }
     keepRecords(false);
     SeedDay(day, recordsOfDay);
+}
+
+void ResetStore()
+{
+    ActDescList.clear();
+    InfoList.Clear();
+    ExpiredList.clear();
+    unreadInfo = {};
+    unreadDescs = {};
 }
 
 std::string SanitizeField(std::string_view text)

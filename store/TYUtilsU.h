@@ -29,7 +29,10 @@ std::string GetActDescription(const std::string& actNum);
 // Sets time and note of every record of that day and key; adds nothing when none matches.
 void UpdateInfo(int32_t day, const std::string& actNum, const std::string& note, double timeSpend);
 
+// The writers replace a file as a whole and leave it untouched when they fail. After a load that stopped at a bad
+// line, the lines it did not read are written back after the list, so no save loses them.
 void SaveInfo();
+// Appends ExpiredList to the archive, all lines or none.
 void ArchiveInfo();
 void SaveActDescs();
 void SaveAll();
@@ -39,8 +42,12 @@ void LoadActDescs();
 
 // Replaces InfoList by the kept records of the day record file plus the records seeded for the day.
 // autoDeleteDaysText is the live auto-delete field, read as an integer text for every line;
-// archive is the live archive check mark.
+// archive is the live archive check mark. A line that cannot be read ends the load with an error naming the file
+// and the line; when archiving fails, the old records stay in InfoList.
 void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive);
+
+// Empties the three lists and forgets what an earlier failed load left unread, as at start-up.
+void ResetStore();
 
 // A field as it may be stored: "|" becomes "¦" and a line break a blank, so no text can break a line.
 std::string SanitizeField(std::string_view text);

@@ -1,0 +1,123 @@
+// Starts the program in a data folder under the X server of $DISPLAY and measures it from outside:
+//   tallymar_startup_probe <program> <folder> [settle-ms]
+// prints "startup-ms: <time from exec to the main window being mapped>" and, once the window has been up for
+// settle-ms (default 1000), "rss-kb: <its resident memory>", then ends the program with SIGTERM, which it does not
+// handle, so it writes no files.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <sys/select.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kMainWindowTitle = "Tallymar";
+
+std::string WindowName(Display* display, Window window)
+{
+    std::string name;
+    XTextProperty property;
+    if (XGetWMName(display, window, &property) && property.value) {
+        name.assign(reinterpret_cast<const char*>(property.value), property.nitems);
+        XFree(property.value);
+    }
+    return name;
+}
+
+long ResidentKilobytes(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+// Waits for the next X event up to the deadline; false when the deadline passed.
+bool NextEvent(Display* display, XEvent& event, std::chrono::steady_clock::time_point deadline)
+{
+    while (!XPending(display)) {
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero())
+            return false;
+        const int fd = ConnectionNumber(display);
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(fd, &readable);
+        timeval wait{0, 100'000};
+        select(fd + 1, &readable, nullptr, nullptr, &wait);
+    }
+    XNextEvent(display, &event);
+    return true;
+}
+
+int Fail(const std::string& message, pid_t child)
+{
+    std::cerr << "tallymar_startup_probe: " << message << '\n';
+    if (child > 0) {
+        kill(child, SIGTERM);
+        waitpid(child, nullptr, 0);
+    }
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3 || argc > 4) {
+        std::cerr << "usage: tallymar_startup_probe <program> <folder> [settle-ms]\n";
+        return 2;
+    }
+    const int settleMs = argc == 4 ? std::atoi(argv[3]) : 1000;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return Fail("cannot open the X display", 0);
+    // Every top-level window's map event reaches us; subscribe before the program exists.
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child < 0)
+        return Fail(std::string("fork: ") + std::strerror(errno), 0);
+    if (child == 0) {
+        if (chdir(argv[2]) != 0) {
+            std::cerr << "cannot enter " << argv[2] << ": " << std::strerror(errno) << '\n';
+            _exit(127);
+        }
+        execl(argv[1], argv[1], static_cast<char*>(nullptr));
+        std::cerr << "cannot start " << argv[1] << ": " << std::strerror(errno) << '\n';
+        _exit(127);
+    }
+
+    const auto deadline = started + std::chrono::seconds(120);
+    XEvent event;
+    for (;;) {
+        if (!NextEvent(display, event, deadline))
+            return Fail("the main window did not appear within 120 s", child);
+        if (waitpid(child, nullptr, WNOHANG) == child)
+            return Fail("the program ended before its main window appeared", 0);
+        if (event.type == MapNotify && WindowName(display, event.xmap.window) == kMainWindowTitle)
+            break;
+    }
+    const std::chrono::duration<double, std::milli> startup = std::chrono::steady_clock::now() - started;
+    std::cout << "startup-ms: " << startup.count() << std::endl;
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
+    std::cout << "rss-kb: " << ResidentKilobytes(child) << std::endl;
+
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    XCloseDisplay(display);
+    return 0;
+}

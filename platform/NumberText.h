@@ -17,3 +17,10 @@ std::string FloatToStr(double value, char decimalSeparator);
 // separators. Throws EConvertError "'%s' is not a valid floating point value".
 double StrToFloat(std::string_view text, char decimalSeparator);
 bool TryStrToFloat(std::string_view text, char decimalSeparator, double& value);
+
+// Reads a decimal number whose decimal separator is either "." or ",". Numbers here carry no thousands separator,
+// so either reads unambiguously: day records written under another decimal separator still load.
+bool TryStrToFloatEitherSeparator(std::string_view text, double& value);
+
+// A whole number in decimal digits, "-" before a negative one.
+std::string IntToStr(int64_t value);

@@ -1,12 +1,398 @@
 #include "platform/TimeText.h"
 
-#include "platform/Errors.h"
+#include <string_view>
+#include <vector>
 
-std::string FormatDate(const std::string&, TDateTime) { return {}; }
-std::string FormatTime(const std::string&, TDateTime) { return {}; }
-std::string TimeToStr(TDateTime) { return {}; }
-std::string DateToStr(TDateTime) { return {}; }
-TDateTime StrToTime(const std::string& text) { throw EConvertError("'" + text + "' is not a valid time"); }
-bool TryStrToTime(const std::string&, TDateTime&) { return false; }
-TDateTime StrToDate(const std::string& text) { throw EConvertError("'" + text + "' is not a valid date"); }
-bool TryStrToDate(const std::string&, TDateTime&) { return false; }
+#include "platform/Clock.h"
+#include "platform/Errors.h"
+#include "platform/FormatSettings.h"
+#include "platform/NumberText.h"
+
+namespace {
+
+char LowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
+{
+    if (prefix.empty() || text.size() < prefix.size())
+        return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (LowerAscii(text[i]) != LowerAscii(prefix[i]))
+            return false;
+    return true;
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+void SkipBlanks(std::string_view& text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+}
+
+bool Consume(std::string_view& text, std::string_view expected)
+{
+    if (expected.empty() || !text.starts_with(expected))
+        return false;
+    text.remove_prefix(expected.size());
+    return true;
+}
+
+// Reads a run of decimal digits. Long runs fail rather than overflow; no field needs more than four digits.
+bool ReadNumber(std::string_view& text, int& value, int* digitCount = nullptr)
+{
+    size_t count = 0;
+    value = 0;
+    while (count < text.size() && IsDigit(text[count])) {
+        if (count == 9)
+            return false;
+        value = value * 10 + (text[count] - '0');
+        ++count;
+    }
+    if (count == 0)
+        return false;
+    text.remove_prefix(count);
+    if (digitCount)
+        *digitCount = static_cast<int>(count);
+    return true;
+}
+
+std::string TwoDigits(int value)
+{
+    return std::string{static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+}
+
+std::string Digits(int value, int minimumWidth)
+{
+    std::string text = IntToStr(value < 0 ? -value : value);
+    if (text.size() < static_cast<size_t>(minimumWidth))
+        text.insert(0, static_cast<size_t>(minimumWidth) - text.size(), '0');
+    return value < 0 ? "-" + text : text;
+}
+
+size_t RunLength(const std::string& pattern, size_t start, size_t maximum)
+{
+    size_t length = 1;
+    while (length < maximum && start + length < pattern.size() &&
+           LowerAscii(pattern[start + length]) == LowerAscii(pattern[start]))
+        ++length;
+    return length;
+}
+
+bool HasAmPmMarker(const std::string& pattern)
+{
+    char quote = 0;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (quote) {
+            if (pattern[i] == quote)
+                quote = 0;
+        } else if (pattern[i] == '"' || pattern[i] == '\'') {
+            quote = pattern[i];
+        } else if (StartsWithIgnoringCase(std::string_view(pattern).substr(i), "ampm")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// One formatter for dates and times; "m" means the month in a date pattern and the minutes in a time pattern.
+std::string FormatPattern(const std::string& pattern, TDateTime value, bool mMeansMinutes)
+{
+    const FormatSettings& formats = UserFormats();
+    const DateParts date = DecodeDate(value);
+    const TimeParts time = DecodeTime(value);
+    const bool twelveHour = HasAmPmMarker(pattern);
+
+    std::string text;
+    size_t i = 0;
+    while (i < pattern.size()) {
+        const char c = pattern[i];
+        if (c == '"' || c == '\'') {
+            const size_t close = pattern.find(c, i + 1);
+            const size_t end = close == std::string::npos ? pattern.size() : close;
+            text.append(pattern, i + 1, end - i - 1);
+            i = end == pattern.size() ? end : end + 1;
+            continue;
+        }
+        if (StartsWithIgnoringCase(std::string_view(pattern).substr(i), "ampm")) {
+            text += time.hour < 12 ? formats.TimeAMString : formats.TimePMString;
+            i += 4;
+            continue;
+        }
+        const char letter = LowerAscii(c);
+        const bool field =
+            letter == 'd' || letter == 'm' || letter == 'y' || letter == 'h' || letter == 'n' || letter == 's';
+        if (!field) {
+            text += c == '/' ? formats.DateSeparator : c == ':' ? formats.TimeSeparator : c;
+            ++i;
+            continue;
+        }
+        const size_t run = RunLength(pattern, i, letter == 'y' ? 4 : 2);
+        const bool padded = run >= 2;
+        int number = 0;
+        switch (letter) {
+        case 'd':
+            number = date.day;
+            break;
+        case 'm':
+            number = mMeansMinutes ? time.minute : date.month;
+            break;
+        case 'h':
+            number = twelveHour ? (time.hour % 12 == 0 ? 12 : time.hour % 12) : time.hour;
+            break;
+        case 'n':
+            number = time.minute;
+            break;
+        case 's':
+            number = time.second;
+            break;
+        case 'y':
+            break;
+        }
+        if (letter == 'y')
+            text += run <= 2 ? TwoDigits(date.year % 100) : Digits(date.year, 4);
+        else
+            text += padded ? TwoDigits(number) : IntToStr(number);
+        i += run;
+    }
+    return text;
+}
+
+enum class Marker
+{
+    None,
+    AM,
+    PM
+};
+
+// The user's own markers or "AM" and "PM", in any letter case.
+Marker ReadMarker(std::string_view& text)
+{
+    const FormatSettings& formats = UserFormats();
+    const std::pair<std::string_view, Marker> candidates[] = {
+        {formats.TimeAMString, Marker::AM}, {formats.TimePMString, Marker::PM}, {"AM", Marker::AM}, {"PM", Marker::PM}};
+    for (const auto& [marker, meaning] : candidates) {
+        if (StartsWithIgnoringCase(text, marker)) {
+            text.remove_prefix(marker.size());
+            return meaning;
+        }
+    }
+    return Marker::None;
+}
+
+bool ReadTime(std::string_view text, TDateTime& value)
+{
+    const FormatSettings& formats = UserFormats();
+    const std::string_view timeSeparator(&formats.TimeSeparator, 1);
+    const std::string_view decimalSeparator(&formats.DecimalSeparator, 1);
+
+    SkipBlanks(text);
+    Marker marker = ReadMarker(text);
+    int hours = 0, minutes = 0, seconds = 0, milliseconds = 0;
+    SkipBlanks(text);
+    if (!ReadNumber(text, hours))
+        return false;
+    if (Consume(text, timeSeparator)) {
+        SkipBlanks(text);
+        if (!ReadNumber(text, minutes))
+            return false;
+        if (Consume(text, timeSeparator)) {
+            SkipBlanks(text);
+            if (!ReadNumber(text, seconds))
+                return false;
+            if (Consume(text, decimalSeparator)) {
+                SkipBlanks(text);
+                if (!ReadNumber(text, milliseconds))
+                    return false;
+            }
+        }
+    }
+    SkipBlanks(text);
+    if (marker == Marker::None) {
+        marker = ReadMarker(text);
+        SkipBlanks(text);
+    }
+    if (!text.empty())
+        return false;
+
+    if (marker == Marker::None) {
+        if (hours > 23)
+            return false;
+    } else {
+        if (hours < 1 || hours > 12)
+            return false;
+        hours = hours % 12 + (marker == Marker::PM ? 12 : 0);
+    }
+    if (minutes > 59 || seconds > 59 || milliseconds > 999)
+        return false;
+    value = EncodeTime(hours, minutes, seconds, milliseconds);
+    return true;
+}
+
+std::string Trimmed(std::string_view text)
+{
+    SkipBlanks(text);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+// The order of the day, month and year fields in a date pattern, and the literal text written between them.
+struct DateLayout
+{
+    std::string leader;
+    std::vector<char> fields;
+    std::vector<std::string> separators; // separators[k] stands before fields[k + 1]
+    std::string trailer;
+};
+
+DateLayout LayoutOf(const std::string& pattern, char dateSeparator)
+{
+    DateLayout layout;
+    std::string literal;
+    size_t i = 0;
+    while (i < pattern.size()) {
+        const char c = pattern[i];
+        if (c == '"' || c == '\'') {
+            const size_t close = pattern.find(c, i + 1);
+            const size_t end = close == std::string::npos ? pattern.size() : close;
+            literal.append(pattern, i + 1, end - i - 1);
+            i = end == pattern.size() ? end : end + 1;
+            continue;
+        }
+        const char letter = LowerAscii(c);
+        if (letter == 'd' || letter == 'm' || letter == 'y') {
+            (layout.fields.empty() ? layout.leader : layout.separators.emplace_back()) = Trimmed(literal);
+            literal.clear();
+            layout.fields.push_back(letter);
+            i += RunLength(pattern, i, letter == 'y' ? 4 : 2);
+            continue;
+        }
+        literal += c == '/' ? dateSeparator : c;
+        ++i;
+    }
+    layout.trailer = Trimmed(literal);
+    return layout;
+}
+
+int DaysInMonth(int year, int month)
+{
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
+// A year written with one or two digits lies within fifty years of the current one.
+int ExpandTwoDigitYear(int year)
+{
+    const int thisYear = DecodeDate(Clock::Now()).year;
+    const int windowStart = thisYear - 50;
+    int expanded = windowStart / 100 * 100 + year;
+    if (expanded < windowStart)
+        expanded += 100;
+    return expanded;
+}
+
+bool ReadDate(std::string_view text, TDateTime& value)
+{
+    const FormatSettings& formats = UserFormats();
+    const DateLayout layout = LayoutOf(formats.ShortDateFormat, formats.DateSeparator);
+    const auto has = [&](char field) {
+        int count = 0;
+        for (char f : layout.fields)
+            count += f == field;
+        return count == 1;
+    };
+    if (layout.fields.size() != 3 || !has('d') || !has('m') || !has('y'))
+        return false;
+
+    int day = 0, month = 0, year = 0, yearDigits = 0;
+    const std::string_view dateSeparator(&formats.DateSeparator, 1);
+    SkipBlanks(text);
+    Consume(text, layout.leader);
+    SkipBlanks(text);
+    for (size_t k = 0; k < layout.fields.size(); ++k) {
+        if (k > 0) {
+            SkipBlanks(text);
+            if (!Consume(text, dateSeparator) && !Consume(text, layout.separators[k - 1]))
+                return false;
+            SkipBlanks(text);
+        }
+        const char field = layout.fields[k];
+        int number = 0;
+        if (!ReadNumber(text, number, field == 'y' ? &yearDigits : nullptr))
+            return false;
+        (field == 'd' ? day : field == 'm' ? month : year) = number;
+    }
+    SkipBlanks(text);
+    Consume(text, layout.trailer);
+    SkipBlanks(text);
+    if (!text.empty())
+        return false;
+
+    if (yearDigits <= 2)
+        year = ExpandTwoDigitYear(year);
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
+        return false;
+    value = EncodeDate(year, month, day);
+    return true;
+}
+
+} // namespace
+
+std::string FormatDate(const std::string& pattern, TDateTime value)
+{
+    return FormatPattern(pattern, value, false);
+}
+
+std::string FormatTime(const std::string& pattern, TDateTime value)
+{
+    return FormatPattern(pattern, value, true);
+}
+
+std::string TimeToStr(TDateTime value)
+{
+    return FormatTime(UserFormats().LongTimeFormat, value);
+}
+
+std::string DateToStr(TDateTime value)
+{
+    return FormatDate(UserFormats().ShortDateFormat, value);
+}
+
+TDateTime StrToTime(const std::string& text)
+{
+    TDateTime value = 0;
+    if (!TryStrToTime(text, value))
+        throw EConvertError("'" + text + "' is not a valid time");
+    return value;
+}
+
+bool TryStrToTime(const std::string& text, TDateTime& value)
+{
+    return ReadTime(text, value);
+}
+
+TDateTime StrToDate(const std::string& text)
+{
+    TDateTime value = 0;
+    if (!TryStrToDate(text, value))
+        throw EConvertError("'" + text + "' is not a valid date");
+    return value;
+}
+
+bool TryStrToDate(const std::string& text, TDateTime& value)
+{
+    return ReadDate(text, value);
+}

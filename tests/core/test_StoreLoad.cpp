@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include "StoreTestFolder.h"
+#include "platform/Errors.h"
+
+namespace {
+constexpr int32_t D = 40000;
+
+class StoreLoad : public StoreTestFolder
+{
+protected:
+    void SetUp() override
+    {
+        StoreTestFolder::SetUp();
+        WriteBytes("TYDESC.DAT", "");
+        WriteBytes("TYUSER.DAT", "");
+    }
+};
+
+// The day records as "day key note", one text per record, for readable comparisons.
+std::vector<std::string> Records()
+{
+    std::vector<std::string> texts;
+    for (const AInfo& info : InfoList)
+        texts.push_back(std::to_string(static_cast<int64_t>(info.Date)) + " " + info.ActNum + " " + info.Note);
+    return texts;
+}
+
+std::string Line(int32_t day, const std::string& key, const std::string& note = "")
+{
+    return std::to_string(day) + "|" + key + "|0.25|" + note + "|\r\n";
+}
+
+std::string Rec(int32_t day, const std::string& key, const std::string& note = "")
+{
+    return std::to_string(day) + " " + key + " " + note;
+}
+} // namespace
+
+TEST(StoreLoadFromNothing, MissingFilesAreCreatedEmptyAndNothingIsSeeded)
+{
+    std::string folder = (std::filesystem::temp_directory_path() / "tallymar-empty-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    Paths::PinDataFolder(folder);
+    ResetStore();
+    LoadActDescs();
+    LoadInfo(D, "60", true);
+    EXPECT_TRUE(ActDescList.empty());
+    EXPECT_TRUE(InfoList.empty());
+    for (const char* name : {"TYDESC.DAT", "TYUSER.DAT"})
+        EXPECT_EQ(std::filesystem::file_size(folder + "/" + name), 0u) << name;
+    EXPECT_FALSE(std::filesystem::exists(folder + "/TYArchive.dat"));
+    Paths::PinDataFolder("");
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(StoreLoad, CatalogueLinesFollowTheReadingRules)
+{
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"A|First|\r\nB|Second|\r\n", {"A First", "B Second"}},
+        {"A|First|\rB|Second|", {"A First", "B Second"}},
+        {"A|First|\nB|Second|\n", {"A First"}},
+        {"A|First|\r\n\x1A"
+         "B|Second|\r\n",
+         {"A First"}},
+        {"A|First|B|\r\n", {"A First"}},
+        {"A| padded |extra|\r\n", {"A  padded "}},
+    };
+    for (const auto& [content, expected] : cases) {
+        WriteBytes("TYDESC.DAT", content);
+        LoadActDescs();
+        std::vector<std::string> entries;
+        for (const AActDesc& desc : ActDescList)
+            entries.push_back(desc.ActNum + " " + desc.Description);
+        EXPECT_EQ(entries, expected) << content;
+    }
+}
+
+TEST_F(StoreLoad, OnlyCatalogueKeysAreUpperCasedAndOnlyTheirAsciiLetters)
+{
+    WriteBytes("TYDESC.DAT", "1/2/2004 9:00:00 am \xC3\xA9t\xC3\xA9|Lower case description|\r\n");
+    WriteBytes("TYUSER.DAT", Line(D, "1/2/2004 9:00:00 am \xC3\xA9t\xC3\xA9"));
+    LoadActDescs();
+    LoadInfo(D, "0", false);
+    ASSERT_EQ(ActDescList.size(), 1u);
+    EXPECT_EQ(ActDescList[0].ActNum, "1/2/2004 9:00:00 AM \xC3\xA9T\xC3\xA9");
+    EXPECT_EQ(ActDescList[0].Description, "Lower case description");
+    // The day's record keeps its key as written, so the activity counts as one without records and is seeded.
+    EXPECT_EQ(Records(), (std::vector<std::string>{Rec(D, "1/2/2004 9:00:00 am \xC3\xA9t\xC3\xA9"),
+                                                   Rec(D, "1/2/2004 9:00:00 AM \xC3\xA9T\xC3\xA9")}));
+    EXPECT_EQ(GetActDescription(InfoList[0].ActNum), UnknownActivityText);
+}
+
+TEST_F(StoreLoad, SeedingAndExpiry)
+{
+    struct Case
+    {
+        const char* name;
+        std::string catalogue;
+        std::string records;
+        const char* limit;
+        std::vector<std::string> expected;
+    };
+    const std::string abc = "A|a|\r\nB|b|\r\nC|c|\r\n";
+    const Case cases[] = {
+        {"a day without records gets every activity", abc, "", "0", {Rec(D, "A"), Rec(D, "B"), Rec(D, "C")}},
+        {"an activity with records on other days only is not added to a day with records",
+         abc,
+         Line(D, "A") + Line(D, "B") + Line(D - 1, "C"),
+         "0",
+         {Rec(D, "A"), Rec(D, "B"), Rec(D - 1, "C")}},
+        {"an activity without any record is added after all records",
+         abc,
+         Line(D, "A") + Line(D - 1, "B"),
+         "0",
+         {Rec(D, "A"), Rec(D - 1, "B"), Rec(D, "C")}},
+        {"the last line needs no line end", abc, "40000|A|0|n|", "0", {Rec(D, "A", "n"), Rec(D, "B"), Rec(D, "C")}},
+        {"an empty key is skipped on a day without records", "|none|\r\nA|a|\r\n", "", "0", {Rec(D, "A")}},
+        {"an empty key is seeded once on a day with records",
+         "|none|\r\n|again|\r\n",
+         Line(D, "A"),
+         "0",
+         {Rec(D, "A"), Rec(D, "")}},
+        {"an empty key that has a record is not seeded",
+         "|none|\r\n",
+         Line(D - 5, "") + Line(D, "A"),
+         "0",
+         {Rec(D - 5, ""), Rec(D, "A")}},
+        {"a duplicate key gives two records on a day without records",
+         "A|a|\r\nA|again|\r\n",
+         Line(D - 1, "X"),
+         "0",
+         {Rec(D - 1, "X"), Rec(D, "A"), Rec(D, "A")}},
+        {"a duplicate key gives one record on a day with records",
+         "A|a|\r\nA|again|\r\n",
+         Line(D, "X"),
+         "0",
+         {Rec(D, "X"), Rec(D, "A")}},
+        {"day D-60 stays, D-61 expires, later days stay",
+         "",
+         Line(D - 61, "X") + Line(D - 60, "X") + Line(D + 400, "X"),
+         "60",
+         {Rec(D - 60, "X"), Rec(D + 400, "X")}},
+        {"blanks and a sign are accepted in the limit",
+         "",
+         Line(D - 61, "X") + Line(D - 60, "X"),
+         "  +60",
+         {Rec(D - 60, "X")}},
+        {"a limit of 0 keeps everything", "", Line(D - 5000, "X"), "0", {Rec(D - 5000, "X")}},
+        {"a negative limit keeps everything", "", Line(D - 5000, "X"), "-1", {Rec(D - 5000, "X")}},
+        {"a bad limit does not matter without records", "", "", "many", {}},
+    };
+    for (const Case& c : cases) {
+        WriteBytes("TYDESC.DAT", c.catalogue);
+        WriteBytes("TYUSER.DAT", c.records);
+        LoadActDescs();
+        LoadInfo(D, c.limit, false);
+        EXPECT_EQ(Records(), c.expected) << c.name;
+        EXPECT_TRUE(ExpiredList.empty()) << c.name;
+    }
+}
+
+TEST_F(StoreLoad, ALineThatCannotBeReadEndsTheLoadWithAMessageNamingFileAndLine)
+{
+    enum class Kind
+    {
+        List,
+        Convert
+    };
+    struct Case
+    {
+        const char* file;
+        std::string content;
+        const char* limit;
+        Kind kind;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"TYDESC.DAT", "A|a|\r\nonly key|\r\n", "0", Kind::List, "List index out of bounds (1) in TYDESC.DAT, line 2"},
+        {"TYDESC.DAT", "A|a|\r\n\r\n", "0", Kind::List, "List index out of bounds (0) in TYDESC.DAT, line 2"},
+        {"TYDESC.DAT", "\r\nA|a|\r\n", "0", Kind::List, "List index out of bounds (0) in TYDESC.DAT, line 1"},
+        {"TYUSER.DAT", Line(D, "A") + "\r\n", "0", Kind::List, "List index out of bounds (0) in TYUSER.DAT, line 2"},
+        {"TYUSER.DAT", "40000|\r\n", "0", Kind::List, "List index out of bounds (1) in TYUSER.DAT, line 1"},
+        {"TYUSER.DAT", "40000|A|\r\n", "0", Kind::List, "List index out of bounds (2) in TYUSER.DAT, line 1"},
+        {"TYUSER.DAT", "40000|A|0|note", "0", Kind::List, "List index out of bounds (3) in TYUSER.DAT, line 1"},
+        {"TYUSER.DAT", "day|", "0", Kind::Convert, "'day' is not a valid integer value in TYUSER.DAT, line 1"},
+        {"TYUSER.DAT", "2147483648|A|0||", "0", Kind::Convert,
+         "'2147483648' is not a valid integer value in TYUSER.DAT, line 1"},
+        {"TYUSER.DAT", "40000.5|A|0||", "0", Kind::Convert,
+         "'40000.5' is not a valid integer value in TYUSER.DAT, line 1"},
+        {"TYUSER.DAT", "40000|A|1:30|", "0", Kind::Convert,
+         "'1:30' is not a valid floating point value in TYUSER.DAT, line 1"},
+        {"TYUSER.DAT", "40000|A|1,000.5||", "0", Kind::Convert,
+         "'1,000.5' is not a valid floating point value in TYUSER.DAT, line 1"},
+        {"TYUSER.DAT", Line(D, "A"), "sixty", Kind::Convert, "'sixty' is not a valid integer value"},
+    };
+    for (const Case& c : cases) {
+        ResetStore();
+        WriteBytes("TYDESC.DAT", "A|a|\r\n");
+        WriteBytes("TYUSER.DAT", "");
+        WriteBytes(c.file, c.content);
+        try {
+            LoadActDescs();
+            LoadInfo(D, c.limit, false);
+            ADD_FAILURE() << "no error: " << c.message;
+        } catch (const EListError& error) {
+            EXPECT_EQ(c.kind, Kind::List) << c.message;
+            EXPECT_STREQ(error.what(), c.message);
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(c.kind, Kind::Convert) << c.message;
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+}
+
+TEST_F(StoreLoad, AFailedLoadKeepsTheRecordsBeforeTheBadLineAndSeedsNothing)
+{
+    WriteBytes("TYDESC.DAT", "A|a|\r\nB|b|\r\nbad\r\nC|c|\r\n");
+    WriteBytes("TYUSER.DAT", Line(D - 1, "A") + Line(D - 100, "B") + Line(D, "A") + "bad\r\n" + Line(D, "C"));
+    EXPECT_THROW(LoadActDescs(), EListError);
+    ASSERT_EQ(ActDescList.size(), 2u);
+    EXPECT_THROW(LoadInfo(D, "60", true), EListError);
+    EXPECT_EQ(Records(), (std::vector<std::string>{Rec(D - 1, "A"), Rec(D, "A")}));
+    EXPECT_TRUE(ExpiredList.empty());
+    EXPECT_FALSE(Exists("TYArchive.dat"));
+}
+
+TEST_F(StoreLoad, TimesWrittenWithEitherDecimalSeparatorLoad)
+{
+    for (const char separator : {'.', ','}) {
+        UserFormats().DecimalSeparator = separator;
+        WriteBytes("TYUSER.DAT", "40000|A|0.5||\r\n40000|B|0,25||\r\n40000|C| -1,5E-3 ||\r\n");
+        LoadInfo(D, "0", false);
+        ASSERT_EQ(InfoList.size(), 3u);
+        EXPECT_EQ(InfoList[0].TimeSpend, 0.5) << separator;
+        EXPECT_EQ(InfoList[1].TimeSpend, 0.25) << separator;
+        EXPECT_EQ(InfoList[2].TimeSpend, -0.0015) << separator;
+    }
+    SaveInfo();
+    EXPECT_EQ(ReadBytes("TYUSER.DAT"), "40000|A|0,5||\r\n40000|B|0,25||\r\n40000|C|-0,0015||\r\n");
+}
+
+TEST_F(StoreLoad, ExpiredRecordsAreArchivedInFileOrderAndLeaveTheDayFileAtOnce)
+{
+    WriteBytes("TYArchive.dat", std::string("1|old|0||\r\n\x1A"));
+    WriteBytes("TYUSER.DAT", "39000|X|0.5|first|\r\n" + Line(D, "A") + "39001|Y|0.25||\r\n" + Line(D - 60, "Z"));
+    LoadInfo(D, "60", true);
+    EXPECT_EQ(ReadBytes("TYArchive.dat"), "1|old|0||\r\n39000|X|0.5|first|\r\n39001|Y|0.25||\r\n");
+    EXPECT_EQ(ReadBytes("TYUSER.DAT"), Line(D, "A") + Line(D - 60, "Z"));
+    EXPECT_EQ(Records(), (std::vector<std::string>{Rec(D, "A"), Rec(D - 60, "Z")}));
+    EXPECT_TRUE(ExpiredList.empty());
+
+    // A second load finds nothing more to archive.
+    LoadInfo(D, "60", true);
+    EXPECT_EQ(ReadBytes("TYArchive.dat"), "1|old|0||\r\n39000|X|0.5|first|\r\n39001|Y|0.25||\r\n");
+}
+
+TEST_F(StoreLoad, WithoutArchivingExpiredRecordsLeaveTheDayFileAtTheNextSave)
+{
+    const std::string content = Line(D - 61, "X") + Line(D, "A");
+    WriteBytes("TYUSER.DAT", content);
+    LoadInfo(D, "60", false);
+    EXPECT_FALSE(Exists("TYArchive.dat"));
+    EXPECT_EQ(ReadBytes("TYUSER.DAT"), content);
+    SaveInfo();
+    EXPECT_EQ(ReadBytes("TYUSER.DAT"), Line(D, "A"));
+}

@@ -3,8 +3,8 @@
 #include <QDialog>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
+class TMaskEdit;
 
 class TfrmEditTime : public QDialog
 {
@@ -18,7 +18,7 @@ public:
     void FormClose();
 
     QLabel* lblSelectedAct = nullptr;
-    QLineEdit* edtTimeSpend = nullptr;
+    TMaskEdit* edtTimeSpend = nullptr;
     QLabel* Label1 = nullptr;
     QPushButton* btnSave = nullptr;
 

@@ -63,7 +63,7 @@ public:
     void tmrCurrentTimeTimer();
     void calActChange();
     void lvActColumnClick(int column);
-    int lvActCompare(QTreeWidgetItem* row1, QTreeWidgetItem* row2) const;
+    int lvActCompare(const QTreeWidgetItem* row1, const QTreeWidgetItem* row2) const;
     void SortListView();
     // Appends a row of the day list's layout and places it by the current sort order.
     QTreeWidgetItem* AddDayListRow(const QString& caption, const QString& timeText, const QString& note,

@@ -1,38 +1,479 @@
+// The "Register time" page: the day list with its sorting and day total, the clock, the running activity, the
+// note of the selected activity and the correction of its time.
+#include <QDateTimeEdit>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
 
+#include "forms/ApplicationTitle.h"
+#include "forms/DatePicker.h"
+#include "forms/DayListRow.h"
+#include "forms/DayListSelectionModel.h"
+#include "forms/EditTimeU.h"
+#include "forms/ErrorBox.h"
+#include "forms/EventHook.h"
+#include "forms/Forms.h"
+#include "forms/RunningMark.h"
+#include "forms/TStatusBar.h"
+#include "forms/TTimer.h"
 #include "forms/TYu.h"
+#include "platform/Clock.h"
+#include "platform/TimeText.h"
+#include "store/TYUtilsU.h"
 
-void TfrmTalmo::BuildRegisterPage() {}
-void TfrmTalmo::FillListView(int32_t) {}
-void TfrmTalmo::UpdateTotalTime() {}
-void TfrmTalmo::tmrCurrentTimeTimer() {}
-void TfrmTalmo::calActChange() {}
-void TfrmTalmo::lvActColumnClick(int) {}
-int TfrmTalmo::lvActCompare(QTreeWidgetItem*, QTreeWidgetItem*) const
+namespace {
+
+// Whether a row carries the running mark. Idle rows show a blank picture of the same size, so that captions stay
+// aligned; the flag, not the picture, says which row runs.
+constexpr int RunningMarkRole = Qt::UserRole + 1;
+
+QString Q(const std::string& text)
 {
-    return 0;
+    return QString::fromStdString(text);
 }
-void TfrmTalmo::SortListView() {}
-QTreeWidgetItem* TfrmTalmo::AddDayListRow(const QString&, const QString&, const QString&, const QString&)
+
+std::string S(const QString& text)
 {
-    return nullptr;
+    return text.toStdString();
 }
-void TfrmTalmo::lvActSelectItem(QTreeWidgetItem*, bool) {}
-void TfrmTalmo::lvActClick() {}
-void TfrmTalmo::StatusBarDrawPanel(QPainter&, int) {}
-void TfrmTalmo::tmrBusyTimer() {}
-void TfrmTalmo::tmrSaveDataTimer() {}
-void TfrmTalmo::mNoteExit() {}
-void TfrmTalmo::btnEditTimeClick() {}
+
+const QIcon& NoMarkIcon()
+{
+    static const QIcon blank = [] {
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::transparent);
+        return QIcon(pixmap);
+    }();
+    return blank;
+}
+
+void SetRunningMark(QTreeWidgetItem* row, bool running)
+{
+    row->setData(CaptionColumn, RunningMarkRole, running);
+    row->setIcon(CaptionColumn, running ? RunningMarkIcon() : NoMarkIcon());
+}
+
+int FoldAsciiLetter(unsigned char c)
+{
+    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+}
+
+// Byte by byte with only a to z folded to capitals, then by length, so that a text sorts before its continuations.
+int CompareKeys(const QByteArray& a, const QByteArray& b)
+{
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const int difference =
+            FoldAsciiLetter(static_cast<unsigned char>(a[i])) - FoldAsciiLetter(static_cast<unsigned char>(b[i]));
+        if (difference != 0)
+            return difference;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+QString SortKey(const QTreeWidgetItem* row)
+{
+    // Column 0 is the caption; the others are the row's texts in column order.
+    return row->text(SortColumn);
+}
+
+// The note is one line: the memo's lines joined, made safe for the day record file.
+QString NoteOfMemo(const QPlainTextEdit* memo)
+{
+    QString joined = memo->toPlainText();
+    joined.remove(QLatin1Char('\n'));
+    joined.remove(QLatin1Char('\r'));
+    return Q(SanitizeField(S(joined)));
+}
+
+QString ClockText(const char* pattern)
+{
+    return Q(FormatTime(pattern, Clock::Now()));
+}
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    return label;
+}
+
+QLabel* NewCaptionLabel(QWidget* parent, const char* name, const QString& text)
+{
+    QLabel* label = NewLabel(parent, name, text);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setFixedWidth(110);
+    return label;
+}
+
+QLabel* NewClockLabel(QWidget* parent, const char* name)
+{
+    QLabel* label = NewLabel(parent, name, QStringLiteral("00:00"));
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setBold(true);
+    font.setPixelSize(15);
+    label->setFont(font);
+    label->setFixedHeight(17);
+    label->setMinimumWidth(80);
+    return label;
+}
+
+// The picture of the edit-time button: a clock face.
+QIcon EditTimePicture()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 0, 128), 2.5));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(3, 3, 26, 26));
+    painter.drawLine(QPointF(16, 16), QPointF(16, 8));
+    painter.drawLine(QPointF(16, 16), QPointF(22, 19));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+void TfrmTalmo::BuildRegisterPage()
+{
+    tbshtRegister->setObjectName(QStringLiteral("tbshtRegister"));
+    auto* page = new QVBoxLayout(tbshtRegister);
+    page->setContentsMargins(4, 4, 4, 4);
+    page->setSpacing(4);
+
+    auto* strip = new QWidget(tbshtRegister);
+    strip->setFixedHeight(55);
+    auto* stripLayout = new QHBoxLayout(strip);
+    stripLayout->setContentsMargins(0, 0, 0, 0);
+
+    auto* dayColumn = new QVBoxLayout;
+    lblReg = NewLabel(strip, "lblReg", QStringLiteral("Register spend time for:"));
+    calAct = NewDatePicker(strip, QStringLiteral("calAct"));
+    calAct->setFixedWidth(141);
+    // Starting on today means that setting today's date at start-up is not a change of day.
+    calAct->setDateTime(DateTimeOf(Clock::Now()));
+    lblReg->setBuddy(calAct);
+    calAct->setAccessibleName(lblReg->text());
+    dayColumn->addWidget(lblReg);
+    dayColumn->addWidget(calAct);
+    stripLayout->addLayout(dayColumn);
+
+    btnEditTime = new QToolButton(strip);
+    btnEditTime->setObjectName(QStringLiteral("btnEditTime"));
+    btnEditTime->setAutoRaise(true);
+    btnEditTime->setFixedSize(40, 40);
+    btnEditTime->setIcon(EditTimePicture());
+    btnEditTime->setIconSize(QSize(32, 32));
+    btnEditTime->setToolTip(QStringLiteral("Edit time spend"));
+    btnEditTime->setAccessibleName(QStringLiteral("Edit time spend"));
+    btnEditTime->setEnabled(false);
+    stripLayout->addWidget(btnEditTime);
+
+    auto* clocks = new QGridLayout;
+    clocks->setVerticalSpacing(2);
+    Label12 = NewCaptionLabel(strip, "Label12", QStringLiteral("Current time:"));
+    lblTime = NewClockLabel(strip, "lblTime");
+    Label11 = NewCaptionLabel(strip, "Label11", QStringLiteral("Total time today:"));
+    lblTotalTimeToday = NewClockLabel(strip, "lblTotalTimeToday");
+    lblStartStop = NewCaptionLabel(strip, "lblStartStop", QStringLiteral("Not started:"));
+    lblStartedStopped = NewClockLabel(strip, "lblStartedStopped");
+    clocks->addWidget(Label12, 0, 0);
+    clocks->addWidget(lblTime, 0, 1);
+    clocks->addWidget(Label11, 1, 0);
+    clocks->addWidget(lblTotalTimeToday, 1, 1);
+    clocks->addWidget(lblStartStop, 0, 2);
+    clocks->addWidget(lblStartedStopped, 0, 3);
+    stripLayout->addLayout(clocks);
+    stripLayout->addStretch(1);
+    page->addWidget(strip);
+
+    lvAct = new QTreeWidget(tbshtRegister);
+    lvAct->setObjectName(QStringLiteral("lvAct"));
+    lvAct->setAccessibleName(QStringLiteral("Activities of the day"));
+    lvAct->setColumnCount(4);
+    lvAct->setHeaderLabels(
+        {QStringLiteral("Activity"), QStringLiteral("Time spend"), QStringLiteral("Note"), QStringLiteral("ActNum")});
+    lvAct->setRootIsDecorated(false);
+    lvAct->setItemsExpandable(false);
+    lvAct->setUniformRowHeights(true);
+    lvAct->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvAct->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvAct->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lvAct->setSortingEnabled(false); // rows are placed by SortListView only, never when a text changes
+    lvAct->setIconSize(QSize(16, 16));
+    lvAct->setColumnHidden(NoteColumn, true);
+    lvAct->setColumnHidden(KeyColumn, true);
+    QHeaderView* header = lvAct->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(CaptionColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(TimeColumn, QHeaderView::Fixed);
+    header->resizeSection(TimeColumn, 85);
+    header->setSectionsClickable(true);
+    header->setSectionsMovable(false);
+    // The selected row stays highlighted while the list does not have the focus.
+    QPalette palette = lvAct->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    lvAct->setPalette(palette);
+    lvAct->setSelectionModel(new TDayListSelectionModel(lvAct->model(), lvAct));
+    lvAct->setContextMenuPolicy(Qt::CustomContextMenu);
+    page->addWidget(lvAct, 1);
+
+    Panel2 = new QWidget(tbshtRegister);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFixedHeight(21);
+    auto* noteStrip = new QHBoxLayout(Panel2);
+    noteStrip->setContentsMargins(2, 0, 2, 0);
+    lblNote = NewLabel(Panel2, "lblNote", QStringLiteral("Note for the selected activity:"));
+    noteStrip->addWidget(lblNote);
+    page->addWidget(Panel2);
+
+    mNote = new QPlainTextEdit(tbshtRegister);
+    mNote->setObjectName(QStringLiteral("mNote"));
+    mNote->setFixedHeight(69);
+    mNote->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    mNote->setPlainText(QStringLiteral("Thanks for using Tallymar!"));
+    lblNote->setBuddy(mNote);
+    mNote->setAccessibleName(lblNote->text());
+    page->addWidget(mNote);
+
+    connect(calAct, &QDateTimeEdit::dateChanged, this, [this] { RunGuarded([this] { calActChange(); }); });
+    connect(btnEditTime, &QToolButton::clicked, this, [this] { RunGuarded([this] { btnEditTimeClick(); }); });
+    connect(header, &QHeaderView::sectionClicked, this,
+            [this](int column) { RunGuarded([this, column] { lvActColumnClick(column); }); });
+    // The row that loses the selection is reported before the row that gains it.
+    connect(lvAct->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                for (const QModelIndex& index : deselected.indexes())
+                    if (index.column() == CaptionColumn)
+                        RunGuarded([this, index] { lvActSelectItem(lvAct->itemFromIndex(index), false); });
+                for (const QModelIndex& index : selected.indexes())
+                    if (index.column() == CaptionColumn)
+                        RunGuarded([this, index] { lvActSelectItem(lvAct->itemFromIndex(index), true); });
+            });
+    // A click in the list, on a row or on the empty area, counts when the button is released: the press has
+    // already changed the selection. The release that ends a double click is not a second click.
+    new TEventHook(lvAct->viewport(), [this, endsDoubleClick = false](QEvent* event) mutable {
+        if (event->type() == QEvent::MouseButtonDblClick &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            endsDoubleClick = true;
+        } else if (event->type() == QEvent::MouseButtonRelease &&
+                   static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            if (endsDoubleClick)
+                endsDoubleClick = false;
+            else
+                RunGuarded([this] { lvActClick(); });
+        }
+        return false;
+    });
+    // The note is taken over when the focus moves to another control of this window; a mouse press on a row
+    // moves the focus before the press changes the selection, so the note reaches the row it was typed for.
+    new TEventHook(mNote, [this](QEvent* event) {
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                RunGuarded([this] { mNoteExit(); });
+        }
+        return false;
+    });
+    connect(lvAct, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        if (pmnuSpendTime)
+            pmnuSpendTime->popup(lvAct->viewport()->mapToGlobal(position));
+    });
+    StatusBar->SetDrawPanelHandler([this](QPainter& painter, int panel) { StatusBarDrawPanel(painter, panel); });
+}
+
+void TfrmTalmo::FillListView(int32_t day)
+{
+    TotalTimeToday = 0;
+    for (std::size_t index : InfoList.IndicesOfDay(day)) {
+        const AInfo& info = InfoList[index];
+        auto* row = new TDayListRow(
+            {Q(GetActDescription(info.ActNum)), Q(TimeToStr(info.TimeSpend)), Q(info.Note), Q(info.ActNum)},
+            [this](auto* row1, auto* row2) { return lvActCompare(row1, row2); });
+        SetRunningMark(row, false);
+        lvAct->addTopLevelItem(row);
+        TotalTimeToday += info.TimeSpend;
+    }
+    SortAscending = true;
+    SortListView();
+    UpdateTotalTime();
+}
+
+QTreeWidgetItem* TfrmTalmo::AddDayListRow(const QString& caption, const QString& timeText, const QString& note,
+                                          const QString& actNum)
+{
+    // The row is complete before it is placed: rows are only ever compared with all their texts.
+    auto* row = new TDayListRow({caption, timeText, note, actNum},
+                                [this](auto* row1, auto* row2) { return lvActCompare(row1, row2); });
+    SetRunningMark(row, false);
+    lvAct->addTopLevelItem(row);
+    SortListView();
+    return row;
+}
+
+void TfrmTalmo::UpdateTotalTime()
+{
+    lblTotalTimeToday->setText(Q(FormatTime("hh:mm:ss", TotalTimeToday)));
+}
+
+void TfrmTalmo::tmrCurrentTimeTimer()
+{
+    lblTime->setText(ClockText("hh:mm"));
+}
+
+void TfrmTalmo::calActChange()
+{
+    lvAct->clear();
+    FillListView(ShownDay());
+
+    // Only the first line changes; whether the user has edited the memo stays as it was.
+    QTextDocument* memo = mNote->document();
+    const bool modified = memo->isModified();
+    QTextCursor firstLine(memo->firstBlock());
+    firstLine.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    firstLine.insertText(QStringLiteral("Thanks for using Tallymar"));
+    memo->setModified(modified);
+}
+
+void TfrmTalmo::lvActColumnClick(int column)
+{
+    SortColumn = column;
+    SortAscending = SortColumn == LastSortColumn ? !SortAscending : true;
+    LastSortColumn = SortColumn;
+    SortListView();
+}
+
+int TfrmTalmo::lvActCompare(const QTreeWidgetItem* row1, const QTreeWidgetItem* row2) const
+{
+    const QByteArray key1 = SortKey(row1).toUtf8();
+    const QByteArray key2 = SortKey(row2).toUtf8();
+    return SortAscending ? CompareKeys(key1, key2) : CompareKeys(key2, key1);
+}
+
+void TfrmTalmo::SortListView()
+{
+    // The comparison carries the direction, so the view always sorts "ascending" by it. Its sort keeps the
+    // selection and raises no selection events.
+    lvAct->sortItems(CaptionColumn, Qt::AscendingOrder);
+}
+
+void TfrmTalmo::lvActSelectItem(QTreeWidgetItem* row, bool)
+{
+    // Losing and gaining the selection are handled alike: a row that loses it without another gaining it stays
+    // marked, but no time accumulates, since the tick only serves the selected row.
+    if (!row)
+        return;
+    for (int i = 0; i < lvAct->topLevelItemCount(); ++i)
+        SetRunningMark(lvAct->topLevelItem(i), false);
+    SetRunningMark(row, true);
+    btnEditTime->setEnabled(true);
+    mNote->setPlainText(row->text(NoteColumn));
+    SelectJustDone = true;
+    IsRunning = true;
+    StatusBar->repaint();
+    lblStartedStopped->setText(ClockText("hh:mm"));
+    lblStartStop->setText(QStringLiteral("Started at:"));
+    tmrCurrentTimeTimer();
+    SetApplicationTitle(row->text(CaptionColumn));
+}
+
+void TfrmTalmo::lvActClick()
+{
+    QTreeWidgetItem* row = SelectedRow();
+    if (!SelectJustDone && row) {
+        const bool stop = IsRowRunning(row);
+        IsRunning = !stop;
+        btnEditTime->setEnabled(!stop);
+        SetRunningMark(row, !stop);
+        lblStartedStopped->setText(ClockText("hh:mm"));
+        lblStartStop->setText(stop ? QStringLiteral("Stopped at:") : QStringLiteral("Started at:"));
+        tmrCurrentTimeTimer();
+    }
+    SelectJustDone = false;
+    StatusBar->repaint();
+}
+
+void TfrmTalmo::StatusBarDrawPanel(QPainter& painter, int panel)
+{
+    if (panel != 0)
+        return;
+    // The light fills left 2, top 3 up to (not including) right and bottom h - 2 of the bar.
+    const int h = StatusBar->height();
+    painter.fillRect(QRect(2, 3, h - 4, h - 5), IsRunning ? QColor(0, 128, 0) : QColor(255, 0, 0));
+}
+
+void TfrmTalmo::tmrBusyTimer()
+{
+    QTreeWidgetItem* row = SelectedRow();
+    if (!row || !IsRowRunning(row))
+        return;
+    const TDateTime time = StrToTime(S(row->text(TimeColumn)));
+    const double tick = tmrBusy->Interval() / 1000.0 / 86400.0;
+    row->setText(TimeColumn, Q(TimeToStr(time + tick)));
+    TotalTimeToday = tick + TotalTimeToday;
+    UpdateTotalTime();
+    // The record receives what the row shows, in whole seconds.
+    const TDateTime shown = StrToTime(S(row->text(TimeColumn)));
+    UpdateInfo(ShownDay(), S(row->text(KeyColumn)), S(row->text(NoteColumn)), shown);
+    SetApplicationTitle(row->text(CaptionColumn) + QStringLiteral(" / ") + row->text(TimeColumn));
+}
+
+void TfrmTalmo::tmrSaveDataTimer()
+{
+    SaveInfo();
+}
+
+void TfrmTalmo::mNoteExit()
+{
+    QTreeWidgetItem* row = SelectedRow();
+    if (!mNote->document()->isModified() || !row)
+        return;
+    const QString note = NoteOfMemo(mNote);
+    row->setText(NoteColumn, note);
+    UpdateInfo(ShownDay(), S(row->text(KeyColumn)), S(note), StrToTime(S(row->text(TimeColumn))));
+}
+
+void TfrmTalmo::btnEditTimeClick()
+{
+    if (!SelectedRow() || !frmEditTime)
+        return;
+    frmEditTime->exec();
+    UpdateTotalTime();
+    QTreeWidgetItem* row = SelectedRow();
+    if (!row)
+        return;
+    UpdateInfo(ShownDay(), S(row->text(KeyColumn)), S(row->text(NoteColumn)), StrToTime(S(row->text(TimeColumn))));
+    SaveInfo();
+}
+
 int32_t TfrmTalmo::ShownDay() const
 {
-    return 0;
+    return DayNumber(TDateTimeOf(calAct->dateTime()));
 }
+
 QTreeWidgetItem* TfrmTalmo::SelectedRow() const
 {
-    return nullptr;
+    const QList<QTreeWidgetItem*> selected = lvAct->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
 }
-bool TfrmTalmo::IsRowRunning(QTreeWidgetItem*) const
+
+bool TfrmTalmo::IsRowRunning(QTreeWidgetItem* row) const
 {
-    return false;
+    return row && row->data(CaptionColumn, RunningMarkRole).toBool();
 }

@@ -1,0 +1,13 @@
+#include "forms/EventHook.h"
+
+TEventHook::TEventHook(QObject* watched, Handler handler) : QObject(watched), handler_(std::move(handler))
+{
+    watched->installEventFilter(this);
+}
+
+bool TEventHook::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && handler_(event))
+        return true;
+    return QObject::eventFilter(watched, event);
+}

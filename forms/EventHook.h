@@ -1,0 +1,23 @@
+#pragma once
+// Lets a window handle events of one of its child widgets with a function, without subclassing the widget.
+#include <QObject>
+#include <functional>
+
+class QEvent;
+
+class TEventHook : public QObject
+{
+    Q_OBJECT
+public:
+    // Returns true from the handler to consume the event.
+    using Handler = std::function<bool(QEvent*)>;
+
+    // Installs itself on the watched object and lives as long as it.
+    TEventHook(QObject* watched, Handler handler);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Handler handler_;
+};

@@ -44,6 +44,8 @@ void AppendLiteral(std::string& pattern, char c)
 {
     if (c == '"')
         pattern += "'\"'";
+    else if (IsPatternLetter(c) && !pattern.empty() && pattern.back() == '"')
+        pattern.insert(pattern.size() - 1, 1, c); // extends the quoted text just before
     else if (IsPatternLetter(c))
         pattern += std::string("\"") + c + "\"";
     else
@@ -165,40 +167,71 @@ std::optional<ConvertedFormat> ConvertFormat(const std::string& format, bool isT
     return result;
 }
 
-void ApplyTimeLocale(FormatSettings& formats, const std::string& name)
+bool IsBlankText(const std::string& text)
 {
-    const LocaleHandle locale(LC_TIME_MASK, name);
-    if (!locale)
-        return;
-    if (const auto date = ConvertFormat(ExpandComposites(locale.Item(D_FMT), {}), false)) {
-        formats.ShortDateFormat = date->pattern;
-        if (date->separator)
-            formats.DateSeparator = date->separator;
-    }
-    const std::string twelveHour = locale.Item(T_FMT_AMPM);
-    if (const auto time = ConvertFormat(ExpandComposites(locale.Item(T_FMT), twelveHour), true)) {
-        formats.LongTimeFormat = time->pattern;
-        if (time->separator)
-            formats.TimeSeparator = time->separator;
-    }
-    // A locale without markers has no 12-hour texts; keep "AM" and "PM" so a marker is never empty.
-    const std::string am = locale.Item(AM_STR);
-    const std::string pm = locale.Item(PM_STR);
-    if (!am.empty() && !pm.empty()) {
-        formats.TimeAMString = am;
-        formats.TimePMString = pm;
-    }
+    return text.find_first_not_of(' ') == std::string::npos;
 }
 
-void ApplyNumericLocale(FormatSettings& formats, const std::string& name)
+// Time texts are read back (a running activity's time is read from its row at every tick), so they must hold the
+// seconds, and reading knows only hours, minutes and seconds in that order, one punctuation mark between them and a
+// marker before or after. A locale whose time format writes anything else, such as unit words after the numbers or
+// no seconds, gets that numeric form instead.
+std::string ReadableTimeFormat(const std::string& format)
 {
-    const LocaleHandle locale(LC_NUMERIC_MASK, name);
-    if (!locale)
-        return;
-    // The separator is one character in the files; a multi-byte one keeps the point.
-    const std::string radix = locale.Item(RADIXCHAR);
-    if (radix.size() == 1)
-        formats.DecimalSeparator = radix[0];
+    std::string gap;
+    char separator = 0;
+    int numericFields = 0;
+    bool markerFirst = false;
+    bool hasMarker = false;
+    bool readable = true;
+    for (size_t i = 0; i < format.size() && readable; ++i) {
+        if (format[i] != '%' || i + 1 == format.size()) {
+            gap += format[i];
+            continue;
+        }
+        char conversion = format[++i];
+        while (
+            (conversion == '-' || conversion == '_' || conversion == '0' || conversion == 'E' || conversion == 'O') &&
+            i + 1 < format.size())
+            conversion = format[++i];
+        if (conversion == 'p' || conversion == 'P') {
+            readable = IsBlankText(gap) && !hasMarker;
+            hasMarker = true;
+            markerFirst = numericFields == 0;
+        } else {
+            static const std::string kOrder[] = {"HIkl", "M", "S"};
+            readable = numericFields < 3 && kOrder[numericFields].find(conversion) != std::string::npos;
+            if (numericFields > 0) {
+                readable = readable && gap.size() == 1 && std::ispunct(static_cast<unsigned char>(gap[0])) &&
+                           (separator == 0 || gap[0] == separator);
+                separator = gap.empty() ? separator : gap[0];
+            } else {
+                readable = readable && IsBlankText(gap);
+            }
+            ++numericFields;
+        }
+        gap.clear();
+    }
+    if (readable && IsBlankText(gap) && numericFields == 3)
+        return format;
+    if (!hasMarker)
+        return "%H:%M:%S";
+    return markerFirst ? "%p %I:%M:%S" : "%I:%M:%S %p";
+}
+
+LocaleItems ReadLocaleItems(const std::string& timeLocale, const std::string& numericLocale)
+{
+    LocaleItems items; // the C locale's, for a locale that cannot be loaded
+    if (const LocaleHandle locale(LC_TIME_MASK, timeLocale); locale) {
+        items.dateFormat = locale.Item(D_FMT);
+        items.timeFormat = locale.Item(T_FMT);
+        items.twelveHourFormat = locale.Item(T_FMT_AMPM);
+        items.am = locale.Item(AM_STR);
+        items.pm = locale.Item(PM_STR);
+    }
+    if (const LocaleHandle locale(LC_NUMERIC_MASK, numericLocale); locale)
+        items.radix = locale.Item(RADIXCHAR);
+    return items;
 }
 
 // The first variable that is set and not empty, in the order the C library itself honours them.
@@ -221,9 +254,31 @@ FormatSettings FormatSettings::FromEnvironment()
 
 FormatSettings FormatSettings::FromLocale(const std::string& timeLocale, const std::string& numericLocale)
 {
+    return FromLocaleItems(ReadLocaleItems(timeLocale, numericLocale));
+}
+
+FormatSettings FormatSettings::FromLocaleItems(const LocaleItems& items)
+{
     FormatSettings formats;
-    ApplyTimeLocale(formats, timeLocale);
-    ApplyNumericLocale(formats, numericLocale);
+    if (const auto date = ConvertFormat(ExpandComposites(items.dateFormat, {}), false)) {
+        formats.ShortDateFormat = date->pattern;
+        if (date->separator)
+            formats.DateSeparator = date->separator;
+    }
+    const std::string time = ReadableTimeFormat(ExpandComposites(items.timeFormat, items.twelveHourFormat));
+    if (const auto converted = ConvertFormat(time, true)) {
+        formats.LongTimeFormat = converted->pattern;
+        if (converted->separator)
+            formats.TimeSeparator = converted->separator;
+    }
+    // A locale without markers has no 12-hour texts; keep "AM" and "PM" so a marker is never empty.
+    if (!items.am.empty() && !items.pm.empty()) {
+        formats.TimeAMString = items.am;
+        formats.TimePMString = items.pm;
+    }
+    // The separator is one character in the files; a multi-byte one keeps the point.
+    if (items.radix.size() == 1)
+        formats.DecimalSeparator = items.radix[0];
     return formats;
 }
 

@@ -14,6 +14,17 @@
 //   "..." '...' literal text; any other character stands for itself
 #include <string>
 
+// The locale's own descriptions of its formats, strftime-style, as the C library gives them.
+struct LocaleItems
+{
+    std::string dateFormat = "%m/%d/%y";
+    std::string timeFormat = "%H:%M:%S";
+    std::string twelveHourFormat = "%I:%M:%S %p";
+    std::string am = "AM";
+    std::string pm = "PM";
+    std::string radix = ".";
+};
+
 struct FormatSettings
 {
     std::string ShortDateFormat = "mm/dd/yy";
@@ -29,6 +40,9 @@ struct FormatSettings
     static FormatSettings FromEnvironment();
     // The formats of named locales, e.g. "en_US.UTF-8" for times and dates and "de_DE.UTF-8" for numbers.
     static FormatSettings FromLocale(const std::string& timeLocale, const std::string& numericLocale);
+    // The formats the items describe. Fields our patterns cannot show (names of days or months) give the C
+    // locale's date or time format; a time format that would not read back gives a numeric one.
+    static FormatSettings FromLocaleItems(const LocaleItems& items);
 };
 
 // The process-wide formats in force. Read from the environment on first use; tests and the report replace them.

@@ -83,6 +83,66 @@ TEST(FormatSettings, ReadsTheFormatsOfALocale)
     }
 }
 
+TEST(FormatSettings, TurnsLocaleFormatsIntoPatterns)
+{
+    const struct
+    {
+        const char* dateFormat;
+        const char* timeFormat;
+        const char* date;
+        const char* time;
+        char dateSeparator;
+        char timeSeparator;
+    } cases[] = {
+        {"%d.%m.%Y", "%T", "dd.mm.yyyy", "hh:mm:ss", '.', ':'},
+        {"%e/%-m/%y", "%-H:%M:%S", "d/m/yy", "h:mm:ss", '/', ':'},
+        {"%Y-%m-%d", "%H.%M.%S", "yyyy-mm-dd", "hh.mm.ss", '-', '.'},
+        {"%F", "%-I:%M:%S %p", "yyyy-mm-dd", "h:mm:ss AMPM", '-', ':'},
+        {"%D", "%r", "mm/dd/yy", "hh:mm:ss AMPM", '/', ':'},
+        {"%d de %m de %Y", "%Hh%M", "dd \"de\" mm \"de\" yyyy", "hh:mm:ss", '/', ':'},
+        {"%Od.%Om.%EY", "%l:%M:%S %P", "dd.mm.yyyy", "h:mm:ss AMPM", '.', ':'},
+        // Names of days and months have no place in our patterns: the C locale's date is used.
+        {"%a %d %b %Y", "%H:%M:%S %Z", "mm/dd/yy", "hh:mm:ss", '/', ':'},
+        // Times must read back with their seconds, so unit words and short forms give way to numeric ones.
+        {"%Y年%m月%d日", "%H時%M分%S秒", "yyyy年mm月dd日", "hh:mm:ss", '/', ':'},
+        {"%Y-%m-%d", "%p %I시 %M분 %S초", "yyyy-mm-dd", "AMPM hh:mm:ss", '-', ':'},
+        {"%m/%d/%y", "%M:%S", "mm/dd/yy", "hh:mm:ss", '/', ':'},
+        {"%m/%d/%y", "%R", "mm/dd/yy", "hh:mm:ss", '/', ':'},
+        {"%m/%d/%y", "%I:%M %p", "mm/dd/yy", "hh:mm:ss AMPM", '/', ':'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dateFormat << " " << c.timeFormat);
+        LocaleItems items;
+        items.dateFormat = c.dateFormat;
+        items.timeFormat = c.timeFormat;
+        const FormatSettings formats = FormatSettings::FromLocaleItems(items);
+        EXPECT_EQ(formats.ShortDateFormat, c.date);
+        EXPECT_EQ(formats.LongTimeFormat, c.time);
+        EXPECT_EQ(formats.DateSeparator, c.dateSeparator);
+        EXPECT_EQ(formats.TimeSeparator, c.timeSeparator);
+    }
+}
+
+TEST(FormatSettings, KeepsMarkersAndSeparatorsUsable)
+{
+    LocaleItems items;
+    items.am = "";
+    items.pm = "";
+    items.radix = "\u066b"; // a decimal separator of more than one byte
+    FormatSettings formats = FormatSettings::FromLocaleItems(items);
+    EXPECT_EQ(formats.TimeAMString, "AM");
+    EXPECT_EQ(formats.TimePMString, "PM");
+    EXPECT_EQ(formats.DecimalSeparator, '.');
+
+    items.am = "vorm.";
+    items.pm = "nachm.";
+    items.radix = ",";
+    formats = FormatSettings::FromLocaleItems(items);
+    EXPECT_EQ(formats.TimeAMString, "vorm.");
+    EXPECT_EQ(formats.TimePMString, "nachm.");
+    EXPECT_EQ(formats.DecimalSeparator, ',');
+}
+
 TEST_F(LocaleEnvironment, TakesEachFormatFromTheVariableThatRulesIt)
 {
     const struct

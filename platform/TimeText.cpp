@@ -1,5 +1,6 @@
 #include "platform/TimeText.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -308,13 +309,8 @@ bool ReadDate(std::string_view text, TDateTime& value)
 {
     const FormatSettings& formats = UserFormats();
     const DateLayout layout = LayoutOf(formats.ShortDateFormat, formats.DateSeparator);
-    const auto has = [&](char field) {
-        int count = 0;
-        for (char f : layout.fields)
-            count += f == field;
-        return count == 1;
-    };
-    if (layout.fields.size() != 3 || !has('d') || !has('m') || !has('y'))
+    const auto once = [&](char field) { return std::ranges::count(layout.fields, field) == 1; };
+    if (layout.fields.size() != 3 || !once('d') || !once('m') || !once('y'))
         return false;
 
     int day = 0, month = 0, year = 0, yearDigits = 0;

@@ -3,11 +3,14 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/Errors.h"
 
@@ -108,7 +111,30 @@ std::string TemporaryNameFor(const std::string& target, unsigned attempt)
 }
 } // namespace
 
-std::string ReadFileContent(const std::string& path)
+FileContent::~FileContent()
+{
+    if (data_ != nullptr)
+        ::munmap(data_, capacity_);
+}
+
+FileContent::FileContent(FileContent&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
+      capacity_(std::exchange(other.capacity_, 0))
+{}
+
+FileContent& FileContent::operator=(FileContent&& other) noexcept
+{
+    if (this != &other) {
+        if (data_ != nullptr)
+            ::munmap(data_, capacity_);
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        capacity_ = std::exchange(other.capacity_, 0);
+    }
+    return *this;
+}
+
+FileContent ReadFileContent(const std::string& path)
 {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0)
@@ -116,13 +142,28 @@ std::string ReadFileContent(const std::string& path)
     struct stat status;
     if (::fstat(fd.get(), &status) != 0)
         ThrowFileError("read", path, errno);
-    std::string content;
-    std::size_t used = 0;
-    content.resize(status.st_size > 0 ? static_cast<std::size_t>(status.st_size) + 1 : 4096);
+    FileContent content;
+    // One byte more than the size, so that the end of the file shows without growing the block.
+    const std::size_t wanted = (status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0) + 1;
+    const auto map = [&](std::size_t capacity) {
+        void* block =
+            ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (block == MAP_FAILED)
+            ThrowFileError("read", path, errno);
+        return static_cast<char*>(block);
+    };
+    content.data_ = map(wanted);
+    content.capacity_ = wanted;
     for (;;) {
-        if (used == content.size())
-            content.resize(content.size() * 2);
-        const ssize_t got = ::read(fd.get(), content.data() + used, content.size() - used);
+        if (content.size_ == content.capacity_) {
+            // The file grew while it was read.
+            char* larger = map(content.capacity_ * 2);
+            std::memcpy(larger, content.data_, content.size_);
+            ::munmap(content.data_, content.capacity_);
+            content.data_ = larger;
+            content.capacity_ *= 2;
+        }
+        const ssize_t got = ::read(fd.get(), content.data_ + content.size_, content.capacity_ - content.size_);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -130,9 +171,8 @@ std::string ReadFileContent(const std::string& path)
         }
         if (got == 0)
             break;
-        used += static_cast<std::size_t>(got);
+        content.size_ += static_cast<std::size_t>(got);
     }
-    content.resize(used);
     return content;
 }
 
@@ -148,61 +188,106 @@ void CreateFileIfMissing(const std::string& path)
         ThrowFileError("create", path, errno);
 }
 
+DataLineReader::DataLineReader(std::string_view content) : content_(content)
+{
+    const auto mark = content_.find(EndOfFileMark);
+    if (mark != std::string_view::npos)
+        content_ = content_.substr(0, mark);
+}
+
+bool DataLineReader::Next(std::string_view& line)
+{
+    if (position_ >= content_.size())
+        return false;
+    const auto end = content_.find('\r', position_);
+    if (end == std::string_view::npos) {
+        line = content_.substr(position_);
+        position_ = content_.size();
+        return true;
+    }
+    line = content_.substr(position_, end - position_);
+    position_ = end + 1;
+    if (position_ < content_.size() && content_[position_] == '\n')
+        ++position_;
+    return true;
+}
+
 std::vector<std::string_view> SplitDataLines(std::string_view content)
 {
-    const auto mark = content.find(EndOfFileMark);
-    if (mark != std::string_view::npos)
-        content = content.substr(0, mark);
     std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < content.size()) {
-        const auto end = content.find('\r', start);
-        if (end == std::string_view::npos) {
-            lines.push_back(content.substr(start));
-            break;
-        }
-        lines.push_back(content.substr(start, end - start));
-        start = end + 1;
-        if (start < content.size() && content[start] == '\n')
-            ++start;
-    }
+    DataLineReader reader(content);
+    for (std::string_view line; reader.Next(line);)
+        lines.push_back(line);
     return lines;
+}
+
+AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path), target_(FollowLink(path))
+{
+    for (unsigned attempt = 0; fd_ < 0; ++attempt) {
+        temporary_ = TemporaryNameFor(target_, attempt);
+        fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && (errno != EEXIST || attempt == 10))
+            ThrowFileError("write", path_, errno);
+    }
+    // The new file gets the permissions the user gave the old one.
+    struct stat previous;
+    if (::stat(target_.c_str(), &previous) == 0)
+        ::fchmod(fd_, previous.st_mode & 07777);
+}
+
+AtomicFileWriter::~AtomicFileWriter()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temporary_.c_str());
+    }
+}
+
+void AtomicFileWriter::Fail(int error)
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+        ::unlink(temporary_.c_str());
+    }
+    ThrowFileError("write", path_, error);
+}
+
+void AtomicFileWriter::Write(std::string_view content)
+{
+    if (fd_ < 0)
+        ThrowFileError("write", path_, EBADF);
+    if (const int error = WriteAll(fd_, content, static_cast<off_t>(written_)))
+        Fail(error);
+    written_ += static_cast<long long>(content.size());
+}
+
+void AtomicFileWriter::Commit()
+{
+    if (fd_ < 0)
+        ThrowFileError("write", path_, EBADF);
+    if (::fdatasync(fd_) != 0)
+        Fail(errno);
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0) {
+        const int error = errno;
+        ::unlink(temporary_.c_str());
+        ThrowFileError("write", path_, error);
+    }
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary_.c_str());
+        ThrowFileError("write", path_, error);
+    }
+    if (const int error = SyncFolder(FolderOf(target_)))
+        ThrowFileError("write", path_, error);
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view content)
 {
-    const std::string target = FollowLink(path);
-    std::string temporary;
-    int fdNumber = -1;
-    for (unsigned attempt = 0; fdNumber < 0; ++attempt) {
-        temporary = TemporaryNameFor(target, attempt);
-        fdNumber = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fdNumber < 0 && (errno != EEXIST || attempt == 10))
-            ThrowFileError("write", path, errno);
-    }
-    FileDescriptor fd(fdNumber);
-    const auto fail = [&](int error) {
-        if (fd.get() >= 0)
-            fd.Close();
-        ::unlink(temporary.c_str());
-        ThrowFileError("write", path, error);
-    };
-
-    // The new file gets the permissions the user gave the old one.
-    struct stat previous;
-    if (::stat(target.c_str(), &previous) == 0)
-        ::fchmod(fd.get(), previous.st_mode & 07777);
-
-    if (const int error = WriteAll(fd.get(), content, 0))
-        fail(error);
-    if (::fdatasync(fd.get()) != 0)
-        fail(errno);
-    if (fd.Close() != 0)
-        fail(errno);
-    if (::rename(temporary.c_str(), target.c_str()) != 0)
-        fail(errno);
-    if (const int error = SyncFolder(FolderOf(target)))
-        ThrowFileError("write", path, error);
+    AtomicFileWriter writer(path);
+    writer.Write(content);
+    writer.Commit();
 }
 
 void AppendToFileSynced(const std::string& path, std::string_view content)
@@ -250,4 +335,20 @@ void RenameFile(const std::string& from, const std::string& to)
         ThrowFileError("rename", from, errno);
     if (const int error = SyncFolder(FolderOf(to)))
         ThrowFileError("rename", from, error);
+}
+
+void PrefaultMemory(void* start, std::size_t bytes)
+{
+    const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto first = (reinterpret_cast<std::uintptr_t>(start) + pageSize - 1) & ~(pageSize - 1);
+    const auto last = (reinterpret_cast<std::uintptr_t>(start) + bytes) & ~(pageSize - 1);
+    if (last <= first)
+        return;
+    void* const aligned = reinterpret_cast<void*>(first);
+#ifdef MADV_HUGEPAGE
+    ::madvise(aligned, last - first, MADV_HUGEPAGE);
+#endif
+#ifdef MADV_POPULATE_WRITE
+    ::madvise(aligned, last - first, MADV_POPULATE_WRITE);
+#endif
 }

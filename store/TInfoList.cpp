@@ -7,6 +7,14 @@ void TInfoList::Add(AInfo info)
     records_.push_back(std::move(info));
 }
 
+void TInfoList::Assign(std::vector<AInfo>&& records)
+{
+    records_ = std::move(records);
+    byDay_.clear();
+    for (std::size_t i = 0; i < records_.size(); ++i)
+        byDay_[static_cast<int32_t>(records_[i].Date)].push_back(i);
+}
+
 void TInfoList::Clear()
 {
     records_.clear();

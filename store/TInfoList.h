@@ -19,6 +19,8 @@ public:
     std::vector<AInfo>::const_iterator end() const { return records_.end(); }
 
     void Add(AInfo info);
+    // Takes over a whole list of records at once, in their order.
+    void Assign(std::vector<AInfo>&& records);
     void Clear();
     void Reserve(std::size_t count);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <sys/stat.h>
 #include <unordered_set>
 
@@ -74,15 +75,28 @@ void AppendInfoLine(std::string& out, const AInfo& info, char decimalSeparator)
     out += LineEnd;
 }
 
-template <typename Records> std::string InfoLines(const Records& records)
+// Lines go to the file in blocks as they are made, so that a save needs little memory at any list size.
+class LineWriter
 {
-    const char decimalSeparator = UserFormats().DecimalSeparator;
-    std::string content;
-    content.reserve(records.size() * 64);
-    for (const AInfo& info : records)
-        AppendInfoLine(content, info, decimalSeparator);
-    return content;
-}
+public:
+    explicit LineWriter(AtomicFileWriter& file) : file_(file) { block_.reserve(BlockSize + 4096); }
+    std::string& Block() { return block_; }
+    void LineDone()
+    {
+        if (block_.size() >= BlockSize)
+            Flush();
+    }
+    void Flush()
+    {
+        file_.Write(block_);
+        block_.clear();
+    }
+
+private:
+    static constexpr std::size_t BlockSize = 1 << 20;
+    AtomicFileWriter& file_;
+    std::string block_;
+};
 
 std::string DatedCopyName(const std::string& path)
 {
@@ -99,22 +113,37 @@ std::string DatedCopyName(const std::string& path)
     return name;
 }
 
-void WriteDataFile(const std::string& fileName, UnreadPart& unread, std::string content)
+// Replaces a data file by the lines that writeLines gives, followed by the lines a failed load left unread.
+template <typename WriteLines>
+void WriteDataFile(const std::string& fileName, UnreadPart& unread, WriteLines writeLines)
 {
     const std::string path = Paths::DataFile(fileName);
+    AtomicFileWriter file(path);
+    LineWriter lines(file);
+    writeLines(lines);
+    lines.Block() += unread.lines;
+    lines.Flush();
     if (unread.setFileAside) {
         struct stat status;
         if (::lstat(path.c_str(), &status) == 0)
             RenameFile(path, DatedCopyName(path));
         unread.setFileAside = false;
     }
-    content += unread.lines;
-    WriteFileAtomically(path, content);
+    file.Commit();
+}
+
+void WriteInfoLines(LineWriter& lines, const TInfoList& records)
+{
+    const char decimalSeparator = UserFormats().DecimalSeparator;
+    for (const AInfo& info : records) {
+        AppendInfoLine(lines.Block(), info, decimalSeparator);
+        lines.LineDone();
+    }
 }
 
 // The content of a data file, created empty when missing. A file that exists but cannot be read is set aside
 // before the next save replaces it.
-std::string ReadDataFile(const std::string& fileName, UnreadPart& unread)
+FileContent ReadDataFile(const std::string& fileName, UnreadPart& unread)
 {
     const std::string path = Paths::DataFile(fileName);
     CreateFileIfMissing(path);
@@ -203,14 +232,24 @@ double ReadTimeSpend(std::string_view text)
 
 // The lines from the failing one on, kept for the next save. A blank line holds nothing and is left out, so a
 // stray empty line at the end does not make every later load fail.
-void KeepUnreadLines(UnreadPart& unread, const std::vector<std::string_view>& lines, std::size_t from)
+void KeepUnreadLines(UnreadPart& unread, std::string_view rest)
 {
-    for (std::size_t i = from; i < lines.size(); ++i) {
-        if (lines[i].empty())
+    DataLineReader reader(rest);
+    for (std::string_view line; reader.Next(line);) {
+        if (line.empty())
             continue;
-        unread.lines.append(lines[i]);
+        unread.lines.append(line);
         unread.lines.append(LineEnd);
     }
+}
+
+std::size_t CountLineEnds(std::string_view text)
+{
+    std::size_t count = 0;
+    for (const char *at = text.data(), *end = text.data() + text.size();
+         (at = static_cast<const char*>(std::memchr(at, '\r', static_cast<std::size_t>(end - at)))) != nullptr; ++at)
+        ++count;
+    return count;
 }
 
 void AsciiUpperCase(std::string& text)
@@ -266,24 +305,28 @@ void UpdateInfo(int32_t day, const std::string& actNum, const std::string& note,
 
 void SaveInfo()
 {
-    WriteDataFile(InfoFileName, unreadInfo, InfoLines(InfoList));
+    WriteDataFile(InfoFileName, unreadInfo, [](LineWriter& lines) { WriteInfoLines(lines, InfoList); });
 }
 
 void ArchiveInfo()
 {
-    AppendToFileSynced(Paths::DataFile(ArchiveFileName), InfoLines(ExpiredList));
+    const char decimalSeparator = UserFormats().DecimalSeparator;
+    std::string content;
+    for (const AInfo& info : ExpiredList)
+        AppendInfoLine(content, info, decimalSeparator);
+    AppendToFileSynced(Paths::DataFile(ArchiveFileName), content);
 }
 
 void SaveActDescs()
 {
-    std::string content;
-    content.reserve(ActDescList.size() * 64);
-    for (const AActDesc& desc : ActDescList) {
-        AppendField(content, desc.ActNum);
-        AppendField(content, desc.Description);
-        content += LineEnd;
-    }
-    WriteDataFile(DescFileName, unreadDescs, std::move(content));
+    WriteDataFile(DescFileName, unreadDescs, [](LineWriter& lines) {
+        for (const AActDesc& desc : ActDescList) {
+            AppendField(lines.Block(), desc.ActNum);
+            AppendField(lines.Block(), desc.Description);
+            lines.Block() += LineEnd;
+            lines.LineDone();
+        }
+    });
 }
 
 void SaveAll()
@@ -295,16 +338,19 @@ void SaveAll()
 void LoadActDescs()
 {
     ActDescList.clear();
-    const std::string content = ReadDataFile(DescFileName, unreadDescs);
-    const std::vector<std::string_view> lines = SplitDataLines(content);
+    const FileContent content = ReadDataFile(DescFileName, unreadDescs);
     unreadDescs.lines.clear();
-    ActDescList.reserve(lines.size());
+    DataLineReader reader(content.Text());
     std::array<std::string_view, 2> fields;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::size_t count = SplitFieldViews(lines[i], fields);
+    std::string_view line;
+    for (std::size_t lineNumber = 1;; ++lineNumber) {
+        const std::string_view rest = reader.Rest();
+        if (!reader.Next(line))
+            break;
+        const std::size_t count = SplitFieldViews(line, fields);
         if (count < 2) {
-            KeepUnreadLines(unreadDescs, lines, i);
-            ThrowMissingField(count, DescFileName, i + 1);
+            KeepUnreadLines(unreadDescs, rest);
+            ThrowMissingField(count, DescFileName, lineNumber);
         }
         AActDesc desc{std::string(fields[0]), std::string(fields[1])};
         AsciiUpperCase(desc.ActNum);
@@ -315,38 +361,47 @@ void LoadActDescs()
 
 void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
 {
-    const std::string content = ReadDataFile(InfoFileName, unreadInfo);
-    const std::vector<std::string_view> lines = SplitDataLines(content);
+    const FileContent content = ReadDataFile(InfoFileName, unreadInfo);
     const char decimalSeparator = UserFormats().DecimalSeparator;
 
-    // Every record in file order, with the positions of those that are too old. A failed archive puts the old
-    // ones back among the others, so the next save keeps them.
+    // Every record in file order, with the positions of those that are too old. A failed archive keeps the old
+    // ones among the others, so the next save keeps them.
     std::vector<AInfo> records;
-    records.reserve(lines.size());
+    const std::size_t capacity = CountLineEnds(content.Text()) + 1 + ActDescList.size();
+    records.reserve(capacity);
+    PrefaultMemory(records.data(), capacity * sizeof(AInfo));
     std::vector<std::size_t> expired;
     std::size_t recordsOfDay = 0;
     bool haveLimit = false;
     int32_t limit = 0;
 
     const auto keepRecords = [&](bool withExpired) {
-        InfoList.Clear();
-        InfoList.Reserve(records.size() + ActDescList.size());
-        std::size_t nextExpired = 0;
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (nextExpired < expired.size() && expired[nextExpired] == i) {
-                ++nextExpired;
-                if (!withExpired)
+        if (!withExpired && !expired.empty()) {
+            std::size_t kept = 0;
+            std::size_t nextExpired = 0;
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                if (nextExpired < expired.size() && expired[nextExpired] == i) {
+                    ++nextExpired;
                     continue;
+                }
+                if (kept != i)
+                    records[kept] = std::move(records[i]);
+                ++kept;
             }
-            InfoList.Add(std::move(records[i]));
+            records.resize(kept);
         }
+        InfoList.Assign(std::move(records));
     };
 
+    DataLineReader reader(content.Text());
     std::array<std::string_view, 4> fields;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::size_t lineNumber = i + 1;
+    std::string_view line;
+    for (std::size_t lineNumber = 1;; ++lineNumber) {
+        const std::string_view rest = reader.Rest();
+        if (!reader.Next(line))
+            break;
         try {
-            const std::size_t count = SplitFieldViews(lines[i], fields);
+            const std::size_t count = SplitFieldViews(line, fields);
             if (count < 1)
                 ThrowMissingField(0, InfoFileName, lineNumber);
             const int32_t date = ConvertField(InfoFileName, lineNumber, [&] { return ReadWholeNumber(fields[0]); });
@@ -372,7 +427,7 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
             unreadInfo.lines.clear();
             for (const std::size_t index : expired)
                 AppendInfoLine(unreadInfo.lines, records[index], decimalSeparator);
-            KeepUnreadLines(unreadInfo, lines, i);
+            KeepUnreadLines(unreadInfo, rest);
             keepRecords(false);
             ExpiredList.clear();
             throw;

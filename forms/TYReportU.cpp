@@ -1,17 +1,135 @@
 #include "forms/TYReportU.h"
 
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <algorithm>
+
+#include "forms/DensityRescale.h"
+#include "forms/ErrorBox.h"
+#include "forms/ReportPictures.h"
+#include "forms/ReportPrinting.h"
+
 TfrmReport::TfrmReport(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmReport"));
     setWindowTitle(QStringLiteral("Tallymar - Report"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(ReportWindowPicture());
+    QFont buttonFont(QStringLiteral("MS Sans Serif"));
+    buttonFont.setPixelSize(10);
+    setFont(buttonFont);
+    resize(558, 576);
+
+    reReport = new QTextEdit(this);
+    reReport->setObjectName(QStringLiteral("reReport"));
+    reReport->setAccessibleName(QStringLiteral("Report"));
+    QFont fixedPitch(QStringLiteral("Courier New"));
+    fixedPitch.setStyleHint(QFont::TypeWriter);
+    fixedPitch.setPixelSize(11);
+    reReport->setFont(fixedPitch);
+    reReport->setReadOnly(true);
+    // Read-only, yet with a caret that the keyboard moves, as the report is read by scrolling through it.
+    reReport->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    reReport->setLineWrapMode(QTextEdit::NoWrap);
+    reReport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    reReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    reReport->setTabChangesFocus(false);
+    reReport->setUndoRedoEnabled(false);
+    reReport->setPlainText(QStringLiteral("Thanks for using Tallymar!"));
+
+    btnPrint = new QPushButton(ReportPrintPicture(), QStringLiteral("Print report"), this);
+    btnPrint->setObjectName(QStringLiteral("btnPrint"));
+    btnPrint->setAccessibleName(QStringLiteral("Print report"));
+    btnPrint->setGeometry(7, 8, 130, 41);
+    btnPrint->setAutoDefault(false);
+    btnCloseReport = new QPushButton(ReportClosePicture(), QStringLiteral("Close report"), this);
+    btnCloseReport->setObjectName(QStringLiteral("btnCloseReport"));
+    btnCloseReport->setAccessibleName(QStringLiteral("Close report"));
+    btnCloseReport->setGeometry(149, 8, 130, 41);
+    btnCloseReport->setAutoDefault(false);
+    reReport->setGeometry(0, 55, width(), height() - 55);
+
+    setTabOrder(reReport, btnPrint);
+    setTabOrder(btnPrint, btnCloseReport);
+
+    connect(btnPrint, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnPrintClick(); }); });
+    connect(btnCloseReport, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnCloseReportClick(); }); });
 }
 
-void TfrmReport::FormCreate() {}
-void TfrmReport::FormShow() {}
-void TfrmReport::btnPrintClick() {}
-void TfrmReport::btnCloseReportClick() {}
+void TfrmReport::FormCreate()
+{
+    ApplyDensityRescaleFollowingTextSize(this);
+    PlaceView();
+}
+
+void TfrmReport::PlaceView()
+{
+    // The view fills the window below the buttons and grows and shrinks with it.
+    const int top = reReport->y();
+    reReport->setGeometry(0, top, width(), std::max(0, height() - top));
+}
+
+void TfrmReport::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    PlaceView();
+}
 
 void TfrmReport::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    FormShow();
+}
+
+void TfrmReport::FormShow()
+{
+    QTextCursor start(reReport->document());
+    start.movePosition(QTextCursor::Start);
+    reReport->setTextCursor(start);
+    reReport->horizontalScrollBar()->setValue(0);
+    reReport->verticalScrollBar()->setValue(0);
+    reReport->setFocus();
+}
+
+void TfrmReport::ShowReport(const std::vector<StyledLine>& lines)
+{
+    // The whole text goes into a fresh document in one edit, which the view then lays out once; a view fed line by
+    // line would lay out tens of thousands of lines one at a time.
+    auto* document = new QTextDocument(reReport);
+    document->setUndoRedoEnabled(false);
+    document->setDefaultFont(reReport->font());
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    bool first = true;
+    for (const StyledLine& line : lines) {
+        QTextCharFormat format;
+        format.setFontWeight(line.bold ? QFont::Bold : QFont::Normal);
+        format.setFontPointSize(line.pointSize);
+        if (!first)
+            cursor.insertBlock();
+        first = false;
+        cursor.setBlockCharFormat(format);
+        cursor.insertText(QString::fromStdString(line.text), format);
+    }
+    cursor.endEditBlock();
+
+    QTextDocument* previous = reReport->document();
+    reReport->setDocument(document);
+    if (previous->parent() == reReport)
+        delete previous;
+}
+
+void TfrmReport::btnPrintClick()
+{
+    PrintOnDefaultPrinter(*reReport->document(), QStringLiteral("Tallymar Report"));
+}
+
+void TfrmReport::btnCloseReportClick()
+{
+    close();
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The report window: shows the report, prints it, closes.
 #include <QDialog>
+#include <vector>
+
+#include "report/ReportLines.h"
 
 class QPushButton;
 class QTextEdit;
@@ -16,10 +19,17 @@ public:
     void btnPrintClick();
     void btnCloseReportClick();
 
+    // Replaces the text of the view by these lines, each in its own style and size.
+    void ShowReport(const std::vector<StyledLine>& lines);
+
     QPushButton* btnPrint = nullptr;
     QPushButton* btnCloseReport = nullptr;
     QTextEdit* reReport = nullptr;
 
 protected:
     void showEvent(class QShowEvent* event) override;
+    void resizeEvent(class QResizeEvent* event) override;
+
+private:
+    void PlaceView();
 };

@@ -1,3 +1,45 @@
-#include "forms/TYu.h"
+#include <QCheckBox>
+#include <QDateTimeEdit>
 
-void TfrmTalmo::btnReportRefreshClick() {}
+#include "forms/Forms.h"
+#include "forms/TRadioGroup.h"
+#include "forms/TYReportU.h"
+#include "forms/TYu.h"
+#include "platform/FormatSettings.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+#include "report/ReportBuilder.h"
+#include "report/ReportLines.h"
+
+void TfrmTalmo::btnReportRefreshClick()
+{
+    // The chosen settings are kept first, so that they come back at the next start even if the build fails.
+    {
+        TIniFile settings(Paths::SettingsFile());
+        settings.WriteDate("Report", "ReportStartDate", PickerValue(calReportStart));
+        settings.WriteDate("Report", "ReportEndDate", PickerValue(calReportEnd));
+        settings.WriteBool("Report", "OnlyTimeSpendActivities", chkbxDisplayTimeSpend->isChecked());
+        settings.WriteBool("Report", "IncludeNotesToo", chkbxNotes->isChecked());
+        settings.WriteInteger("Report", "RoundTimeTo", rdgrpRounding->ItemIndex());
+    }
+
+    // In force until the report window has closed: the day list's times written meanwhile use it as well.
+    const LongTimeFormatOverride reportTimes("hh:mm:ss");
+
+    ReportOptions options;
+    options.startDate = PickerValue(calReportStart);
+    options.endDate = PickerValue(calReportEnd);
+    options.onlyWithTimeSpend = chkbxDisplayTimeSpend->isChecked();
+    options.includeNotes = chkbxNotes->isChecked();
+    options.roundingIndex = rdgrpRounding->ItemIndex();
+
+    ReportLines report;
+    try {
+        BuildReport(options, report);
+    } catch (...) {
+        frmReport->ShowReport(report.Lines()); // the view keeps what was written before the failure
+        throw;
+    }
+    frmReport->ShowReport(report.Lines());
+    frmReport->exec();
+}

@@ -24,6 +24,8 @@ namespace {
 constexpr char FieldSeparator = '|';
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view BrokenBar = "\xC2\xA6";
+// The separator, the line ends and the end-of-file mark, which would cut off everything after it.
+constexpr std::string_view CharactersToSanitize{"|\r\n\x1A", 4};
 const std::string DescFileName = "TYDESC.DAT";
 const std::string InfoFileName = "TYUSER.DAT";
 const std::string ArchiveFileName = "TYArchive.dat";
@@ -55,7 +57,7 @@ template <std::size_t N> std::size_t SplitFieldViews(std::string_view line, std:
 
 void AppendField(std::string& out, std::string_view text)
 {
-    if (text.find_first_of("|\r\n") == std::string_view::npos)
+    if (text.find_first_of(CharactersToSanitize) == std::string_view::npos)
         out.append(text);
     else
         out += SanitizeField(text);
@@ -476,7 +478,7 @@ std::string SanitizeField(std::string_view text)
         const char c = text[i];
         if (c == FieldSeparator) {
             result += BrokenBar;
-        } else if (c == '\r' || c == '\n') {
+        } else if (c == '\r' || c == '\n' || c == '\x1A') {
             result += ' ';
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
                 ++i;

@@ -49,5 +49,6 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive);
 // Empties the three lists and forgets what an earlier failed load left unread, as at start-up.
 void ResetStore();
 
-// A field as it may be stored: "|" becomes "¦" and a line break a blank, so no text can break a line.
+// A field as it may be stored: "|" becomes "¦", and a line break or an end-of-file mark (byte 26) a blank, so no
+// text can break a line or hide the lines after it.
 std::string SanitizeField(std::string_view text);

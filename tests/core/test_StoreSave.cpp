@@ -75,6 +75,7 @@ TEST(SanitizeField, ReplacesSeparatorsAndLineBreaks)
         {"cr\ronly", "cr only"},
         {"lf\nonly", "lf only"},
         {"\n\r", "  "},
+        {"end\x1Amark", "end mark"},
         {"caf\xC3\xA9", "caf\xC3\xA9"},
     };
     for (const auto& [text, stored] : cases)

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this))
@@ -23,6 +24,8 @@ int TRadioGroup::ItemIndex() const
 
 void TRadioGroup::SetItemIndex(int index)
 {
+    const int count = static_cast<int>(buttons_->buttons().size());
+    index = std::clamp(index, -1, count - 1);
     if (auto* button = buttons_->button(index)) {
         button->setChecked(true);
         return;

@@ -12,7 +12,7 @@ public:
     TRadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
 
     int ItemIndex() const;
-    // Any index outside the items leaves no item chosen.
+    // Indexes below -1 become -1 (no item chosen), indexes past the last item choose the last item.
     void SetItemIndex(int index);
 
 private:

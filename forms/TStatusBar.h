@@ -1,8 +1,10 @@
 #pragma once
-// The main window's status bar: panel 0 is drawn by its owner (the status light), panel 1 shows the page hint.
+// The main window's status bar, 22 pixels high: panel 0 (22 pixels wide, no bevel) is drawn by its owner, the
+// status light; panel 1 fills the rest of the bar and shows the page hint.
 #include <QWidget>
 #include <functional>
 
+class QLabel;
 class QPainter;
 
 class TStatusBar : public QWidget
@@ -13,13 +15,17 @@ public:
 
     QString PanelText(int panel) const;
     void SetPanelText(int panel, const QString& text);
-    // Called with the bar's painter for each owner-drawn panel.
+    // The area of a panel in the bar's coordinates.
+    QRect PanelRect(int panel) const;
+    // Called with the bar's painter, clipped to the panel, for each owner-drawn panel.
     void SetDrawPanelHandler(std::function<void(QPainter&, int)> handler) { drawPanel_ = std::move(handler); }
 
 protected:
     void paintEvent(class QPaintEvent* event) override;
+    void resizeEvent(class QResizeEvent* event) override;
 
 private:
-    QString hintText_;
+    static constexpr int OwnerDrawnWidth = 22;
+    QLabel* hint_;
     std::function<void(QPainter&, int)> drawPanel_;
 };

@@ -2,6 +2,13 @@
 
 #include "forms/ErrorBox.h"
 
+int32_t TimerPeriod(int32_t count, int32_t millisecondsPerUnit)
+{
+    // Formed in 64 bits and cut to 32 bits explicitly: a signed 32-bit overflow would be undefined.
+    const int64_t product = int64_t{count} * int64_t{millisecondsPerUnit};
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(product)));
+}
+
 TTimer::TTimer(QObject* parent, int32_t interval, std::function<void()> onTimer)
     : QObject(parent), interval_(interval), onTimer_(std::move(onTimer))
 {

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <functional>
 
+// The period for a count of seconds or minutes: count × unit milliseconds in 32-bit arithmetic. A product beyond
+// the 32-bit range wraps, as the period is a 32-bit count of milliseconds.
+int32_t TimerPeriod(int32_t count, int32_t millisecondsPerUnit);
+
 class TTimer : public QObject
 {
     Q_OBJECT
@@ -20,6 +24,8 @@ public:
     void SetEnabled(bool enabled);
     // True while a countdown runs, i.e. the timer will tick.
     bool IsActive() const { return timer_.isActive(); }
+    // Milliseconds left until the next tick; -1 when the timer will not tick.
+    int RemainingTime() const { return timer_.remainingTime(); }
     // For tests: run the tick handler as the timer would.
     void Fire() { onTimer_(); }
 

@@ -1,13 +1,28 @@
 #include "forms/TYu.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
+#include "forms/DatePicker.h"
+#include "forms/DensityRescale.h"
 #include "forms/ErrorBox.h"
+#include "forms/PageShownHook.h"
+#include "forms/TRadioGroup.h"
 #include "forms/TStatusBar.h"
 #include "forms/TTimer.h"
+#include "forms/WindowPlacement.h"
+#include "platform/Clock.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+#include "store/TYUtilsU.h"
 
 double TotalTimeToday = 0;
 int SortColumn = 0;
@@ -15,6 +30,34 @@ int LastSortColumn = -1;
 bool SortAscending = true;
 bool IsRunning = false;
 bool SelectJustDone = false;
+
+namespace {
+constexpr int MinimumFormSize = 570;
+
+// A menu item bound to an action: it shows the action's caption and state and runs the action.
+QAction* AddMenuItem(QMenu* menu, const QString& name, QAction* bound)
+{
+    auto* item = new QAction(bound->text(), menu);
+    item->setObjectName(name);
+    item->setEnabled(bound->isEnabled());
+    QObject::connect(bound, &QAction::changed, item, [item, bound] {
+        item->setText(bound->text());
+        item->setEnabled(bound->isEnabled());
+    });
+    QObject::connect(item, &QAction::triggered, bound, [bound] { bound->trigger(); });
+    menu->addAction(item);
+    return item;
+}
+
+QWidget* NewPage(QTabWidget* pages, const QString& name, const QString& caption)
+{
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    page->setAccessibleName(caption);
+    pages->addTab(page, caption);
+    return page;
+}
+} // namespace
 
 TfrmTalmo::TfrmTalmo(QWidget* parent) : QMainWindow(parent)
 {
@@ -31,56 +74,154 @@ TfrmTalmo::~TfrmTalmo() = default;
 
 void TfrmTalmo::BuildFrame()
 {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(13);
+    setFont(font);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+    resize(571, 584);
+    CentreOnFirstShow(this);
+
     auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("frmTalmoClient"));
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     pgcntrlTY = new QTabWidget(central);
     pgcntrlTY->setObjectName(QStringLiteral("pgcntrlTY"));
-    tbshtRegister = new QWidget;
-    tbshtActivities = new QWidget;
-    tbshtReport = new QWidget;
-    tbshtSettings = new QWidget;
-    pgcntrlTY->addTab(tbshtRegister, QStringLiteral("Register time"));
-    pgcntrlTY->addTab(tbshtActivities, QStringLiteral("Activities"));
-    pgcntrlTY->addTab(tbshtReport, QStringLiteral("Report/settings"));
-    pgcntrlTY->addTab(tbshtSettings, QStringLiteral("About"));
+    pgcntrlTY->setAccessibleName(QStringLiteral("Pages"));
+    tbshtRegister = NewPage(pgcntrlTY, QStringLiteral("tbshtRegister"), QStringLiteral("Register time"));
+    tbshtActivities = NewPage(pgcntrlTY, QStringLiteral("tbshtActivities"), QStringLiteral("Activities"));
+    tbshtReport = NewPage(pgcntrlTY, QStringLiteral("tbshtReport"), QStringLiteral("Report/settings"));
+    tbshtSettings = NewPage(pgcntrlTY, QStringLiteral("tbshtSettings"), QStringLiteral("About"));
     layout->addWidget(pgcntrlTY);
+    OnPageShown(tbshtRegister, [this] { tbshtRegisterShow(); });
+    OnPageShown(tbshtActivities, [this] { tbshtActivitiesShow(); });
+    OnPageShown(tbshtReport, [this] { tbshtReportShow(); });
+    OnPageShown(tbshtSettings, [this] { tbshtSettingsShow(); });
+
     StatusBar = new TStatusBar(central);
+    StatusBar->SetDrawPanelHandler([this](QPainter& painter, int panel) { StatusBarDrawPanel(painter, panel); });
     layout->addWidget(StatusBar);
     setCentralWidget(central);
 
     tmrBusy = new TTimer(this, 10000, [this] { tmrBusyTimer(); });
+    tmrBusy->setObjectName(QStringLiteral("tmrBusy"));
     tmrSaveData = new TTimer(this, 60000, [this] { tmrSaveDataTimer(); });
+    tmrSaveData->setObjectName(QStringLiteral("tmrSaveData"));
     tmrCurrentTime = new TTimer(this, 45000, [this] { tmrCurrentTimeTimer(); });
+    tmrCurrentTime->setObjectName(QStringLiteral("tmrCurrentTime"));
+
+    const auto newAction = [this](const char* name, const char* caption, void (TfrmTalmo::*handler)()) {
+        auto* action = new QAction(QString::fromUtf8(caption), this);
+        action->setObjectName(QString::fromUtf8(name));
+        connect(action, &QAction::triggered, this,
+                [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+        return action;
+    };
+    actAddActDesc = newAction("actAddActDesc", "Add a new activity", &TfrmTalmo::actAddActDescExecute);
+    actDelActDesc = newAction("actDelActDesc", "Delete an activity", &TfrmTalmo::actDelActDescExecute);
+    actSaveDesc = newAction("actSaveDesc", "Save descriptions", &TfrmTalmo::actSaveDescExecute);
+    actAddActSpendTime = newAction("actAddActSpendTime", "Add a new activity", &TfrmTalmo::actAddActSpendTimeExecute);
+
+    pmnuActDesc = new QMenu(this);
+    pmnuActDesc->setObjectName(QStringLiteral("pmnuActDesc"));
+    AddMenuItem(pmnuActDesc, QStringLiteral("Addanewactivity1"), actAddActDesc);
+    AddMenuItem(pmnuActDesc, QStringLiteral("Deleteanactivity1"), actDelActDesc);
+    pmnuSpendTime = new QMenu(this);
+    pmnuSpendTime->setObjectName(QStringLiteral("pmnuSpendTime"));
+    AddMenuItem(pmnuSpendTime, QStringLiteral("Addanewactivity2"), actAddActSpendTime);
 }
 
-void TfrmTalmo::FormCreate() {}
+void TfrmTalmo::FormCreate()
+{
+    TIniFile ini(Paths::SettingsFile());
+
+    const int32_t formWidth = std::max(ini.ReadInteger("FormSettings", "FormWidth", MinimumFormSize), MinimumFormSize);
+    const int32_t formHeight =
+        std::max(ini.ReadInteger("FormSettings", "FormHeight", MinimumFormSize), MinimumFormSize);
+    SetOuterSize(this, QSize(formWidth, formHeight));
+
+    const int32_t updateTimeSpend = ini.ReadInteger("Settings", "UpdateTimeSpend", 10);
+    tmrBusy->SetInterval(TimerPeriod(updateTimeSpend, 1000));
+    edtUpdateTimeSpend->setText(QString::number(updateTimeSpend));
+    const int32_t saveDataInterval = ini.ReadInteger("Settings", "SaveDataInterval", 2);
+    tmrSaveData->SetInterval(TimerPeriod(saveDataInterval, 60000));
+    edtSaveData->setText(QString::number(saveDataInterval));
+    edtAutoDeleteDays->setText(QString::number(ini.ReadInteger("Settings", "AutoDeleteDays", 0)));
+    chkbxArchive->setChecked(ini.ReadBool("Settings", "ArchiveDeletedActivities", true));
+
+    const TDateTime today = std::trunc(Clock::Now());
+    SetPickerValue(calReportStart, ini.ReadDate("Report", "ReportStartDate", today));
+    SetPickerValue(calReportEnd, ini.ReadDate("Report", "ReportEndDate", today));
+    chkbxDisplayTimeSpend->setChecked(ini.ReadBool("Report", "OnlyTimeSpendActivities", true));
+    chkbxNotes->setChecked(ini.ReadBool("Report", "IncludeNotesToo", true));
+    rdgrpRounding->SetItemIndex(ini.ReadInteger("Report", "RoundTimeTo", 5));
+
+    LastSortColumn = -1;
+    SetPickerValue(calAct, Clock::Now());
+    // The store reads the auto-delete days and the archive flag from the fields filled above.
+    LoadActDescs();
+    LoadInfo(ShownDay(), edtAutoDeleteDays->text().toStdString(), chkbxArchive->isChecked());
+    FillListView(ShownDay());
+    FillActDescStringGrid();
+    tmrCurrentTimeTimer();
+    ApplyDensityRescale();
+}
 
 bool TfrmTalmo::FormClose()
 {
+    SaveAll();
+    TIniFile ini(Paths::SettingsFile());
+    const QRect outer = frameGeometry();
+    ini.WriteInteger("FormSettings", "FormWidth", outer.width());
+    ini.WriteInteger("FormSettings", "FormHeight", outer.height());
     return true;
 }
 
 void TfrmTalmo::closeEvent(QCloseEvent* event)
 {
-    if (RunGuarded([this] {
-            if (!FormClose())
-                throw std::runtime_error("close failed");
-        }))
+    // A failure keeps the window open; closing it again runs the whole sequence again.
+    bool closed = false;
+    RunGuarded([this, &closed] { closed = FormClose(); });
+    if (closed)
         event->accept();
     else
         event->ignore();
 }
 
-void TfrmTalmo::tbshtRegisterShow() {}
-void TfrmTalmo::tbshtActivitiesShow() {}
-void TfrmTalmo::tbshtReportShow() {}
-void TfrmTalmo::tbshtSettingsShow() {}
-void TfrmTalmo::ApplyDensityRescale() {}
-
-TDateTime TfrmTalmo::PickerValue(const QDateTimeEdit*)
+void TfrmTalmo::tbshtRegisterShow()
 {
-    return 0;
+    StatusBar->SetPanelText(1, QStringLiteral("Select or deselect an actitity...."));
 }
 
-void TfrmTalmo::SetPickerValue(QDateTimeEdit*, TDateTime) {}
+void TfrmTalmo::tbshtActivitiesShow()
+{
+    StatusBar->SetPanelText(1, QStringLiteral("You can change the activity description too...."));
+}
+
+void TfrmTalmo::tbshtReportShow()
+{
+    StatusBar->SetPanelText(1, QStringLiteral("Create your custom report...."));
+}
+
+void TfrmTalmo::tbshtSettingsShow()
+{
+    StatusBar->SetPanelText(1, QStringLiteral("Thanks for using Tallymar...."));
+}
+
+void TfrmTalmo::ApplyDensityRescale()
+{
+    ::ApplyDensityRescale(this);
+}
+
+TDateTime TfrmTalmo::PickerValue(const QDateTimeEdit* picker)
+{
+    return TDateTimeOf(picker->dateTime());
+}
+
+void TfrmTalmo::SetPickerValue(QDateTimeEdit* picker, TDateTime value)
+{
+    picker->setDateTime(DateTimeOf(value, picker->timeSpec()));
+}

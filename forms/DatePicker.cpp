@@ -1,0 +1,86 @@
+#include "forms/DatePicker.h"
+
+#include <QDateTimeEdit>
+#include <cmath>
+
+#include "platform/FormatSettings.h"
+
+namespace {
+const QDate DayZero(1899, 12, 30);
+constexpr int64_t MillisecondsPerDay = 86400000;
+
+void AppendLiteral(QString& format, QChar c)
+{
+    if (c == QLatin1Char('\''))
+        format += QStringLiteral("''");
+    else if (c.isLetter())
+        format += QLatin1Char('\'') + c + QLatin1Char('\'');
+    else
+        format += c;
+}
+} // namespace
+
+QString QtDateFormat(const std::string& pattern, char dateSeparator)
+{
+    QString format;
+    std::size_t i = 0;
+    while (i < pattern.size()) {
+        const char c = pattern[i];
+        const char lower = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (c == '"' || c == '\'') {
+            const std::size_t end = pattern.find(c, i + 1);
+            const std::size_t stop = end == std::string::npos ? pattern.size() : end;
+            for (const QChar literal : QString::fromStdString(pattern.substr(i + 1, stop - i - 1)))
+                AppendLiteral(format, literal);
+            i = stop + 1;
+            continue;
+        }
+        if (lower == 'd' || lower == 'm' || lower == 'y') {
+            std::size_t run = 1;
+            while (i + run < pattern.size() && (pattern[i + run] | 0x20) == lower)
+                ++run;
+            i += run;
+            if (lower == 'y')
+                format += run <= 2 ? QStringLiteral("yy") : QStringLiteral("yyyy");
+            else
+                format += QString(static_cast<qsizetype>(std::min<std::size_t>(run, 4)),
+                                  QLatin1Char(lower == 'd' ? 'd' : 'M'));
+            continue;
+        }
+        AppendLiteral(format, QLatin1Char(c == '/' ? dateSeparator : c));
+        ++i;
+    }
+    return format;
+}
+
+QDateTimeEdit* NewDatePicker(QWidget* parent, const QString& name)
+{
+    auto* picker = new QDateTimeEdit(parent);
+    picker->setObjectName(name);
+    // Kept free of time zones: a stored day is a calendar day, never shifted by daylight saving.
+    picker->setTimeSpec(Qt::UTC);
+    picker->setCalendarPopup(true);
+    const FormatSettings& formats = UserFormats();
+    picker->setDisplayFormat(QtDateFormat(formats.ShortDateFormat, formats.DateSeparator));
+    return picker;
+}
+
+QDateTime DateTimeOf(TDateTime value, Qt::TimeSpec spec)
+{
+    // Before day 0 the whole part counts back while the fraction is still the time of day.
+    double day = std::trunc(value);
+    int64_t milliseconds = std::llround(std::fabs(value - day) * MillisecondsPerDay);
+    if (milliseconds >= MillisecondsPerDay) {
+        milliseconds -= MillisecondsPerDay;
+        day += value < 0 ? -1 : 1;
+    }
+    return QDateTime(DayZero.addDays(static_cast<qint64>(day)),
+                     QTime::fromMSecsSinceStartOfDay(static_cast<int>(milliseconds)), spec);
+}
+
+TDateTime TDateTimeOf(const QDateTime& dateTime)
+{
+    const double day = static_cast<double>(DayZero.daysTo(dateTime.date()));
+    const double time = static_cast<double>(dateTime.time().msecsSinceStartOfDay()) / MillisecondsPerDay;
+    return day < 0 ? day - time : day + time;
+}

@@ -1,0 +1,120 @@
+#include "forms/WindowPlacement.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+// Watches the window until its first frame is known; all state of the placement lives here.
+class WindowPlacement : public QObject
+{
+public:
+    explicit WindowPlacement(QWidget* window) : QObject(window), window_(window)
+    {
+        setObjectName(QStringLiteral("windowPlacement"));
+        window->installEventFilter(this);
+        // The frame may become known without an event of the window's own, so it is also looked for a while.
+        frameWatch_.setInterval(50);
+        connect(&frameWatch_, &QTimer::timeout, this, [this] {
+            if (++frameChecks_ > 60)
+                frameWatch_.stop();
+            SettleOnceFramed();
+        });
+    }
+
+    static WindowPlacement* Of(QWidget* window)
+    {
+        auto* placement =
+            window->findChild<WindowPlacement*>(QStringLiteral("windowPlacement"), Qt::FindDirectChildrenOnly);
+        return placement ? placement : new WindowPlacement(window);
+    }
+
+    void SetOuterSize(QSize outer)
+    {
+        outer_ = outer;
+        FitToOuterSize();
+    }
+
+    void CentreOnFirstShow() { centre_ = true; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+            if (!shown_) {
+                shown_ = true;
+                FitToOuterSize();
+                if (centre_)
+                    Centre();
+                frameWatch_.start();
+            }
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            SettleOnceFramed();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    // Once the frame is known, the inner size and the place are corrected, once.
+    void SettleOnceFramed()
+    {
+        if (!shown_ || settled_ || FrameSize() == window_->size())
+            return;
+        settled_ = true;
+        frameWatch_.stop();
+        if (outer_.isValid() && FrameSize() != outer_ && NormalState()) {
+            FitToOuterSize();
+            if (centre_)
+                Centre();
+        }
+    }
+
+    QSize FrameSize() const { return window_->frameGeometry().size(); }
+    bool NormalState() const
+    {
+        return !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+    }
+
+    void FitToOuterSize()
+    {
+        if (!outer_.isValid() || !NormalState())
+            return;
+        const QSize frame = FrameSize() - window_->size();
+        window_->resize(outer_ - frame);
+    }
+
+    void Centre()
+    {
+        if (!NormalState() || !window_->screen())
+            return;
+        const QRect area = window_->screen()->availableGeometry();
+        const QSize outer = FrameSize();
+        window_->move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    }
+
+    QWidget* window_;
+    QSize outer_;
+    bool centre_ = false;
+    bool shown_ = false;
+    bool settled_ = false;
+    QTimer frameWatch_;
+    int frameChecks_ = 0;
+};
+} // namespace
+
+void SetOuterSize(QWidget* window, QSize outer)
+{
+    WindowPlacement::Of(window)->SetOuterSize(outer);
+}
+
+void CentreOnFirstShow(QWidget* window)
+{
+    WindowPlacement::Of(window)->CentreOnFirstShow();
+}

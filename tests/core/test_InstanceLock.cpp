@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/InstanceLock.h"
+
+namespace {
+class InstanceLockTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "lockXXXXXX").string();
+        folder_ = mkdtemp(pattern.data());
+        path_ = folder_ + "/.TY.lock";
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string folder_;
+    std::string path_;
+};
+
+TEST_F(InstanceLockTest, SecondInstanceIsRefusedUntilTheFirstReleases)
+{
+    InstanceLock first;
+    InstanceLock second;
+    ASSERT_EQ(first.TryAcquire(path_), InstanceLock::Result::Acquired);
+    EXPECT_EQ(second.TryAcquire(path_), InstanceLock::Result::HeldByAnother);
+    first.Release();
+    EXPECT_EQ(second.TryAcquire(path_), InstanceLock::Result::Acquired);
+}
+
+TEST_F(InstanceLockTest, LockOfAKilledProcessDoesNotBlock)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        InstanceLock lock;
+        while (lock.TryAcquire(path_) != InstanceLock::Result::Acquired)
+            usleep(1000);
+        pause(); // killed while holding the lock
+        _exit(0);
+    }
+    InstanceLock mine;
+    // Wait until the child holds the lock, then kill it.
+    for (int i = 0; i < 500 && mine.TryAcquire(path_) == InstanceLock::Result::Acquired; ++i) {
+        mine.Release();
+        usleep(10000);
+    }
+    ASSERT_EQ(mine.TryAcquire(path_), InstanceLock::Result::HeldByAnother);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(mine.TryAcquire(path_), InstanceLock::Result::Acquired);
+}
+
+TEST_F(InstanceLockTest, ExistingLockFileIsLeftAsItWas)
+{
+    std::ofstream(path_) << "left by an earlier run";
+    InstanceLock lock;
+    ASSERT_EQ(lock.TryAcquire(path_), InstanceLock::Result::Acquired);
+    std::ifstream in(path_);
+    std::string content;
+    std::getline(in, content);
+    EXPECT_EQ(content, "left by an earlier run");
+}
+
+TEST_F(InstanceLockTest, FolderWithoutLockFileIsUnavailableNotRefused)
+{
+    InstanceLock lock;
+    EXPECT_EQ(lock.TryAcquire(folder_ + "/missing/.TY.lock"), InstanceLock::Result::Unavailable);
+}
+} // namespace

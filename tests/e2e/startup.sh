@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Starts the program as a user would: in a real X server with a window manager, in an empty folder. Checks that
+# its window appears, that a second start in the same folder is refused without touching any file, that closing
+# the window through the window manager writes the data files and the window size, and that a killed instance
+# does not block the next start.
+# Usage: startup.sh <path of the program>
+set -euo pipefail
+
+program="$1"
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Runs a command every 0.1 s until it succeeds or the seconds run out.
+poll() {
+    local seconds="$1"
+    shift
+    local tries=$((seconds * 10))
+    for ((i = 0; i < tries; i++)); do
+        if "$@" >/dev/null 2>&1; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# The id of the first window that the process owns.
+window_of() {
+    wmctrl -lp | awk -v pid="$1" '$3 == pid { print $1; exit }'
+}
+has_window() {
+    [ -n "$(window_of "$1")" ]
+}
+has_ended() {
+    ! kill -0 "$1" 2>/dev/null
+}
+# A listing of every file with its size, time and content, to show that nothing changed.
+snapshot() {
+    (cd "$work" && find . -type f -print0 | sort -z | xargs -0 -r stat -c '%n %s %y' &&
+        find . -type f -print0 | sort -z | xargs -0 -r md5sum)
+}
+# The main window, not a message box: titled Tallymar and at least 500 pixels wide.
+is_main_window() {
+    wmctrl -lG | awk -v id="$1" '$1 == id && $5 >= 500 && $NF == "Tallymar" { found = 1 } END { exit !found }'
+}
+
+# The settings file lives beside the program file: a copy of the program keeps this test's settings its own.
+mkdir "$work/bin" "$work/data"
+cp "$program" "$work/bin/tallymar"
+
+for number in $(seq 90 199); do
+    if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
+        break
+    fi
+done
+export DISPLAY=":$number"
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+poll 20 xdpyinfo || fail "the X server did not start"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+poll 20 wmctrl -m || fail "the window manager did not start"
+
+export QT_QPA_PLATFORM=xcb
+cd "$work/data"
+"$work/bin/tallymar" &
+first=$!
+pids+=("$first")
+poll 30 has_window "$first" || fail "the main window did not appear"
+main_window="$(window_of "$first")"
+is_main_window "$main_window" || fail "the first start showed no main window titled Tallymar"
+
+# A second start in the same folder shows the error box and ends once the user closes it.
+before="$(snapshot)"
+"$work/bin/tallymar" &
+second=$!
+pids+=("$second")
+poll 30 has_window "$second" || fail "the second start showed no error box"
+box="$(window_of "$second")"
+wmctrl -l | grep -q "^$box .* Tallymar$" || fail "the error box is not titled Tallymar"
+wmctrl -i -c "$box"
+poll 10 has_ended "$second" || fail "the second start did not end"
+status=0
+wait "$second" || status=$?
+[ "$status" -ne 0 ] || fail "the second start ended as if it had run"
+[ "$(snapshot)" = "$before" ] || fail "the second start changed files"
+has_ended "$first" && fail "the first instance ended"
+
+# Closing through the window manager runs the shut-down sequence.
+wmctrl -i -c "$main_window"
+poll 10 has_ended "$first" || fail "the main window did not close"
+wait "$first" || fail "the program ended with an error"
+[ -f TYDESC.DAT ] || fail "TYDESC.DAT was not written"
+[ -f TYUSER.DAT ] || fail "TYUSER.DAT was not written"
+grep -qx "FormWidth=570" "$work/bin/TY.ini" || fail "TY.ini does not hold the width: $(cat "$work/bin/TY.ini")"
+grep -qx "FormHeight=570" "$work/bin/TY.ini" || fail "TY.ini does not hold the height: $(cat "$work/bin/TY.ini")"
+
+# An instance killed outright leaves nothing that blocks the next start.
+"$work/bin/tallymar" &
+killed=$!
+pids+=("$killed")
+poll 30 has_window "$killed" || fail "the restarted window did not appear"
+kill -9 "$killed"
+poll 10 has_ended "$killed" || fail "the killed instance did not end"
+"$work/bin/tallymar" &
+next=$!
+pids+=("$next")
+poll 30 has_window "$next" || fail "the start after a killed instance showed no window"
+is_main_window "$(window_of "$next")" || fail "the start after a killed instance was refused"
+wmctrl -i -c "$(window_of "$next")"
+poll 10 has_ended "$next" || fail "the last instance did not close"
+
+echo "PASS"

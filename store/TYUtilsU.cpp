@@ -149,13 +149,18 @@ FileContent ReadDataFile(const std::string& fileName, UnreadPart& unread)
 {
     const std::string path = Paths::DataFile(fileName);
     CreateFileIfMissing(path);
+    FileContent content;
     try {
-        return ReadFileContent(path);
+        content = ReadFileContent(path);
     } catch (const EInOutError&) {
         unread.lines.clear();
         unread.setFileAside = true;
         throw;
     }
+    // What the file holds is read now, and a failing line keeps the rest by itself.
+    unread.lines.clear();
+    unread.setFileAside = false;
+    return content;
 }
 
 std::string LinePosition(const std::string& fileName, std::size_t lineNumber)
@@ -341,7 +346,6 @@ void LoadActDescs()
 {
     ActDescList.clear();
     const FileContent content = ReadDataFile(DescFileName, unreadDescs);
-    unreadDescs.lines.clear();
     DataLineReader reader(content.Text());
     std::array<std::string_view, 2> fields;
     std::string_view line;
@@ -358,7 +362,6 @@ void LoadActDescs()
         AsciiUpperCase(desc.ActNum);
         ActDescList.push_back(std::move(desc));
     }
-    unreadDescs.setFileAside = false;
 }
 
 void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
@@ -426,7 +429,6 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
         } catch (...) {
             // The records read so far stay loaded; the old ones among them and every line from here on are kept
             // for the next save.
-            unreadInfo.lines.clear();
             for (const std::size_t index : expired)
                 AppendInfoLine(unreadInfo.lines, records[index], decimalSeparator);
             KeepUnreadLines(unreadInfo, rest);
@@ -435,9 +437,6 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
             throw;
         }
     }
-    unreadInfo.lines.clear();
-    unreadInfo.setFileAside = false;
-
     ExpiredList.clear();
     if (archive && !expired.empty()) {
         ExpiredList.reserve(expired.size());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iomanip>
 #include <iostream>
+#include <limits>
 #include <sstream>
 
 bool FigureReporter::ReportContext(const Context&)
@@ -10,31 +11,24 @@ bool FigureReporter::ReportContext(const Context&)
     return true;
 }
 
+// Called once per benchmark with all its repetitions.
 void FigureReporter::ReportRuns(const std::vector<Run>& runs)
 {
+    std::string name;
+    double best = std::numeric_limits<double>::infinity();
     for (const Run& run : runs) {
         if (run.run_type != Run::RT_Iteration)
             continue;
-        const std::string name = run.run_name.str();
+        name = run.run_name.function_name;
         if (run.error_occurred) {
             std::cerr << name << ": failed: " << run.error_message << '\n';
             failed_ = true;
-            continue;
+            return;
         }
-        const double perIteration = run.real_accumulated_time / static_cast<double>(run.iterations) * 1e9;
-        auto found = std::find_if(figures_.begin(), figures_.end(), [&](const Figure& f) { return f.name == name; });
-        if (found == figures_.end())
-            figures_.push_back({name, perIteration});
-        else
-            found->bestNanoseconds = std::min(found->bestNanoseconds, perIteration);
+        best = std::min(best, run.real_accumulated_time / static_cast<double>(run.iterations) * 1e9);
     }
-}
-
-void FigureReporter::Finalize()
-{
-    for (const Figure& figure : figures_)
-        std::cout << figure.name << ": " << DurationText(figure.bestNanoseconds) << '\n';
-    std::cout.flush();
+    if (!name.empty())
+        std::cout << name << ": " << DurationText(best) << std::endl;
 }
 
 std::string DurationText(double nanoseconds)

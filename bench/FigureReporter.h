@@ -10,17 +10,10 @@ class FigureReporter : public benchmark::BenchmarkReporter
 public:
     bool ReportContext(const Context& context) override;
     void ReportRuns(const std::vector<Run>& runs) override;
-    void Finalize() override;
 
     bool Failed() const { return failed_; }
 
 private:
-    struct Figure
-    {
-        std::string name;
-        double bestNanoseconds = 0;
-    };
-    std::vector<Figure> figures_;
     bool failed_ = false;
 };
 

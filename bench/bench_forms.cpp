@@ -13,9 +13,13 @@
 #include "bench/DataGenerator.h"
 #include "bench/FigureReporter.h"
 #include "forms/Forms.h"
+#include "forms/TYReportU.h"
 #include "forms/TYu.h"
 #include "platform/Clock.h"
+#include "platform/FormatSettings.h"
 #include "platform/Paths.h"
+#include "report/ReportBuilder.h"
+#include "report/ReportLines.h"
 #include "store/TYUtilsU.h"
 
 namespace {
@@ -59,9 +63,7 @@ void CloseErrorBoxes()
 void Tick(benchmark::State& state, const std::string& folder)
 {
     TfrmTalmo& window = WindowsOn(folder);
-    const int32_t day = LastGeneratedDay();
-    TfrmTalmo::SetPickerValue(window.calAct, day);
-    window.FillListView(day);
+    TfrmTalmo::SetPickerValue(window.calAct, LastGeneratedDay()); // shows that day's rows, when not shown yet
     QTreeWidgetItem* row = window.lvAct->topLevelItem(0);
     if (!row) {
         state.SkipWithError("the day list is empty");
@@ -77,16 +79,34 @@ void Tick(benchmark::State& state, const std::string& folder)
     window.lvAct->clearSelection();
 }
 
+// Through the day picker, as the user picks a day: the list is emptied and filled with that day's rows.
 void PickDay(benchmark::State& state, const std::string& folder, int days)
 {
     TfrmTalmo& window = WindowsOn(folder);
     int step = 0;
     for (auto _ : state) {
         // A different day each time, spread over the whole file.
-        window.FillListView(LastGeneratedDay() - step * 37 % days);
-        ++step;
+        TfrmTalmo::SetPickerValue(window.calAct, LastGeneratedDay() - ++step * 37 % days);
     }
     state.counters["rows"] = window.lvAct->topLevelItemCount();
+    if (window.lvAct->topLevelItemCount() != static_cast<int>(ActDescList.size()))
+        state.SkipWithError("the day list does not hold one row per activity");
+}
+
+// What "Create report" does before the window shows: build the lines and fill the view's document with them.
+void ReportView(benchmark::State& state, const std::string& folder, int years)
+{
+    WindowsOn(folder);
+    ReportOptions options;
+    options.startDate = LastGeneratedDay() - (years == 1 ? 364 : 3652);
+    options.endDate = LastGeneratedDay();
+    options.roundingIndex = 2; // quarters
+    const LongTimeFormatOverride reportTimes("hh:mm:ss");
+    for (auto _ : state) {
+        ReportLines report;
+        BuildReport(options, report);
+        frmReport->ShowReport(report.Lines());
+    }
 }
 
 } // namespace
@@ -111,6 +131,9 @@ int main(int argc, char** argv)
         RegisterFigure(std::string("tick-") + size.name, [size](benchmark::State& state) { Tick(state, size.folder); });
         RegisterFigure(std::string("pickday-") + size.name,
                        [size](benchmark::State& state) { PickDay(state, size.folder, size.days); });
+        for (int years : {1, 10})
+            RegisterFigure("report-" + std::to_string(years) + "y-view-" + size.name,
+                           [size, years](benchmark::State& state) { ReportView(state, size.folder, years); });
     }
 
     const bool measured = RunFigures(argc, argv);

@@ -18,6 +18,7 @@ public:
     FileContent& operator=(const FileContent&) = delete;
 
     std::string_view Text() const { return {data_, size_}; }
+    bool operator==(const FileContent& other) const { return Text() == other.Text(); }
 
 private:
     friend FileContent ReadFileContent(const std::string& path);

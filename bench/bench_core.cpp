@@ -1,13 +1,14 @@
 // The store and the report builder at 1,000 and at 1,000,000 day records: loading, saving through the real atomic
 // path, and building reports into a sink that keeps nothing.
 #include <benchmark/benchmark.h>
-#include <fstream>
-#include <iterator>
+#include <malloc.h>
 #include <string>
+#include <sys/mman.h>
 
 #include "bench/BenchData.h"
 #include "bench/DataGenerator.h"
 #include "bench/FigureReporter.h"
+#include "platform/DataFile.h"
 #include "platform/FormatSettings.h"
 #include "platform/Paths.h"
 #include "report/ReportBuilder.h"
@@ -32,17 +33,35 @@ private:
     long lines_ = 0;
 };
 
-std::string FileBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
+// A load as at start-up: into empty lists, with memory the process has not touched before.
 void Load(benchmark::State& state, const std::string& folder)
 {
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        ActDescList.clear();
+        InfoList.Clear();
+        malloc_trim(0);
+        state.ResumeTiming();
         LoadDataFolder(folder);
+    }
     state.counters["records"] = static_cast<double>(InfoList.size());
+}
+
+// What the machine charges for memory a process touches for the first time; every load pays it for its records.
+void FreshMemory(benchmark::State& state)
+{
+    constexpr std::size_t size = 100u << 20;
+    for (auto _ : state) {
+        void* block = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (block == MAP_FAILED) {
+            state.SkipWithError("cannot map 100 MB");
+            return;
+        }
+        auto* bytes = static_cast<volatile char*>(block);
+        for (std::size_t offset = 0; offset < size; offset += 4096)
+            bytes[offset] = 1;
+        munmap(block, size);
+    }
 }
 
 void Save(benchmark::State& state, const std::string& folder, const std::string& scratch)
@@ -52,7 +71,7 @@ void Save(benchmark::State& state, const std::string& folder, const std::string&
     for (auto _ : state)
         SaveInfo();
     // Loading and saving again must give back the generated file byte for byte.
-    if (FileBytes(scratch + "/TYUSER.DAT") != FileBytes(folder + "/TYUSER.DAT"))
+    if (!(ReadFileContent(scratch + "/TYUSER.DAT") == ReadFileContent(folder + "/TYUSER.DAT")))
         state.SkipWithError("the saved day record file differs from the loaded one");
 }
 
@@ -77,6 +96,7 @@ int main(int argc, char** argv)
     const BenchFolders folders = TakeBenchFolders(argc, argv);
     const std::pair<const char*, std::string> sizes[] = {{"1k", folders.small}, {"1m", folders.stress}};
 
+    RegisterFigure("fresh-memory-100mb", FreshMemory);
     for (const auto& [size, folder] : sizes)
         RegisterFigure(std::string("load-") + size, [folder](benchmark::State& state) { Load(state, folder); });
     for (const auto& [size, folder] : sizes)

@@ -1,5 +1,6 @@
 #include "forms/TYReportU.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -118,9 +119,10 @@ void TfrmReport::ShowReport(const std::vector<StyledLine>& lines)
     }
     cursor.endEditBlock();
 
-    QTextDocument* previous = reReport->document();
+    // The view deletes the document it started with; the earlier reports are ours to delete.
+    const QPointer<QTextDocument> previous = reReport->document();
     reReport->setDocument(document);
-    if (previous->parent() == reReport)
+    if (previous && previous->parent() == reReport)
         delete previous;
 }
 

@@ -1,0 +1,318 @@
+// "Create report" and the report window: the settings it keeps, the styled text it shows, the long time format
+// while it is open, and the window's own behaviour.
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <memory>
+
+#include "forms/Forms.h"
+#include "forms/TRadioGroup.h"
+#include "forms/TYReportU.h"
+#include "forms/TYu.h"
+#include "platform/FormatSettings.h"
+#include "platform/Paths.h"
+#include "platform/TDateTime.h"
+#include "store/TYUtilsU.h"
+#include "support/ModalHelper.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+const double March5 = EncodeDate(2001, 3, 5);
+const double March6 = EncodeDate(2001, 3, 6);
+const double March7 = EncodeDate(2001, 3, 7);
+
+double Hms(int hours, int minutes, int seconds)
+{
+    return (hours * 3600.0 + minutes * 60.0 + seconds) / 86400.0;
+}
+
+// The view's lines as "<B|R><points>|text", from the formats the text really has.
+QStringList ViewLines()
+{
+    QStringList lines;
+    const QTextDocument* document = frmReport->reReport->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextCharFormat format =
+            block.begin().atEnd() ? block.charFormat() : block.begin().fragment().charFormat();
+        lines << QStringLiteral("%1%2|%3")
+                     .arg(format.fontWeight() >= QFont::Bold ? 'B' : 'R')
+                     .arg(format.fontPointSize())
+                     .arg(block.text());
+    }
+    return lines;
+}
+
+// The next widget that Tab moves to.
+QWidget* NextWithTabFocus(QWidget* widget)
+{
+    QWidget* next = widget->nextInFocusChain();
+    while (next != widget && !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    return next;
+}
+
+// The keys of the [Report] section of the settings file, in file order.
+QStringList ReportSettings(const TestEnvironment& env)
+{
+    const QStringList lines = QString::fromStdString(env.ReadFile("TY.ini")).split(QRegularExpression("\r?\n"));
+    QStringList keys;
+    bool inReport = false;
+    for (const QString& line : lines) {
+        if (line.startsWith('['))
+            inReport = line.compare(QStringLiteral("[Report]"), Qt::CaseInsensitive) == 0;
+        else if (inReport && !line.isEmpty())
+            keys << line;
+    }
+    return keys;
+}
+
+} // namespace
+
+class TestReport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        env.reset(new TestEnvironment);
+        CreateForms();
+        // A short date format that writes 5 March 2001 as 05-03-2001.
+        UserFormats().ShortDateFormat = "dd/mm/yyyy";
+        UserFormats().DateSeparator = '-';
+        ActDescList = {{"K1", "Write minutes"}, {"K2", "Customer calls"}, {"K3", "Project review"}};
+        InfoList.Clear();
+    }
+
+    void cleanup()
+    {
+        DestroyForms();
+        env.reset();
+        QVERIFY(NoWindowVisible());
+    }
+
+    void showsTheReportOfTheChosenSettingsAndKeepsThem()
+    {
+        InfoList.Add({March5, "K1", Hms(0, 50, 0), "first draft"});
+        InfoList.Add({March5, "K2", Hms(1, 20, 10), ""});
+        InfoList.Add({March5, "K3", 0, ""});
+        InfoList.Add({March6, "K1", Hms(2, 7, 40), ""});
+        InfoList.Add({March6, "K2", Hms(0, 5, 0), ""});
+        InfoList.Add({March7, "K1", Hms(0, 30, 0), ""});
+        TfrmTalmo::SetPickerValue(frmTalmo->calReportStart, March5 + 0.5);
+        TfrmTalmo::SetPickerValue(frmTalmo->calReportEnd, March6);
+        frmTalmo->chkbxDisplayTimeSpend->setChecked(true);
+        frmTalmo->chkbxNotes->setChecked(true);
+        frmTalmo->rdgrpRounding->SetItemIndex(2);
+
+        QStringList shown;
+        std::string formatWhileShown;
+        ModalHelper helper([&](QWidget* modal) {
+            QCOMPARE(modal, frmReport);
+            shown = ViewLines();
+            formatWhileShown = UserFormats().LongTimeFormat;
+            ClickButton(modal, QStringLiteral("Close report"));
+        });
+        QTest::mouseClick(frmTalmo->btnReportRefresh, Qt::LeftButton);
+        QVERIFY(helper.Ran());
+
+        const QStringList expected = {
+            "B10|Report from 05-03-2001 to 06-03-2001",
+            "R8|(actual and rounded times as hh:mm:ss)",
+            "R8|",
+            "B8|05-03-2001",
+            "R8|Write minutes                            00:50:00   00:45:00",
+            "R8|  first draft",
+            "R8|Customer calls                           01:20:10   01:15:00",
+            "R8|                                         --------   --------",
+            "R8|Total                                    02:10:10   02:00:00",
+            "R8| ",
+            "B8|06-03-2001",
+            "R8|Write minutes                            02:07:40   02:15:00",
+            "R8|Customer calls                           00:05:00   00:00:00",
+            "R8|                                         --------   --------",
+            "R8|Total                                    02:12:40   02:15:00",
+            "R8|Report total                             4:22:50   4:15:00",
+        };
+        QCOMPARE(shown, expected);
+        QCOMPARE(formatWhileShown, std::string("hh:mm:ss"));
+        QCOMPARE(UserFormats().LongTimeFormat, std::string("h:mm:ss"));
+        QCOMPARE(ReportSettings(*env),
+                 QStringList({"ReportStartDate=05-03-2001", "ReportEndDate=06-03-2001", "OnlyTimeSpendActivities=1",
+                              "IncludeNotesToo=1", "RoundTimeTo=2"}));
+    }
+
+    void keepsTheSettingsEvenWhenNothingIsPrinted()
+    {
+        InfoList.Add({March5, "K1", Hms(1, 0, 0), ""});
+        TfrmTalmo::SetPickerValue(frmTalmo->calReportStart, March7);
+        TfrmTalmo::SetPickerValue(frmTalmo->calReportEnd, March6);
+        frmTalmo->chkbxDisplayTimeSpend->setChecked(false);
+        frmTalmo->chkbxNotes->setChecked(false);
+        frmTalmo->rdgrpRounding->SetItemIndex(-1);
+
+        QStringList shown;
+        ModalHelper helper([&](QWidget* modal) {
+            shown = ViewLines();
+            CloseModal(modal);
+        });
+        QTest::mouseClick(frmTalmo->btnReportRefresh, Qt::LeftButton);
+        QVERIFY(helper.Ran());
+        QCOMPARE(shown.mid(2), QStringList({"R8|", "R8|                                         --------   --------",
+                                            "R8|Total                                    00:00:00   00:00:00",
+                                            "R8|Report total                             0:00:00   0:00:00"}));
+        QCOMPARE(ReportSettings(*env),
+                 QStringList({"ReportStartDate=07-03-2001", "ReportEndDate=06-03-2001", "OnlyTimeSpendActivities=0",
+                              "IncludeNotesToo=0", "RoundTimeTo=-1"}));
+    }
+
+    void putsTheTimeFormatBackOnEveryWayOut_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Close report") << 0;
+        QTest::newRow("close box") << 1;
+        QTest::newRow("Escape") << 2;
+    }
+
+    void putsTheTimeFormatBackOnEveryWayOut()
+    {
+        QFETCH(int, way);
+        InfoList.Add({Clock_Today(), "K1", Hms(1, 0, 0), ""});
+        std::string formatWhileShown;
+        ModalHelper helper([&](QWidget* modal) {
+            formatWhileShown = UserFormats().LongTimeFormat;
+            if (way == 0)
+                ClickButton(modal, QStringLiteral("Close report"));
+            else if (way == 1)
+                CloseModal(modal);
+            else
+                QTest::keyClick(modal, Qt::Key_Escape);
+        });
+        QTest::mouseClick(frmTalmo->btnReportRefresh, Qt::LeftButton);
+        QVERIFY(helper.Ran());
+        QCOMPARE(formatWhileShown, std::string("hh:mm:ss"));
+        QCOMPARE(UserFormats().LongTimeFormat, std::string("h:mm:ss"));
+        QVERIFY(!frmReport->isVisible());
+    }
+
+    void aSettingsFileThatCannotBeWrittenStopsTheReport()
+    {
+        InfoList.Add({Clock_Today(), "K1", Hms(1, 0, 0), ""});
+        // A folder where the file should be: no one, root included, can write it.
+        QVERIFY(QDir(env->Folder()).mkdir(QStringLiteral("blocked")));
+        Paths::PinSettingsFile(env->PathOf("blocked"));
+        const QString before = frmReport->reReport->toPlainText();
+
+        ModalHelper helper([](QWidget* modal) { ClickButton(modal, QStringLiteral("OK")); });
+        QTest::mouseClick(frmTalmo->btnReportRefresh, Qt::LeftButton);
+        QVERIFY(helper.Ran());
+        QCOMPARE(helper.SeenTitle(), QStringLiteral("Tallymar"));
+        QVERIFY2(helper.SeenText().contains(QStringLiteral("blocked")), qPrintable(helper.SeenText()));
+        QCOMPARE(frmReport->reReport->toPlainText(), before);
+        QCOMPARE(UserFormats().LongTimeFormat, std::string("h:mm:ss"));
+    }
+
+    void theWindowIsLaidOutToReadTheReport()
+    {
+        QCOMPARE(frmReport->windowTitle(), QStringLiteral("Tallymar - Report"));
+        QVERIFY(!(frmReport->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(!frmReport->windowIcon().isNull());
+        QCOMPARE(frmReport->btnPrint->geometry(), QRect(7, 8, 130, 41));
+        QCOMPARE(frmReport->btnCloseReport->geometry(), QRect(149, 8, 130, 41));
+        QCOMPARE(frmReport->btnPrint->text(), QStringLiteral("Print report"));
+        QCOMPARE(frmReport->btnCloseReport->text(), QStringLiteral("Close report"));
+
+        QTextEdit* view = frmReport->reReport;
+        QCOMPARE(view->objectName(), QStringLiteral("reReport"));
+        QVERIFY(view->isReadOnly());
+        QCOMPARE(view->lineWrapMode(), QTextEdit::NoWrap);
+        QVERIFY(view->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
+        QVERIFY(view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
+        QVERIFY(QFontInfo(view->font()).fixedPitch());
+        QCOMPARE(view->font().pixelSize(), 11);
+        QCOMPARE(NextWithTabFocus(view), frmReport->btnPrint);
+        QCOMPARE(NextWithTabFocus(frmReport->btnPrint), frmReport->btnCloseReport);
+        QCOMPARE(NextWithTabFocus(frmReport->btnCloseReport), view);
+
+        frmReport->show();
+        for (const QSize size : {QSize(800, 700), QSize(400, 300), QSize(558, 576)}) {
+            frmReport->resize(size);
+            QTRY_COMPARE(view->geometry(), QRect(0, 55, size.width(), size.height() - 55));
+            QCOMPARE(frmReport->btnPrint->geometry(), QRect(7, 8, 130, 41));
+            QCOMPARE(frmReport->btnCloseReport->geometry(), QRect(149, 8, 130, 41));
+        }
+        frmReport->hide();
+    }
+
+    void everyShowingStartsAtTheTopWithNothingSelected()
+    {
+        std::vector<StyledLine> lines;
+        for (int i = 0; i < 500; ++i)
+            lines.push_back({std::string(i % 7 * 30, 'x') + " line " + std::to_string(i), false, 8});
+        frmReport->ShowReport(lines);
+        for (int showing = 0; showing < 2; ++showing) {
+            int position = -1;
+            bool selection = true;
+            int scrolled = -1;
+            ModalHelper helper([&](QWidget* modal) {
+                QTextEdit* view = frmReport->reReport;
+                position = view->textCursor().position();
+                selection = view->textCursor().hasSelection();
+                scrolled = view->verticalScrollBar()->value() + view->horizontalScrollBar()->value();
+                // The reader moves to the end and selects before closing.
+                QTextCursor cursor = view->textCursor();
+                cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+                view->setTextCursor(cursor);
+                view->ensureCursorVisible();
+                CloseModal(modal);
+            });
+            frmReport->exec();
+            QVERIFY(helper.Ran());
+            QCOMPARE(position, 0);
+            QVERIFY(!selection);
+            QCOMPARE(scrolled, 0);
+        }
+    }
+
+    void aYearOfABusyCatalogueIsShownQuickly()
+    {
+        ActDescList.clear();
+        for (int a = 0; a < 60; ++a)
+            ActDescList.push_back({"A" + std::to_string(a), "Activity number " + std::to_string(a)});
+        for (int day = 0; day < 365; ++day)
+            for (int a = 0; a < 60; ++a)
+                InfoList.Add({March5 + day, "A" + std::to_string(a), Hms(0, a, 10), a % 3 ? "" : "a note"});
+        TfrmTalmo::SetPickerValue(frmTalmo->calReportStart, March5);
+        TfrmTalmo::SetPickerValue(frmTalmo->calReportEnd, March5 + 364);
+
+        int blocks = 0;
+        qint64 elapsed = -1;
+        QElapsedTimer timer;
+        ModalHelper helper([&](QWidget* modal) {
+            elapsed = timer.elapsed();
+            blocks = frmReport->reReport->document()->blockCount();
+            CloseModal(modal);
+        });
+        timer.start();
+        QTest::mouseClick(frmTalmo->btnReportRefresh, Qt::LeftButton);
+        QVERIFY(helper.Ran());
+        // The head, then per day its line, 60 activities, 20 notes, separator, total and spacer (or report total).
+        QCOMPARE(blocks, 3 + 365 * (1 + 60 + 20 + 3));
+        qInfo("%d lines shown after %lld ms", blocks, elapsed);
+        QVERIFY2(elapsed < 10000, qPrintable(QString::number(elapsed)));
+    }
+
+private:
+    static double Clock_Today() { return 38000; }
+
+    std::unique_ptr<TestEnvironment> env;
+};
+
+QTEST_MAIN(TestReport)
+#include "tst_report.moc"

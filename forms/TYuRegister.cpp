@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -20,12 +19,12 @@
 #include "forms/ApplicationTitle.h"
 #include "forms/DatePicker.h"
 #include "forms/DayListRow.h"
-#include "forms/DayListSelectionModel.h"
 #include "forms/EditTimeU.h"
 #include "forms/ErrorBox.h"
 #include "forms/EventHook.h"
 #include "forms/Forms.h"
 #include "forms/RunningMark.h"
+#include "forms/TDayListView.h"
 #include "forms/TStatusBar.h"
 #include "forms/TTimer.h"
 #include "forms/TYu.h"
@@ -201,7 +200,8 @@ void TfrmTalmo::BuildRegisterPage()
     stripLayout->addStretch(1);
     page->addWidget(strip);
 
-    lvAct = new QTreeWidget(tbshtRegister);
+    auto* dayList = new TDayListView(tbshtRegister);
+    lvAct = dayList;
     lvAct->setObjectName(QStringLiteral("lvAct"));
     lvAct->setAccessibleName(QStringLiteral("Activities of the day"));
     lvAct->setColumnCount(4);
@@ -230,7 +230,6 @@ void TfrmTalmo::BuildRegisterPage()
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                      palette.color(QPalette::Active, QPalette::HighlightedText));
     lvAct->setPalette(palette);
-    lvAct->setSelectionModel(new TDayListSelectionModel(lvAct->model(), lvAct));
     lvAct->setContextMenuPolicy(Qt::CustomContextMenu);
     page->addWidget(lvAct, 1);
 
@@ -266,21 +265,7 @@ void TfrmTalmo::BuildRegisterPage()
                     if (index.column() == CaptionColumn)
                         RunGuarded([this, index] { lvActSelectItem(lvAct->itemFromIndex(index), true); });
             });
-    // A click in the list, on a row or on the empty area, counts when the button is released: the press has
-    // already changed the selection. The release that ends a double click is not a second click.
-    new TEventHook(lvAct->viewport(), [this, endsDoubleClick = false](QEvent* event) mutable {
-        if (event->type() == QEvent::MouseButtonDblClick &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            endsDoubleClick = true;
-        } else if (event->type() == QEvent::MouseButtonRelease &&
-                   static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            if (endsDoubleClick)
-                endsDoubleClick = false;
-            else
-                RunGuarded([this] { lvActClick(); });
-        }
-        return false;
-    });
+    connect(dayList, &TDayListView::Click, this, [this] { RunGuarded([this] { lvActClick(); }); });
     // The note is taken over when the focus moves to another control of this window; a mouse press on a row
     // moves the focus before the press changes the selection, so the note reaches the row it was typed for.
     new TEventHook(mNote, [this](QEvent* event) {

@@ -1,0 +1,22 @@
+#pragma once
+// The list view of the day list. Besides the view's own events it reports a click anywhere in its rows area, on a
+// row or on the empty space below them, once the view has handled the click: the selection has changed by then.
+// The release that ends a double click is not a second click.
+#include <QTreeWidget>
+
+class TDayListView : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    explicit TDayListView(QWidget* parent = nullptr);
+
+signals:
+    void Click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool endsDoubleClick_ = false;
+};

@@ -1,0 +1,53 @@
+#pragma once
+// Sets up days of records and drives the "Register time" page of the main window as a user would.
+//
+//   WriteDayFiles(*env, {{"Mail", 600}, {"Phone", 0, "call back"}});
+//   StartRegisterPage();                   // creates the windows, shows the main window active
+//   ClickRow(RowOf("Mail"));
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QTreeWidgetItem;
+class TestEnvironment;
+
+// The day the test clock is pinned to (10:00 on it).
+constexpr int32_t TestToday = 38000;
+
+struct DayRecord
+{
+    DayRecord(std::string description, int seconds, std::string note = {}, int32_t day = TestToday,
+              bool inCatalogue = true)
+        : description(std::move(description)), seconds(seconds), note(std::move(note)), day(day),
+          inCatalogue(inCatalogue)
+    {}
+
+    std::string description;
+    int seconds;
+    std::string note;
+    int32_t day;
+    bool inCatalogue; // false: the record's activity is missing from the catalogue
+};
+
+// One activity per record in the catalogue, keyed K1, K2, ... in the given order, and its record of the day.
+void WriteDayFiles(const TestEnvironment& env, const std::vector<DayRecord>& records);
+// The key WriteDayFiles gave the activity with this description.
+std::string KeyOf(const std::vector<DayRecord>& records, const std::string& description);
+
+// Puts the time registration back to its start values, as a fresh process has them.
+void ResetRegisterState();
+// Creates the windows and shows the main window active, so that focus moves as it does for the user.
+bool StartRegisterPage();
+
+QTreeWidgetItem* RowOf(const QString& caption);
+QStringList Captions();
+void ClickRow(QTreeWidgetItem* row);
+void ClickEmptyArea();
+void ClickHeader(int column);
+
+// The stored record of the day and key, as seconds and note.
+double RecordSeconds(int32_t day, const std::string& key);
+std::string RecordNote(int32_t day, const std::string& key);

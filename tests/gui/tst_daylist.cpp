@@ -1,0 +1,223 @@
+// The day list: filling it for a day, its total, sorting by column and picking another day.
+#include <QDateTimeEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+#include "forms/ApplicationTitle.h"
+#include "forms/Forms.h"
+#include "forms/TTimer.h"
+#include "forms/TYu.h"
+#include "support/ModalHelper.h"
+#include "support/RegisterPage.h"
+#include "support/TestEnvironment.h"
+
+Q_DECLARE_METATYPE(std::vector<DayRecord>)
+
+class TestDayList : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        ResetRegisterState();
+    }
+
+    void cleanup()
+    {
+        DestroyForms();
+        env.reset();
+        QVERIFY(NoWindowVisible());
+    }
+
+    void showsTheRecordsOfTheDayAndTheirTotal_data()
+    {
+        QTest::addColumn<std::vector<DayRecord>>("records");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("times");
+        QTest::addColumn<QString>("total");
+
+        // An empty catalogue, so that the start-up seeds nothing into the empty day.
+        QTest::newRow("a day without records") << std::vector<DayRecord>{{"Gone", 600, "", TestToday - 1, false}}
+                                               << QStringList{} << QStringList{} << "00:00:00";
+        QTest::newRow("other days left out, sorted by activity")
+            << std::vector<DayRecord>{{"Phone", 90}, {"Mail", 600, "", TestToday + 1}, {"Admin", 3600}}
+            << QStringList{"Admin", "Phone"} << QStringList{"1:00:00", "0:01:30"} << "01:01:30";
+        QTest::newRow("an activity missing from the catalogue still counts")
+            << std::vector<DayRecord>{{"Mail", 600}, {"Gone", 60, "", TestToday, false}}
+            << QStringList{"<Unknown (probably deleted) activity>", "Mail"} << QStringList{"0:01:00", "0:10:00"}
+            << "00:11:00";
+        QTest::newRow("25 hours show as one")
+            << std::vector<DayRecord>{{"Build", 20 * 3600}, {"Test", 5 * 3600}} << QStringList{"Build", "Test"}
+            << QStringList{"20:00:00", "5:00:00"} << "01:00:00";
+    }
+
+    void showsTheRecordsOfTheDayAndTheirTotal()
+    {
+        QFETCH(std::vector<DayRecord>, records);
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, times);
+        QFETCH(QString, total);
+        WriteDayFiles(*env, records);
+        QVERIFY(StartRegisterPage());
+
+        QTreeWidget* list = frmTalmo->lvAct;
+        QCOMPARE(Captions(), captions);
+        QStringList shownTimes;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            shownTimes << list->topLevelItem(i)->text(1);
+        QCOMPARE(shownTimes, times);
+        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), total);
+        QVERIFY(list->selectedItems().isEmpty());
+    }
+
+    void rowsKeepNoteAndKeyInHiddenColumns()
+    {
+        const std::vector<DayRecord> records{{"Mail", 600, "to Ann"}};
+        WriteDayFiles(*env, records);
+        QVERIFY(StartRegisterPage());
+
+        QTreeWidget* list = frmTalmo->lvAct;
+        QCOMPARE(list->headerItem()->text(0), QStringLiteral("Activity"));
+        QCOMPARE(list->headerItem()->text(1), QStringLiteral("Time spend"));
+        QCOMPARE(list->header()->sectionSize(1), 85);
+        QVERIFY(list->isColumnHidden(2));
+        QVERIFY(list->isColumnHidden(3));
+        QTreeWidgetItem* row = RowOf("Mail");
+        QCOMPARE(row->text(2), QStringLiteral("to Ann"));
+        QCOMPARE(row->text(3).toStdString(), KeyOf(records, "Mail"));
+    }
+
+    void comparesKeysAsFoldedBytesThenByLength_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("ascending");
+        QTest::addColumn<QString>("key1");
+        QTest::addColumn<QString>("key2");
+        QTest::addColumn<int>("expectedSign");
+
+        QTest::newRow("apple equals APPLE") << 0 << true << "apple"
+                                            << "APPLE" << 0;
+        QTest::newRow("alpha before Zeta") << 0 << true << "alpha"
+                                           << "Zeta" << -1;
+        QTest::newRow("letters fold to capitals, before [") << 0 << true << "a"
+                                                            << "[" << -1;
+        QTest::newRow("a beginning sorts first") << 0 << true << "abc"
+                                                 << "ABCD" << -1;
+        QTest::newRow("accented letters by code") << 0 << true << "\u00C9"
+                                                  << "\u00E9" << -1;
+        QTest::newRow("accented after plain letters") << 0 << true << "\u00E9"
+                                                      << "z" << 1;
+        QTest::newRow("times as texts") << 1 << true << "10:00:00"
+                                        << "9:00:00" << -1;
+        QTest::newRow("by the note") << 2 << true << "b"
+                                     << "a" << 1;
+        QTest::newRow("by the key") << 3 << true << "K1"
+                                    << "K2" << -1;
+        QTest::newRow("descending turns it round") << 0 << false << "alpha"
+                                                   << "Zeta" << 1;
+    }
+
+    void comparesKeysAsFoldedBytesThenByLength()
+    {
+        QFETCH(int, column);
+        QFETCH(bool, ascending);
+        QFETCH(QString, key1);
+        QFETCH(QString, key2);
+        QFETCH(int, expectedSign);
+        CreateForms();
+
+        // The other columns sort the opposite way, so that comparing the wrong column shows.
+        QTreeWidgetItem row1({"z", "z", "z", "z"});
+        QTreeWidgetItem row2({"a", "a", "a", "a"});
+        row1.setText(column, key1);
+        row2.setText(column, key2);
+        SortColumn = column;
+        SortAscending = ascending;
+        const int result = frmTalmo->lvActCompare(&row1, &row2);
+        QCOMPARE((result > 0) - (result < 0), expectedSign);
+    }
+
+    void headerClicksSortAndTurnTheDirection()
+    {
+        WriteDayFiles(*env, {{"Mail", 9 * 3600}, {"Phone", 10 * 3600}, {"Apple", 1800}});
+        QVERIFY(StartRegisterPage());
+        const QStringList byActivity{"Apple", "Mail", "Phone"};
+        const QStringList byTimeText{"Apple", "Phone", "Mail"}; // 0:30:00, 10:00:00, 9:00:00
+        const QStringList byTimeTextDescending{"Mail", "Phone", "Apple"};
+        QCOMPARE(Captions(), byActivity);
+
+        const struct
+        {
+            int column;
+            QStringList order;
+        } clicks[] = {{0, byActivity}, {1, byTimeText}, {1, byTimeTextDescending}, {0, byActivity}, {1, byTimeText}};
+        for (const auto& click : clicks) {
+            ClickHeader(click.column);
+            QCOMPARE(Captions(), click.order);
+        }
+    }
+
+    void pickingADayKeepsTheSortColumnAndTheRunningState()
+    {
+        WriteDayFiles(*env, {{"Mail", 600},
+                             {"Phone", 1200},
+                             {"Admin", 60, "", TestToday - 1},
+                             {"Build", 7200, "", TestToday - 1},
+                             {"Call", 300, "", TestToday - 1}});
+        QVERIFY(StartRegisterPage());
+        ClickRow(RowOf("Mail"));
+        ClickHeader(1);
+        ClickHeader(1); // descending by time
+        QPlainTextEdit* memo = frmTalmo->mNote;
+        memo->setFocus();
+        QTest::keyClicks(memo, "first");
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClicks(memo, "second");
+        const QString title = ApplicationTitle();
+
+        frmTalmo->calAct->setDate(frmTalmo->calAct->date().addDays(-1));
+
+        QCOMPARE(Captions(), (QStringList{"Admin", "Call", "Build"})); // ascending by time text
+        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), QStringLiteral("02:06:00"));
+        QVERIFY(frmTalmo->lvAct->selectedItems().isEmpty());
+        QVERIFY(!frmTalmo->IsRowRunning(RowOf("Admin")));
+        QCOMPARE(memo->toPlainText(), QStringLiteral("Thanks for using Tallymar\nsecond"));
+        QCOMPARE(ApplicationTitle(), title);
+        QCOMPARE(frmTalmo->lblStartStop->text(), QStringLiteral("Started at:"));
+        QVERIFY(frmTalmo->btnEditTime->isEnabled());
+        QVERIFY(IsRunning);
+
+        ClickHeader(1);
+        QCOMPARE(Captions(), (QStringList{"Build", "Call", "Admin"}));
+    }
+
+    void aRowStaysInPlaceWhenItsTimeChanges()
+    {
+        WriteDayFiles(*env, {{"Mail", 3595}, {"Phone", 3600}});
+        QVERIFY(StartRegisterPage());
+        ClickHeader(1);
+        QCOMPARE(Captions(), (QStringList{"Mail", "Phone"})); // 0:59:55 before 1:00:00
+        ClickRow(RowOf("Mail"));
+
+        frmTalmo->tmrBusy->Fire();
+
+        QCOMPARE(RowOf("Mail")->text(1), QStringLiteral("1:00:05"));
+        QCOMPARE(Captions(), (QStringList{"Mail", "Phone"}));
+        QVERIFY(frmTalmo->IsRowRunning(frmTalmo->lvAct->selectedItems().value(0)));
+        ClickHeader(1); // the next header click sorts descending, now by the new time
+        QCOMPARE(Captions(), (QStringList{"Mail", "Phone"}));
+        ClickHeader(1);
+        QCOMPARE(Captions(), (QStringList{"Phone", "Mail"}));
+    }
+};
+
+QTEST_MAIN(TestDayList)
+#include "tst_daylist.moc"

@@ -1,0 +1,205 @@
+// Correcting the time of the running activity with the edit-time dialog.
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QMessageBox>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+#include "forms/EditTimeU.h"
+#include "forms/Forms.h"
+#include "forms/TMaskEdit.h"
+#include "forms/TTimer.h"
+#include "forms/TYu.h"
+#include "platform/NumberText.h"
+#include "support/ModalHelper.h"
+#include "support/RegisterPage.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+enum class Finish
+{
+    Save,
+    CloseBox,
+    Escape,
+};
+
+// What the dialog showed while it was open.
+struct Seen
+{
+    QString caption;
+    QString fieldText;
+    bool busyTimerActive = true;
+    QString message;
+    QString messageTitle;
+    bool openAfterMessage = false;
+    QString fieldAfterEscape;
+};
+
+// Empties the field and types into it from its first position; a blank leaves a digit position empty.
+void TypeIntoField(const QString& keys)
+{
+    QVERIFY(QTest::qWaitForWindowActive(frmEditTime));
+    TMaskEdit* field = frmEditTime->edtTimeSpend;
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(3, field->height() / 2));
+    QVERIFY(field->hasFocus());
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClick(field, Qt::Key_Home);
+    QTest::keyClicks(field, keys);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Finish)
+
+class TestEditTime : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        ResetRegisterState();
+    }
+
+    void cleanup()
+    {
+        DestroyForms();
+        env.reset();
+        QVERIFY(NoWindowVisible());
+    }
+
+    void correctsTheTimeOfTheRunningRow_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<Finish>("finish");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("rowTime");
+        QTest::addColumn<int>("recordSeconds");
+        QTest::addColumn<QString>("total");
+
+        const QString illegal = QStringLiteral("Illegal time entered, retry!");
+        QTest::newRow("a blank first hour digit") << " 13000" << Finish::Save << ""
+                                                  << " 1:30:00" << 5400 << "01:50:00";
+        QTest::newRow("two hour digits") << "230000" << Finish::Save << ""
+                                         << "23:00:00" << 82800 << "23:20:00";
+        QTest::newRow("24:00:00 refused") << "240000" << Finish::Save << illegal << "0:10:00" << 600 << "00:30:00";
+        QTest::newRow("12:60:00 refused") << "126000" << Finish::Save << illegal << "0:10:00" << 600 << "00:30:00";
+        QTest::newRow("a required digit left empty")
+            << " 1" << Finish::Save << "Invalid input value.  Use escape key to abandon changes."
+            << "0:10:00" << 600 << "00:30:00";
+        QTest::newRow("closed by the close box") << " 23000" << Finish::CloseBox << ""
+                                                 << "0:10:00" << 600 << "00:30:00";
+        QTest::newRow("Esc abandons the change, then closes") << " 2" << Finish::Escape << ""
+                                                              << "0:10:00" << 600 << "00:30:00";
+    }
+
+    void correctsTheTimeOfTheRunningRow()
+    {
+        QFETCH(QString, keys);
+        QFETCH(Finish, finish);
+        QFETCH(QString, message);
+        QFETCH(QString, rowTime);
+        QFETCH(int, recordSeconds);
+        QFETCH(QString, total);
+        const std::vector<DayRecord> records{{"Mail", 600}, {"Phone", 1200}};
+        WriteDayFiles(*env, records);
+        QVERIFY(StartRegisterPage());
+        QTreeWidgetItem* mail = RowOf("Mail");
+        ClickRow(mail);
+        QVERIFY(frmTalmo->btnEditTime->isEnabled());
+
+        Seen seen;
+        ModalHelper dialog([&](QWidget* modal) {
+            seen.caption = frmEditTime->lblSelectedAct->text();
+            seen.fieldText = frmEditTime->edtTimeSpend->MaskedText();
+            seen.busyTimerActive = frmTalmo->tmrBusy->IsActive();
+            TypeIntoField(keys);
+            if (finish == Finish::Save) {
+                ModalHelper box([&](QWidget* shown) {
+                    auto* messageBox = qobject_cast<QMessageBox*>(shown);
+                    seen.messageTitle = shown->windowTitle();
+                    if (messageBox && messageBox->icon() == QMessageBox::Critical)
+                        seen.message = messageBox->text();
+                    ClickButton(shown, QStringLiteral("OK"));
+                });
+                ClickButton(modal, QStringLiteral("Save time"));
+                seen.openAfterMessage = modal->isVisible();
+                if (modal->isVisible())
+                    CloseModal(modal);
+            } else if (finish == Finish::CloseBox) {
+                CloseModal(modal);
+            } else {
+                QTest::keyClick(frmEditTime->edtTimeSpend, Qt::Key_Escape);
+                seen.fieldAfterEscape = frmEditTime->edtTimeSpend->MaskedText();
+                QTest::keyClick(frmEditTime->edtTimeSpend, Qt::Key_Escape);
+            }
+        });
+        QTest::mouseClick(frmTalmo->btnEditTime, Qt::LeftButton);
+
+        QVERIFY(dialog.Ran());
+        QCOMPARE(seen.caption, QStringLiteral("Mail"));
+        QCOMPARE(seen.fieldText, QStringLiteral(" 0:10:00"));
+        QVERIFY(!seen.busyTimerActive);
+        QCOMPARE(seen.message, message);
+        QCOMPARE(seen.openAfterMessage, !message.isEmpty());
+        if (message.startsWith(QLatin1String("Illegal")))
+            QCOMPARE(seen.messageTitle, QStringLiteral("Error"));
+        if (finish == Finish::Escape)
+            QCOMPARE(seen.fieldAfterEscape, QStringLiteral(" 0:10:00"));
+        QVERIFY(!frmEditTime->isVisible());
+
+        QCOMPARE(mail->text(1), rowTime);
+        QCOMPARE(RecordSeconds(TestToday, KeyOf(records, "Mail")), double(recordSeconds));
+        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), total);
+        QCOMPARE(qRound(TotalTimeToday * 86400), recordSeconds + 1200);
+        // The file is rewritten at once, with the unchanged time when nothing was saved.
+        QVERIFY(env->ReadFile("TYUSER.DAT").find("|K1|" + FloatToStr(recordSeconds / 86400.0, '.') + "|") !=
+                std::string::npos);
+        // The busy timer is back, a whole period before its next tick.
+        QVERIFY(frmTalmo->tmrBusy->IsActive());
+        QVERIFY(frmTalmo->tmrBusy->RemainingTime() > frmTalmo->tmrBusy->Interval() - 2000);
+    }
+
+    void theNextTickWritesTheCorrectionInTheLongTimeFormat()
+    {
+        WriteDayFiles(*env, {{"Mail", 600}});
+        QVERIFY(StartRegisterPage());
+        QTreeWidgetItem* mail = RowOf("Mail");
+        ClickRow(mail);
+        ModalHelper dialog([](QWidget* modal) {
+            TypeIntoField(" 13000");
+            ClickButton(modal, QStringLiteral("Save time"));
+        });
+        QTest::mouseClick(frmTalmo->btnEditTime, Qt::LeftButton);
+        QCOMPARE(mail->text(1), QStringLiteral(" 1:30:00"));
+
+        frmTalmo->tmrBusy->Fire();
+
+        QCOMPARE(mail->text(1), QStringLiteral("1:30:10"));
+        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), QStringLiteral("01:30:10"));
+    }
+
+    void withoutASelectedRowTheButtonDoesNothing()
+    {
+        WriteDayFiles(*env, {{"Mail", 600}, {"Phone", 60, "", TestToday - 1}});
+        QVERIFY(StartRegisterPage());
+        ClickRow(RowOf("Mail"));
+        frmTalmo->calAct->setDate(frmTalmo->calAct->date().addDays(-1));
+        QVERIFY(frmTalmo->btnEditTime->isEnabled());
+
+        ModalHelper dialog(CloseModal, 2000);
+        QTest::mouseClick(frmTalmo->btnEditTime, Qt::LeftButton);
+
+        QVERIFY(!dialog.Ran());
+        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), QStringLiteral("00:01:00"));
+    }
+};
+
+QTEST_MAIN(TestEditTime)
+#include "tst_edittime.moc"

@@ -199,13 +199,15 @@ bool DataLineReader::Next(std::string_view& line)
 {
     if (position_ >= content_.size())
         return false;
-    const auto end = content_.find('\r', position_);
-    if (end == std::string_view::npos) {
-        line = content_.substr(position_);
-        position_ = content_.size();
+    // Lines are short: a plain loop beats a library search call per line.
+    std::size_t end = position_;
+    while (end < content_.size() && content_[end] != '\r')
+        ++end;
+    line = content_.substr(position_, end - position_);
+    if (end == content_.size()) {
+        position_ = end;
         return true;
     }
-    line = content_.substr(position_, end - position_);
     position_ = end + 1;
     if (position_ < content_.size() && content_[position_] == '\n')
         ++position_;

@@ -1,5 +1,7 @@
 #include "store/TInfoList.h"
 
+#include <utility>
+
 void TInfoList::Add(AInfo info)
 {
     const auto day = static_cast<int32_t>(info.Date);
@@ -13,6 +15,12 @@ void TInfoList::Assign(std::vector<AInfo>&& records)
     byDay_.clear();
     for (std::size_t i = 0; i < records_.size(); ++i)
         byDay_[static_cast<int32_t>(records_[i].Date)].push_back(i);
+}
+
+std::vector<AInfo> TInfoList::Release()
+{
+    byDay_.clear();
+    return std::exchange(records_, {});
 }
 
 void TInfoList::Clear()

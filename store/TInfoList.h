@@ -21,6 +21,8 @@ public:
     void Add(AInfo info);
     // Takes over a whole list of records at once, in their order.
     void Assign(std::vector<AInfo>&& records);
+    // Hands over the records and leaves the list empty.
+    std::vector<AInfo> Release();
     void Clear();
     void Reserve(std::size_t count);
 

@@ -1,5 +1,6 @@
 #include "store/TYUtilsU.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -24,8 +25,6 @@ namespace {
 constexpr char FieldSeparator = '|';
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view BrokenBar = "\xC2\xA6";
-// The separator, the line ends and the end-of-file mark, which would cut off everything after it.
-constexpr std::string_view CharactersToSanitize{"|\r\n\x1A", 4};
 const std::string DescFileName = "TYDESC.DAT";
 const std::string InfoFileName = "TYUSER.DAT";
 const std::string ArchiveFileName = "TYArchive.dat";
@@ -45,19 +44,27 @@ UnreadPart unreadDescs;
 template <std::size_t N> std::size_t SplitFieldViews(std::string_view line, std::array<std::string_view, N>& fields)
 {
     std::size_t count = 0;
-    while (count < N) {
-        const auto separator = line.find(FieldSeparator);
-        if (separator == std::string_view::npos)
-            break;
-        fields[count++] = line.substr(0, separator);
-        line.remove_prefix(separator + 1);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < line.size() && count < N; ++i) {
+        if (line[i] == FieldSeparator) {
+            fields[count++] = line.substr(start, i - start);
+            start = i + 1;
+        }
     }
     return count;
 }
 
+bool NeedsSanitizing(std::string_view text)
+{
+    for (const char c : text)
+        if (c == '|' || c == '\r' || c == '\n' || c == '\x1A')
+            return true;
+    return false;
+}
+
 void AppendField(std::string& out, std::string_view text)
 {
-    if (text.find_first_of(CharactersToSanitize) == std::string_view::npos)
+    if (!NeedsSanitizing(text))
         out.append(text);
     else
         out += SanitizeField(text);
@@ -252,11 +259,7 @@ void KeepUnreadLines(UnreadPart& unread, std::string_view rest)
 
 std::size_t CountLineEnds(std::string_view text)
 {
-    std::size_t count = 0;
-    for (const char *at = text.data(), *end = text.data() + text.size();
-         (at = static_cast<const char*>(std::memchr(at, '\r', static_cast<std::size_t>(end - at)))) != nullptr; ++at)
-        ++count;
-    return count;
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
 }
 
 void AsciiUpperCase(std::string& text)
@@ -371,7 +374,10 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
 
     // Every record in file order, with the positions of those that are too old. A failed archive keeps the old
     // ones among the others, so the next save keeps them.
-    std::vector<AInfo> records;
+    // The old list goes now, as the load replaces it anyway; its storage takes the new records, which spares
+    // the system handing out fresh memory for every reload.
+    std::vector<AInfo> records = InfoList.Release();
+    records.clear();
     const std::size_t capacity = CountLineEnds(content.Text()) + 1 + ActDescList.size();
     records.reserve(capacity);
     PrefaultMemory(records.data(), capacity * sizeof(AInfo));
@@ -478,6 +484,7 @@ std::string SanitizeField(std::string_view text)
         if (c == FieldSeparator) {
             result += BrokenBar;
         } else if (c == '\r' || c == '\n' || c == '\x1A') {
+            // A line end, or the end-of-file mark, which would hide everything after it.
             result += ' ';
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
                 ++i;

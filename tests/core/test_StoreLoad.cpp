@@ -6,6 +6,9 @@
 namespace {
 constexpr int32_t D = 40000;
 
+class StoreLoadFromNothing : public StoreTestFolder
+{};
+
 class StoreLoad : public StoreTestFolder
 {
 protected:
@@ -37,21 +40,15 @@ std::string Rec(int32_t day, const std::string& key, const std::string& note = "
 }
 } // namespace
 
-TEST(StoreLoadFromNothing, MissingFilesAreCreatedEmptyAndNothingIsSeeded)
+TEST_F(StoreLoadFromNothing, MissingFilesAreCreatedEmptyAndNothingIsSeeded)
 {
-    std::string folder = (std::filesystem::temp_directory_path() / "tallymar-empty-XXXXXX").string();
-    ASSERT_NE(mkdtemp(folder.data()), nullptr);
-    Paths::PinDataFolder(folder);
-    ResetStore();
     LoadActDescs();
     LoadInfo(D, "60", true);
     EXPECT_TRUE(ActDescList.empty());
     EXPECT_TRUE(InfoList.empty());
     for (const char* name : {"TYDESC.DAT", "TYUSER.DAT"})
-        EXPECT_EQ(std::filesystem::file_size(folder + "/" + name), 0u) << name;
-    EXPECT_FALSE(std::filesystem::exists(folder + "/TYArchive.dat"));
-    Paths::PinDataFolder("");
-    std::filesystem::remove_all(folder);
+        EXPECT_EQ(std::filesystem::file_size(PathOf(name)), 0u) << name;
+    EXPECT_FALSE(Exists("TYArchive.dat"));
 }
 
 TEST_F(StoreLoad, CatalogueLinesFollowTheReadingRules)

@@ -21,9 +21,7 @@ TestEnvironment::TestEnvironment(TDateTime now)
     formats.TimeSeparator = ':';
     formats.DecimalSeparator = '.';
     UserFormats() = formats;
-    ActDescList.clear();
-    InfoList.Clear();
-    ExpiredList.clear();
+    ResetStore();
 }
 
 TestEnvironment::~TestEnvironment()
@@ -31,9 +29,7 @@ TestEnvironment::~TestEnvironment()
     Paths::PinDataFolder({});
     Paths::PinSettingsFile({});
     Clock::Unpin();
-    ActDescList.clear();
-    InfoList.Clear();
-    ExpiredList.clear();
+    ResetStore();
 }
 
 std::string TestEnvironment::PathOf(const std::string& name) const

@@ -1,7 +1,9 @@
 #include "forms/DatePicker.h"
 
 #include <QDateTimeEdit>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/FormatSettings.h"
 
@@ -9,20 +11,24 @@ namespace {
 const QDate DayZero(1899, 12, 30);
 constexpr int64_t MillisecondsPerDay = 86400000;
 
-void AppendLiteral(QString& format, QChar c)
+// Literal text goes in quotes when Qt could take it for a field; a quote inside is doubled.
+void AppendLiteral(QString& format, QString literal)
 {
-    if (c == QLatin1Char('\''))
-        format += QStringLiteral("''");
-    else if (c.isLetter())
-        format += QLatin1Char('\'') + c + QLatin1Char('\'');
+    if (literal.isEmpty())
+        return;
+    const bool needsQuotes =
+        std::any_of(literal.begin(), literal.end(), [](QChar c) { return c.isLetter() || c == QLatin1Char('\''); });
+    if (needsQuotes)
+        format += QLatin1Char('\'') + literal.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
     else
-        format += c;
+        format += literal;
 }
 } // namespace
 
 QString QtDateFormat(const std::string& pattern, char dateSeparator)
 {
     QString format;
+    QString literal;
     std::size_t i = 0;
     while (i < pattern.size()) {
         const char c = pattern[i];
@@ -30,12 +36,12 @@ QString QtDateFormat(const std::string& pattern, char dateSeparator)
         if (c == '"' || c == '\'') {
             const std::size_t end = pattern.find(c, i + 1);
             const std::size_t stop = end == std::string::npos ? pattern.size() : end;
-            for (const QChar literal : QString::fromStdString(pattern.substr(i + 1, stop - i - 1)))
-                AppendLiteral(format, literal);
+            literal += QString::fromStdString(pattern.substr(i + 1, stop - i - 1));
             i = stop + 1;
             continue;
         }
         if (lower == 'd' || lower == 'm' || lower == 'y') {
+            AppendLiteral(format, std::exchange(literal, QString()));
             std::size_t run = 1;
             while (i + run < pattern.size() && (pattern[i + run] | 0x20) == lower)
                 ++run;
@@ -47,9 +53,10 @@ QString QtDateFormat(const std::string& pattern, char dateSeparator)
                                   QLatin1Char(lower == 'd' ? 'd' : 'M'));
             continue;
         }
-        AppendLiteral(format, QLatin1Char(c == '/' ? dateSeparator : c));
+        literal += QLatin1Char(c == '/' ? dateSeparator : c);
         ++i;
     }
+    AppendLiteral(format, literal);
     return format;
 }
 

@@ -43,6 +43,9 @@ window_of() {
 has_window() {
     [ -n "$(window_of "$1")" ]
 }
+frame_known() {
+    xprop -id "$1" _NET_FRAME_EXTENTS | grep -q "="
+}
 has_ended() {
     ! kill -0 "$1" 2>/dev/null
 }
@@ -80,6 +83,7 @@ first=$!
 pids+=("$first")
 poll 30 has_window "$first" || fail "the main window did not appear"
 main_window="$(window_of "$first")"
+poll 10 frame_known "$main_window" || fail "the window manager gave the window no frame"
 is_main_window "$main_window" || fail "the first start showed no main window titled Tallymar"
 
 # A second start in the same folder shows the error box and ends once the user closes it.
@@ -98,14 +102,20 @@ wait "$second" || status=$?
 [ "$(snapshot)" = "$before" ] || fail "the second start changed files"
 has_ended "$first" && fail "the first instance ended"
 
-# Closing through the window manager runs the shut-down sequence.
+# Closing through the window manager runs the shut-down sequence, which stores the outer size: the window's
+# size plus the frame the window manager drew around it.
+read -r width height < <(wmctrl -lG | awk -v id="$main_window" '$1 == id { print $5, $6 }')
+read -r left right top bottom < <(xprop -id "$main_window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+outer_width=$((width + left + right))
+outer_height=$((height + top + bottom))
+((outer_width >= 570 && outer_height >= 570)) || fail "the window is smaller than 570 x 570: $outer_width x $outer_height"
 wmctrl -i -c "$main_window"
 poll 10 has_ended "$first" || fail "the main window did not close"
 wait "$first" || fail "the program ended with an error"
 [ -f TYDESC.DAT ] || fail "TYDESC.DAT was not written"
 [ -f TYUSER.DAT ] || fail "TYUSER.DAT was not written"
-grep -qx "FormWidth=570" "$work/bin/TY.ini" || fail "TY.ini does not hold the width: $(cat "$work/bin/TY.ini")"
-grep -qx "FormHeight=570" "$work/bin/TY.ini" || fail "TY.ini does not hold the height: $(cat "$work/bin/TY.ini")"
+grep -qx "FormWidth=$outer_width" "$work/bin/TY.ini" || fail "TY.ini does not hold the width $outer_width: $(cat "$work/bin/TY.ini")"
+grep -qx "FormHeight=$outer_height" "$work/bin/TY.ini" || fail "TY.ini does not hold the height $outer_height: $(cat "$work/bin/TY.ini")"
 
 # An instance killed outright leaves nothing that blocks the next start.
 "$work/bin/tallymar" &

@@ -1,0 +1,175 @@
+// "Save changes" on the settings page: the timer periods and the settings file, field by field, and what stays
+// done when a field does not hold an integer.
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+#include "forms/Forms.h"
+#include "forms/TTimer.h"
+#include "forms/TYu.h"
+#include "support/ModalHelper.h"
+#include "support/TestEnvironment.h"
+
+class TestSettingsPage : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+
+    void Start()
+    {
+        CreateForms();
+        frmTalmo->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frmTalmo));
+        frmTalmo->pgcntrlTY->setCurrentWidget(frmTalmo->tbshtReport);
+    }
+
+    // Clicks "Save changes"; returns the error box's text, or nothing when none came up.
+    QString SaveChanges()
+    {
+        ModalHelper helper([](QWidget* box) { ClickButton(box, QStringLiteral("OK")); });
+        QTest::mouseClick(frmTalmo->btnApplySettings, Qt::LeftButton);
+        return helper.Ran() ? helper.SeenText() : QString();
+    }
+
+    // The keys of the settings section in the file, in file order.
+    QString StoredSettings() const
+    {
+        QStringList keys;
+        bool inSettings = false;
+        for (const QString& line : QString::fromStdString(env->ReadFile("TY.ini")).split(QLatin1Char('\n'))) {
+            const QString text = line.trimmed();
+            if (text.startsWith(QLatin1Char('[')))
+                inSettings = text == QLatin1String("[Settings]");
+            else if (inSettings && !text.isEmpty())
+                keys << text;
+        }
+        return keys.join(QLatin1Char(' '));
+    }
+
+private slots:
+    void init() { env = std::make_unique<TestEnvironment>(); }
+
+    void cleanup()
+    {
+        DestroyForms();
+        env.reset();
+        QVERIFY(NoWindowVisible());
+    }
+
+    void saveChanges_data()
+    {
+        QTest::addColumn<QString>("update");
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<QString>("autoDelete");
+        QTest::addColumn<bool>("archive");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("busyPeriod");
+        QTest::addColumn<int>("savePeriod");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("all fields, box cleared")
+            << "20"
+            << "5"
+            << "30" << false << "" << 20000 << 300000
+            << "UpdateTimeSpend=20 SaveDataInterval=5 AutoDeleteDays=30 ArchiveDeletedActivities=0";
+        QTest::newRow("hexadecimal and a leading blank")
+            << "$10"
+            << "0x10"
+            << " 15" << true << "" << 16000 << 960000
+            << "UpdateTimeSpend=16 SaveDataInterval=16 AutoDeleteDays=15 ArchiveDeletedActivities=1";
+        QTest::newRow("zero stops the busy timer")
+            << "0"
+            << "2"
+            << "0" << true << "" << 0 << 120000
+            << "UpdateTimeSpend=0 SaveDataInterval=2 AutoDeleteDays=0 ArchiveDeletedActivities=1";
+        QTest::newRow("first field with a trailing blank: nothing changes")
+            << "15 "
+            << "5"
+            << "30" << true << "'15 ' is not a valid integer value." << 10000 << 120000 << "";
+        QTest::newRow("second field a decimal: only the busy timer changed")
+            << "20"
+            << "1.5"
+            << "30" << true << "'1.5' is not a valid integer value." << 20000 << 120000 << "";
+        QTest::newRow("third field empty: both timers and two keys written")
+            << "20"
+            << "5"
+            << "" << true << "'' is not a valid integer value." << 20000 << 300000
+            << "UpdateTimeSpend=20 SaveDataInterval=5";
+    }
+
+    void saveChanges()
+    {
+        QFETCH(QString, update);
+        QFETCH(QString, save);
+        QFETCH(QString, autoDelete);
+        QFETCH(bool, archive);
+        QFETCH(QString, error);
+        QFETCH(int, busyPeriod);
+        QFETCH(int, savePeriod);
+        QFETCH(QString, stored);
+        Start();
+        frmTalmo->edtUpdateTimeSpend->setText(update);
+        frmTalmo->edtSaveData->setText(save);
+        frmTalmo->edtAutoDeleteDays->setText(autoDelete);
+        frmTalmo->chkbxArchive->setChecked(archive);
+        QTRY_VERIFY(frmTalmo->tmrSaveData->RemainingTime() < 119990);
+        const int saveRemaining = frmTalmo->tmrSaveData->RemainingTime();
+
+        QCOMPARE(SaveChanges(), error);
+        QCOMPARE(frmTalmo->tmrBusy->Interval(), busyPeriod);
+        QCOMPARE(frmTalmo->tmrBusy->IsActive(), busyPeriod > 0);
+        QCOMPARE(frmTalmo->tmrSaveData->Interval(), savePeriod);
+        QCOMPARE(StoredSettings(), stored);
+        // An unchanged period leaves the countdown running undisturbed.
+        if (savePeriod == 120000)
+            QVERIFY(frmTalmo->tmrSaveData->RemainingTime() <= saveRemaining);
+        // The fields keep what the user typed.
+        QCOMPARE(frmTalmo->edtUpdateTimeSpend->text(), update);
+        QCOMPARE(frmTalmo->edtSaveData->text(), save);
+        QCOMPARE(frmTalmo->edtAutoDeleteDays->text(), autoDelete);
+    }
+
+    void stoppedBusyTimerRunsAgainOnceSavedNonZero()
+    {
+        Start();
+        frmTalmo->edtUpdateTimeSpend->setText(QStringLiteral("0"));
+        QCOMPARE(SaveChanges(), QString());
+        QVERIFY(!frmTalmo->tmrBusy->IsActive());
+        frmTalmo->edtUpdateTimeSpend->setText(QStringLiteral("5"));
+        QCOMPARE(SaveChanges(), QString());
+        QVERIFY(frmTalmo->tmrBusy->IsActive());
+        QCOMPARE(frmTalmo->tmrBusy->Interval(), 5000);
+    }
+
+    void unwritableSettingsFileFailsAfterTheTimersChanged()
+    {
+        Start();
+        QVERIFY(QDir().mkpath(QString::fromStdString(env->PathOf("TY.ini"))));
+        frmTalmo->edtUpdateTimeSpend->setText(QStringLiteral("20"));
+        frmTalmo->edtSaveData->setText(QStringLiteral("5"));
+        QCOMPARE(SaveChanges(),
+                 QStringLiteral("Unable to write to %1.").arg(QString::fromStdString(env->PathOf("TY.ini"))));
+        QCOMPARE(frmTalmo->tmrBusy->Interval(), 20000);
+        QCOMPARE(frmTalmo->tmrSaveData->Interval(), 300000);
+    }
+
+    void keyboardOrderOfTheProgramSettings()
+    {
+        Start();
+        const QList<QWidget*> order = {frmTalmo->edtUpdateTimeSpend, frmTalmo->edtSaveData, frmTalmo->btnApplySettings,
+                                       frmTalmo->edtAutoDeleteDays, frmTalmo->chkbxArchive};
+        frmTalmo->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frmTalmo));
+        order.first()->setFocus();
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), order[i]);
+        }
+    }
+};
+
+QTEST_MAIN(TestSettingsPage)
+#include "tst_settingspage.moc"

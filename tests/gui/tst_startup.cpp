@@ -1,0 +1,310 @@
+// The main window's start-up and shut-down: the settings file applied to the window, the timers and the settings
+// fields, the store loaded with those fields, and the data files and window size written on close.
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <memory>
+
+#include "forms/Forms.h"
+#include "forms/TRadioGroup.h"
+#include "forms/TTimer.h"
+#include "forms/TYu.h"
+#include "platform/Clock.h"
+#include "store/TYUtilsU.h"
+#include "support/ModalHelper.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+constexpr int32_t Today = 38000; // the pinned clock's day
+
+QString TimerState(const TTimer* timer, const QLineEdit* field)
+{
+    return QStringLiteral("%1 %2 %3")
+        .arg(timer->Interval())
+        .arg(timer->IsActive() ? QStringLiteral("ticks") : QStringLiteral("stopped"))
+        .arg(field->text());
+}
+
+QString Checked(const QCheckBox* box)
+{
+    return box->isChecked() ? QStringLiteral("checked") : QStringLiteral("clear");
+}
+
+// What the window shows of one setting, as text, so that a table can name what it expects.
+QString Observe(const QString& what)
+{
+    TfrmTalmo* w = frmTalmo;
+    if (what == QLatin1String("size"))
+        return QStringLiteral("%1x%2").arg(w->frameGeometry().width()).arg(w->frameGeometry().height());
+    if (what == QLatin1String("busy"))
+        return TimerState(w->tmrBusy, w->edtUpdateTimeSpend);
+    if (what == QLatin1String("save"))
+        return TimerState(w->tmrSaveData, w->edtSaveData);
+    if (what == QLatin1String("autoDelete"))
+        return w->edtAutoDeleteDays->text();
+    if (what == QLatin1String("archive"))
+        return Checked(w->chkbxArchive);
+    if (what == QLatin1String("reportStart"))
+        return QString::number(DayNumber(TfrmTalmo::PickerValue(w->calReportStart)));
+    if (what == QLatin1String("reportEnd"))
+        return QString::number(DayNumber(TfrmTalmo::PickerValue(w->calReportEnd)));
+    if (what == QLatin1String("onlyTimeSpend"))
+        return Checked(w->chkbxDisplayTimeSpend);
+    if (what == QLatin1String("notes"))
+        return Checked(w->chkbxNotes);
+    if (what == QLatin1String("rounding"))
+        return QString::number(w->rdgrpRounding->ItemIndex());
+    qFatal("unknown observation %s", qPrintable(what));
+}
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+
+    void Start()
+    {
+        CreateForms();
+        frmTalmo->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frmTalmo));
+    }
+
+    std::string Settings() const { return env->ReadFile("TY.ini"); }
+
+    void MakeFolder(const std::string& name)
+    {
+        QFile::remove(QString::fromStdString(env->PathOf(name)));
+        QVERIFY(QDir().mkpath(QString::fromStdString(env->PathOf(name))));
+    }
+
+private slots:
+    void init() { env = std::make_unique<TestEnvironment>(); }
+
+    void cleanup()
+    {
+        DestroyForms();
+        env.reset();
+        QVERIFY(NoWindowVisible());
+    }
+
+    void withoutSettingsFileTheDefaultsApply()
+    {
+        Start();
+        const QList<std::pair<const char*, QString>> expected = {
+            {"size", "570x570"},
+            {"busy", "10000 ticks 10"},
+            {"save", "120000 ticks 2"},
+            {"autoDelete", "0"},
+            {"archive", "checked"},
+            {"reportStart", QString::number(Today)},
+            {"reportEnd", QString::number(Today)},
+            {"onlyTimeSpend", "checked"},
+            {"notes", "checked"},
+            {"rounding", "5"},
+        };
+        for (const auto& [what, value] : expected)
+            QCOMPARE(Observe(QLatin1String(what)), value);
+        QCOMPARE(TfrmTalmo::PickerValue(frmTalmo->calAct), Clock::Now());
+        QCOMPARE(LastSortColumn, -1);
+        QCOMPARE(frmTalmo->tmrCurrentTime->Interval(), 45000);
+        QVERIFY(!env->Exists("TY.ini"));
+    }
+
+    void settingsFileValues_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("expected");
+        const QString form = QStringLiteral("[FormSettings]\n");
+        const QString settings = QStringLiteral("[Settings]\n");
+        const QString report = QStringLiteral("[Report]\n");
+        QTest::newRow("width below the minimum") << form + "FormWidth=300\n"
+                                                 << "size"
+                                                 << "570x570";
+        QTest::newRow("large width") << form + "FormWidth=1000\n"
+                                     << "size"
+                                     << "1000x570";
+        QTest::newRow("height not a number") << form + "FormHeight=abc\n"
+                                             << "size"
+                                             << "570x570";
+        QTest::newRow("height above the minimum") << form + "FormHeight=700\n"
+                                                  << "size"
+                                                  << "570x700";
+        QTest::newRow("busy period 0 never ticks") << settings + "UpdateTimeSpend=0\n"
+                                                   << "busy"
+                                                   << "0 stopped 0";
+        QTest::newRow("busy period in hexadecimal") << settings + "UpdateTimeSpend=0x1E\n"
+                                                    << "busy"
+                                                    << "30000 ticks 30";
+        QTest::newRow("negative busy period never ticks") << settings + "UpdateTimeSpend=-5\n"
+                                                          << "busy"
+                                                          << "-5000 stopped -5";
+        QTest::newRow("busy period beyond 32 bits wraps") << settings + "UpdateTimeSpend=3000000\n"
+                                                          << "busy"
+                                                          << "-1294967296 stopped 3000000";
+        QTest::newRow("save period in minutes") << settings + "SaveDataInterval=5\n"
+                                                << "save"
+                                                << "300000 ticks 5";
+        QTest::newRow("auto-delete days") << settings + "AutoDeleteDays=7\n"
+                                          << "autoDelete"
+                                          << "7";
+        QTest::newRow("archive 2 is true") << settings + "ArchiveDeletedActivities=2\n"
+                                           << "archive"
+                                           << "checked";
+        QTest::newRow("archive 0 is false") << settings + "ArchiveDeletedActivities=0\n"
+                                            << "archive"
+                                            << "clear";
+        QTest::newRow("archive yes is the default") << settings + "ArchiveDeletedActivities=yes\n"
+                                                    << "archive"
+                                                    << "checked";
+        QTest::newRow("report start date") << report + "ReportStartDate=01/20/2004\n"
+                                           << "reportStart"
+                                           << "38006";
+        QTest::newRow("report start date in another format is today") << report + "ReportStartDate=2004-01-20\n"
+                                                                      << "reportStart" << QString::number(Today);
+        QTest::newRow("report end date") << report + "ReportEndDate=12/31/2003\n"
+                                         << "reportEnd"
+                                         << "37986";
+        QTest::newRow("only time spend cleared") << report + "OnlyTimeSpendActivities=0\n"
+                                                 << "onlyTimeSpend"
+                                                 << "clear";
+        QTest::newRow("notes cleared") << report + "IncludeNotesToo=0\n"
+                                       << "notes"
+                                       << "clear";
+        QTest::newRow("rounding chosen") << report + "RoundTimeTo=2\n"
+                                         << "rounding"
+                                         << "2";
+        QTest::newRow("rounding above 5 is nothing") << report + "RoundTimeTo=9\n"
+                                                     << "rounding"
+                                                     << "5";
+        QTest::newRow("rounding below -1 is none chosen") << report + "RoundTimeTo=-3\n"
+                                                          << "rounding"
+                                                          << "-1";
+    }
+
+    void settingsFileValues()
+    {
+        QFETCH(QString, settings);
+        QFETCH(QString, what);
+        QFETCH(QString, expected);
+        env->WriteFile("TY.ini", settings.toStdString());
+        Start();
+        QCOMPARE(Observe(what), expected);
+    }
+
+    // The store takes the auto-delete days and the archive flag from the settings fields when it loads at
+    // start-up, so those fields must hold the stored values by then.
+    void startupLoadUsesTheStoredAutoDeleteSettings_data()
+    {
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("archive");
+        QTest::addColumn<bool>("oldRecordKept");
+        QTest::addColumn<bool>("oldRecordArchived");
+        QTest::newRow("no auto-delete") << "0"
+                                        << "1" << true << false;
+        QTest::newRow("auto-delete with archive") << "30"
+                                                  << "1" << false << true;
+        QTest::newRow("auto-delete without archive") << "30"
+                                                     << "0" << false << false;
+    }
+
+    void startupLoadUsesTheStoredAutoDeleteSettings()
+    {
+        QFETCH(QString, days);
+        QFETCH(QString, archive);
+        QFETCH(bool, oldRecordKept);
+        QFETCH(bool, oldRecordArchived);
+        env->WriteFile("TY.ini", "[Settings]\nAutoDeleteDays=" + days.toStdString() +
+                                     "\nArchiveDeletedActivities=" + archive.toStdString() + "\n");
+        env->WriteFile("TYDESC.DAT", "K1|Writing|\r\n");
+        env->WriteFile("TYUSER.DAT", "37000|K1|0.25|old note|\r\n");
+        Start();
+        bool kept = false;
+        for (const AInfo& info : InfoList)
+            kept = kept || info.Date == 37000;
+        QCOMPARE(kept, oldRecordKept);
+        QCOMPARE(env->ReadFile("TYArchive.dat").find("old note") != std::string::npos, oldRecordArchived);
+    }
+
+    void failingLoadIsShownAndTheWindowStillComesUp()
+    {
+        env->WriteFile("TY.ini", "[Settings]\nUpdateTimeSpend=20\n");
+        MakeFolder("TYDESC.DAT");
+        {
+            ModalHelper helper([](QWidget* box) { ClickButton(box, QStringLiteral("OK")); });
+            CreateForms();
+            QVERIFY(helper.Ran());
+            QCOMPARE(helper.SeenTitle(), QStringLiteral("Tallymar"));
+            QVERIFY(helper.SeenText().contains(QLatin1String("TYDESC.DAT")));
+        }
+        // The steps before the failure stay done, and the program goes on with all four windows.
+        QCOMPARE(Observe(QStringLiteral("busy")), QStringLiteral("20000 ticks 20"));
+        QVERIFY(frmAddActivity && frmEditTime && frmReport);
+        frmTalmo->show();
+        QVERIFY(QTest::qWaitForWindowExposed(frmTalmo));
+    }
+
+    void closeWritesTheDataFilesAndTheOuterSize()
+    {
+        env->WriteFile("TY.ini", "[FormSettings]\nFormWidth=300\nFormHeight=abc\n");
+        Start();
+        const QSize frame = frmTalmo->frameGeometry().size() - frmTalmo->size();
+        frmTalmo->resize(QSize(720, 640) - frame);
+        QVERIFY(frmTalmo->close());
+        QVERIFY(env->Exists("TYDESC.DAT"));
+        QVERIFY(env->Exists("TYUSER.DAT"));
+        const std::string settings = Settings();
+        QVERIFY2(settings.find("FormWidth=720") != std::string::npos, settings.c_str());
+        QVERIFY2(settings.find("FormHeight=640") != std::string::npos, settings.c_str());
+    }
+
+    void failedCloseKeepsTheWindowOpen_data()
+    {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("dataWritten");
+        QTest::newRow("day records cannot be written") << "TYUSER.DAT"
+                                                       << "TYUSER.DAT" << false;
+        QTest::newRow("settings file cannot be written") << "TY.ini"
+                                                         << "Unable to write to %1." << true;
+    }
+
+    void failedCloseKeepsTheWindowOpen()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(QString, message);
+        QFETCH(bool, dataWritten);
+        env->WriteFile("TY.ini", "[FormSettings]\nFormWidth=1000\n");
+        env->WriteFile("TYDESC.DAT", "K1|Writing|\r\n");
+        Start();
+        const std::string settingsBefore = Settings();
+        MakeFolder(blocked.toStdString());
+        {
+            ModalHelper helper([](QWidget* box) { ClickButton(box, QStringLiteral("OK")); });
+            QVERIFY(!frmTalmo->close());
+            QVERIFY(helper.Ran());
+            QCOMPARE(helper.SeenTitle(), QStringLiteral("Tallymar"));
+            const QString expected =
+                message.replace(QLatin1String("%1"), QString::fromStdString(env->PathOf("TY.ini")));
+            QVERIFY2(helper.SeenText().contains(expected), qPrintable(helper.SeenText()));
+        }
+        QVERIFY(frmTalmo->isVisible());
+        QCOMPARE(env->Exists("TYUSER.DAT"), true);
+        if (!dataWritten)
+            QCOMPARE(Settings(), settingsBefore);
+        else
+            QCOMPARE(env->ReadFile("TYDESC.DAT"), std::string("K1|Writing|\r\n"));
+
+        // Closing again runs the whole sequence again.
+        QVERIFY(QDir(QString::fromStdString(env->PathOf(blocked.toStdString()))).removeRecursively());
+        QVERIFY(frmTalmo->close());
+        QVERIFY(Settings().find("FormWidth=1000") != std::string::npos);
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,11 +1,105 @@
 #include "forms/AddActU.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include "forms/DensityRescale.h"
+#include "forms/ErrorBox.h"
+#include "forms/FieldTextValidator.h"
+#include "forms/Forms.h"
+#include "forms/TYu.h"
+#include "platform/Clock.h"
+#include "platform/FormatSettings.h"
+#include "platform/TimeText.h"
+#include "store/NewActivityRecord.h"
+#include "store/TYUtilsU.h"
+
+namespace {
+
+// The catalogue file's loader upper-cases keys (ASCII letters only); a key made that way from the start stays
+// the same after a restart, so the day records written under it keep finding their activity.
+std::string AsciiUpperCase(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return text;
+}
+
+// The key of an activity created now: the date and time in the user's short date and long time formats.
+std::string NewActivityKey()
+{
+    const TDateTime now = Clock::Now();
+    const FormatSettings& formats = UserFormats();
+    return AsciiUpperCase(FormatDate(formats.ShortDateFormat, now) + " " + FormatTime(formats.LongTimeFormat, now));
+}
+
+} // namespace
+
 TfrmAddActivity::TfrmAddActivity(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAddActivity"));
     setWindowTitle(QStringLiteral("Add a new activity"));
+    resize(508, 128);
+    QFont font = this->font();
+    font.setPixelSize(13);
+    setFont(font);
+
+    Label1 = new QLabel(QStringLiteral("Activity description:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->move(10, 20);
+    Label1->adjustSize();
+
+    edtNewActDesc = new QLineEdit(this);
+    edtNewActDesc->setObjectName(QStringLiteral("edtNewActDesc"));
+    edtNewActDesc->setGeometry(130, 15, 356, 24);
+    edtNewActDesc->setValidator(new FieldTextValidator(edtNewActDesc));
+    edtNewActDesc->setAccessibleName(Label1->text());
+    Label1->setBuddy(edtNewActDesc);
+
+    btnSave =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save activity"), this);
+    btnSave->setObjectName(QStringLiteral("btnSave"));
+    btnSave->setGeometry(130, 50, 151, 41);
+    btnSave->setAccessibleName(btnSave->text());
+    connect(btnSave, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnSaveClick(); }); });
+
+    edtNewActDesc->setFocus();
 }
 
-void TfrmAddActivity::FormCreate() {}
+void TfrmAddActivity::FormCreate()
+{
+    ApplyDensityRescale(this);
+}
 
-void TfrmAddActivity::btnSaveClick() {}
+void TfrmAddActivity::btnSaveClick()
+{
+    const std::string key = NewActivityKey();
+    const std::string description = SanitizeField(edtNewActDesc->text().toStdString());
+    ActDescList.push_back({key, description});
+    try {
+        SaveActDescs();
+    } catch (...) {
+        // Take the entry out again, so that pressing "Save activity" once more adds it once, not twice.
+        ActDescList.pop_back();
+        throw;
+    }
+    frmTalmo->FillActDescStringGrid();
+
+    const int32_t day = frmTalmo->ShownDay();
+    if (SeedShownDay && InfoList.IndicesOfDay(day).empty()) {
+        // The day had no records, so the day list was empty: the day is seeded whole, as its next load would.
+        SeedNewActivity(day, key);
+        frmTalmo->lvAct->clear();
+        frmTalmo->FillListView(day);
+    } else {
+        if (SeedShownDay)
+            SeedNewActivity(day, key);
+        frmTalmo->AddDayListRow(QString::fromStdString(description), QString::fromStdString(TimeToStr(0)), QString(),
+                                QString::fromStdString(key));
+    }
+    accept();
+}

@@ -1,0 +1,24 @@
+#include "forms/FieldTextValidator.h"
+
+#include "store/TYUtilsU.h"
+
+QString FieldTextValidator::Sanitized(const QString& text)
+{
+    return QString::fromStdString(SanitizeField(text.toStdString()));
+}
+
+QValidator::State FieldTextValidator::validate(QString& input, int& pos) const
+{
+    const QString sanitized = Sanitized(input);
+    if (sanitized != input) {
+        // The cursor stays behind the same character: replacements never cross it.
+        pos = qMin(int(Sanitized(input.left(pos)).size()), int(sanitized.size()));
+        input = sanitized;
+    }
+    return Acceptable;
+}
+
+void FieldTextValidator::fixup(QString& input) const
+{
+    input = Sanitized(input);
+}

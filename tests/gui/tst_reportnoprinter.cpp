@@ -1,0 +1,73 @@
+// Printing the report when no printer can be reached: this program's printing system points at a server that
+// is not there, while the machine's own printers stay as they are.
+#include <QtTest>
+
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <memory>
+
+#include "forms/Forms.h"
+#include "forms/TYReportU.h"
+#include "support/ModalHelper.h"
+#include "support/TestEnvironment.h"
+
+class TestReportNoPrinter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // Read by the printing system when it is first used, which is after this.
+        QVERIFY(nowhere.isValid());
+        qputenv("CUPS_SERVER", nowhere.filePath(QStringLiteral("no-scheduler.sock")).toLocal8Bit());
+        QVERIFY(QPrinterInfo::defaultPrinter().isNull());
+    }
+
+    void init()
+    {
+        env.reset(new TestEnvironment);
+        CreateForms();
+    }
+
+    void cleanup()
+    {
+        DestroyForms();
+        env.reset();
+        QVERIFY(NoWindowVisible());
+    }
+
+    void printingShowsTheErrorAndKeepsTheReportOpen()
+    {
+        frmReport->ShowReport({{"Report from 05-03-2001 to 06-03-2001", true, 10}, {"Total", false, 8}});
+        const QString text = frmReport->reReport->toPlainText();
+
+        QString seenTitle;
+        QString seenText;
+        bool openAfterError = false;
+        QString textAfterError;
+        ModalHelper helper([&](QWidget* report) {
+            // The error box opens inside the click and is closed by its own helper.
+            ModalHelper errorBox([](QWidget* box) { ClickButton(box, QStringLiteral("OK")); });
+            ClickButton(report, QStringLiteral("Print report"));
+            seenTitle = errorBox.SeenTitle();
+            seenText = errorBox.SeenText();
+            openAfterError = report->isVisible();
+            textAfterError = frmReport->reReport->toPlainText();
+            ClickButton(report, QStringLiteral("Close report"));
+        });
+        frmReport->exec();
+        QVERIFY(helper.Ran());
+        QCOMPARE(seenTitle, QStringLiteral("Tallymar"));
+        QCOMPARE(seenText, QStringLiteral("No printer is installed."));
+        QVERIFY(openAfterError);
+        QCOMPARE(textAfterError, text);
+    }
+
+private:
+    QTemporaryDir nowhere;
+    std::unique_ptr<TestEnvironment> env;
+};
+
+QTEST_MAIN(TestReportNoPrinter)
+#include "tst_reportnoprinter.moc"

@@ -109,15 +109,19 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QString& text)
     return label;
 }
 
-QLabel* NewCaptionLabel(QWidget* parent, const char* name, const QString& text)
+// A right-aligned caption as wide as the widest text it shows, so that a changing text does not move its neighbour.
+QLabel* NewCaptionLabel(QWidget* parent, const char* name, const QStringList& texts)
 {
-    QLabel* label = NewLabel(parent, name, text);
+    QLabel* label = NewLabel(parent, name, texts.first());
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setFixedWidth(110);
+    int width = 0;
+    for (const QString& text : texts)
+        width = std::max(width, label->fontMetrics().horizontalAdvance(text));
+    label->setFixedWidth(width + 4);
     return label;
 }
 
-QLabel* NewClockLabel(QWidget* parent, const char* name)
+QLabel* NewClockLabel(QWidget* parent, const char* name, const QString& widestText)
 {
     QLabel* label = NewLabel(parent, name, QStringLiteral("00:00"));
     QFont font(QStringLiteral("Courier New"));
@@ -126,7 +130,7 @@ QLabel* NewClockLabel(QWidget* parent, const char* name)
     font.setPixelSize(15);
     label->setFont(font);
     label->setFixedHeight(17);
-    label->setMinimumWidth(80);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widestText) + 2);
     return label;
 }
 
@@ -164,7 +168,7 @@ void TfrmTalmo::BuildRegisterPage()
     calAct = NewDatePicker(strip, QStringLiteral("calAct"));
     calAct->setFixedWidth(141);
     // Starting on today means that setting today's date at start-up is not a change of day.
-    calAct->setDateTime(DateTimeOf(Clock::Now()));
+    SetPickerValue(calAct, Clock::Now());
     lblReg->setBuddy(calAct);
     calAct->setAccessibleName(lblReg->text());
     dayColumn->addWidget(lblReg);
@@ -184,12 +188,15 @@ void TfrmTalmo::BuildRegisterPage()
 
     auto* clocks = new QGridLayout;
     clocks->setVerticalSpacing(2);
-    Label12 = NewCaptionLabel(strip, "Label12", QStringLiteral("Current time:"));
-    lblTime = NewClockLabel(strip, "lblTime");
-    Label11 = NewCaptionLabel(strip, "Label11", QStringLiteral("Total time today:"));
-    lblTotalTimeToday = NewClockLabel(strip, "lblTotalTimeToday");
-    lblStartStop = NewCaptionLabel(strip, "lblStartStop", QStringLiteral("Not started:"));
-    lblStartedStopped = NewClockLabel(strip, "lblStartedStopped");
+    const QString total = QStringLiteral("Total time today:");
+    Label12 = NewCaptionLabel(strip, "Label12", {QStringLiteral("Current time:"), total});
+    lblTime = NewClockLabel(strip, "lblTime", QStringLiteral("00:00:00"));
+    Label11 = NewCaptionLabel(strip, "Label11", {total});
+    lblTotalTimeToday = NewClockLabel(strip, "lblTotalTimeToday", QStringLiteral("00:00:00"));
+    lblStartStop =
+        NewCaptionLabel(strip, "lblStartStop",
+                        {QStringLiteral("Not started:"), QStringLiteral("Started at:"), QStringLiteral("Stopped at:")});
+    lblStartedStopped = NewClockLabel(strip, "lblStartedStopped", QStringLiteral("00:00"));
     clocks->addWidget(Label12, 0, 0);
     clocks->addWidget(lblTime, 0, 1);
     clocks->addWidget(Label11, 1, 0);
@@ -449,7 +456,7 @@ void TfrmTalmo::btnEditTimeClick()
 
 int32_t TfrmTalmo::ShownDay() const
 {
-    return DayNumber(TDateTimeOf(calAct->dateTime()));
+    return DayNumber(PickerValue(calAct));
 }
 
 QTreeWidgetItem* TfrmTalmo::SelectedRow() const

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "forms/DensityRescale.h"
 #include "forms/ErrorBox.h"
@@ -43,8 +44,7 @@ TfrmAddActivity::TfrmAddActivity(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAddActivity"));
     setWindowTitle(QStringLiteral("Add a new activity"));
-    resize(508, 128);
-    QFont font = this->font();
+    QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(13);
     setFont(font);
 
@@ -55,7 +55,9 @@ TfrmAddActivity::TfrmAddActivity(QWidget* parent) : QDialog(parent)
 
     edtNewActDesc = new QLineEdit(this);
     edtNewActDesc->setObjectName(QStringLiteral("edtNewActDesc"));
-    edtNewActDesc->setGeometry(130, 15, 356, 24);
+    // The layout was made for a narrow font: where the label needs more room, the field and button move right.
+    const int shift = std::max(0, Label1->geometry().right() + 6 - 130);
+    edtNewActDesc->setGeometry(130 + shift, 15, 356, 24);
     edtNewActDesc->setValidator(new FieldTextValidator(edtNewActDesc));
     edtNewActDesc->setAccessibleName(Label1->text());
     Label1->setBuddy(edtNewActDesc);
@@ -63,10 +65,11 @@ TfrmAddActivity::TfrmAddActivity(QWidget* parent) : QDialog(parent)
     btnSave =
         new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save activity"), this);
     btnSave->setObjectName(QStringLiteral("btnSave"));
-    btnSave->setGeometry(130, 50, 151, 41);
+    btnSave->setGeometry(130 + shift, 50, 151, 41);
     btnSave->setAccessibleName(btnSave->text());
     connect(btnSave, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnSaveClick(); }); });
 
+    resize(508 + shift, 128);
     edtNewActDesc->setFocus();
 }
 

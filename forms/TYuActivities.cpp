@@ -42,11 +42,14 @@ QToolButton* NewPictureButton(QWidget* parent, const char* name, QAction* action
     return button;
 }
 
-QTableWidgetItem* NewCell(const QString& text, bool editable)
+QTableWidgetItem* NewCell(const QTableWidget* grid, const QString& text, bool editable)
 {
     auto* cell = new QTableWidgetItem(text);
-    if (!editable)
+    if (!editable) {
+        // Drawn like the header, so that the key reads as fixed.
         cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+        cell->setBackground(grid->palette().button());
+    }
     return cell;
 }
 
@@ -124,8 +127,9 @@ void TfrmTalmo::FillActDescStringGrid()
     strgrdActDesc->setRowCount(rowCount - 1);
     for (int i = 1; i <= n; ++i) {
         const AActDesc& entry = ActDescList[i - 1];
-        strgrdActDesc->setItem(i - 1, KeyColumn, NewCell(QString::fromStdString(entry.ActNum), false));
-        strgrdActDesc->setItem(i - 1, DescriptionColumn, NewCell(QString::fromStdString(entry.Description), true));
+        strgrdActDesc->setItem(i - 1, KeyColumn, NewCell(strgrdActDesc, QString::fromStdString(entry.ActNum), false));
+        strgrdActDesc->setItem(i - 1, DescriptionColumn,
+                               NewCell(strgrdActDesc, QString::fromStdString(entry.Description), true));
     }
     // Like any grid, keep a current cell while there are rows.
     if (n > 0 && strgrdActDesc->currentRow() < 0)

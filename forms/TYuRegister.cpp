@@ -64,6 +64,14 @@ void SetRunningMark(QTreeWidgetItem* row, bool running)
     row->setIcon(CaptionColumn, running ? RunningMarkIcon() : NoMarkIcon());
 }
 
+// A row of the day list, idle, ordered by the window's comparison.
+TDayListRow* NewDayListRow(const TfrmTalmo* form, const QStringList& texts)
+{
+    auto* row = new TDayListRow(texts, [form](auto* row1, auto* row2) { return form->lvActCompare(row1, row2); });
+    SetRunningMark(row, false);
+    return row;
+}
+
 int FoldAsciiLetter(unsigned char c)
 {
     return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
@@ -295,11 +303,8 @@ void TfrmTalmo::FillListView(int32_t day)
     TotalTimeToday = 0;
     for (std::size_t index : InfoList.IndicesOfDay(day)) {
         const AInfo& info = InfoList[index];
-        auto* row = new TDayListRow(
-            {Q(GetActDescription(info.ActNum)), Q(TimeToStr(info.TimeSpend)), Q(info.Note), Q(info.ActNum)},
-            [this](auto* row1, auto* row2) { return lvActCompare(row1, row2); });
-        SetRunningMark(row, false);
-        lvAct->addTopLevelItem(row);
+        lvAct->addTopLevelItem(NewDayListRow(
+            this, {Q(GetActDescription(info.ActNum)), Q(TimeToStr(info.TimeSpend)), Q(info.Note), Q(info.ActNum)}));
         TotalTimeToday += info.TimeSpend;
     }
     SortAscending = true;
@@ -311,9 +316,7 @@ QTreeWidgetItem* TfrmTalmo::AddDayListRow(const QString& caption, const QString&
                                           const QString& actNum)
 {
     // The row is complete before it is placed: rows are only ever compared with all their texts.
-    auto* row = new TDayListRow({caption, timeText, note, actNum},
-                                [this](auto* row1, auto* row2) { return lvActCompare(row1, row2); });
-    SetRunningMark(row, false);
+    TDayListRow* row = NewDayListRow(this, {caption, timeText, note, actNum});
     lvAct->addTopLevelItem(row);
     SortListView();
     return row;

@@ -17,9 +17,18 @@ public:
         // The frame may become known without an event of the window's own, so it is also looked for a while.
         frameWatch_.setInterval(50);
         connect(&frameWatch_, &QTimer::timeout, this, [this] {
-            if (++frameChecks_ > 60)
-                frameWatch_.stop();
+            ++frameChecks_;
             SettleOnceFramed();
+            if (settled_)
+                return;
+            // Some window managers announce the frame after the last configure event, so the toolkit keeps
+            // reporting none: a change of one pixel makes it look again, and the size is put right after.
+            if (frameChecks_ == NudgeAfterChecks)
+                window_->resize(window_->size() + QSize(0, 1));
+            else if (frameChecks_ == NudgeAfterChecks + 4)
+                FitToOuterSize();
+            else if (frameChecks_ > 60)
+                frameWatch_.stop();
         });
     }
 
@@ -65,7 +74,7 @@ private:
     // Once the frame is known, the inner size and the place are corrected, once.
     void SettleOnceFramed()
     {
-        if (!shown_ || settled_ || FrameSize() == window_->size())
+        if (!shown_ || settled_ || FrameMargins().isEmpty())
             return;
         settled_ = true;
         frameWatch_.stop();
@@ -77,6 +86,16 @@ private:
     }
 
     QSize FrameSize() const { return window_->frameGeometry().size(); }
+
+    // What the frame adds to the window's size; nothing while the frame is unknown. While the window manager is
+    // still building the frame the toolkit may report one smaller than the window, which counts as unknown.
+    QSize FrameMargins() const
+    {
+        const QSize margins = FrameSize() - window_->size();
+        const bool plausible = margins.width() >= 0 && margins.height() >= 0 && margins.width() <= MaxFrame &&
+                               margins.height() <= MaxFrame;
+        return plausible ? margins : QSize(0, 0);
+    }
     bool NormalState() const
     {
         return !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
@@ -86,8 +105,7 @@ private:
     {
         if (!outer_.isValid() || !NormalState())
             return;
-        const QSize frame = FrameSize() - window_->size();
-        window_->resize(outer_ - frame);
+        window_->resize(outer_ - FrameMargins());
     }
 
     void Centre()
@@ -98,6 +116,9 @@ private:
         const QSize outer = FrameSize();
         window_->move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
     }
+
+    static constexpr int NudgeAfterChecks = 6;
+    static constexpr int MaxFrame = 200;
 
     QWidget* window_;
     QSize outer_;

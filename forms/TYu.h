@@ -105,6 +105,8 @@ public:
     TTimer* tmrBusy = nullptr;
     TTimer* tmrSaveData = nullptr;
     TTimer* tmrCurrentTime = nullptr;
+    // Each action runs its handler (through RunGuarded) when triggered; buttons bind with setDefaultAction and the
+    // menu items of the two popup menus follow their action's caption and state.
     QAction* actAddActDesc = nullptr;
     QAction* actDelActDesc = nullptr;
     QAction* actSaveDesc = nullptr;

@@ -189,6 +189,8 @@ private:
 
         PrintedJob job;
         const auto arrived = [&] {
+            if (!job.file.isEmpty())
+                return true;
             for (const QString& name : PdfFiles()) {
                 if (before.contains(name))
                     continue;
@@ -207,6 +209,7 @@ private:
             return false;
         };
         [&] { QTRY_VERIFY_WITH_TIMEOUT(arrived(), 60000); }();
+        QFile::remove(job.file); // read once; the next run starts from an empty tray
         return job;
     }
 

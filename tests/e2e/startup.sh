@@ -108,7 +108,8 @@ read -r width height < <(wmctrl -lG | awk -v id="$main_window" '$1 == id { print
 read -r left right top bottom < <(xprop -id "$main_window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
 outer_width=$((width + left + right))
 outer_height=$((height + top + bottom))
-((outer_width >= 570 && outer_height >= 570)) || fail "the window is smaller than 570 x 570: $outer_width x $outer_height"
+# Without a settings file the window is 570 x 570 pixels, frame included.
+((outer_width == 570 && outer_height == 570)) || fail "the window is $outer_width x $outer_height, not 570 x 570"
 wmctrl -i -c "$main_window"
 poll 10 has_ended "$first" || fail "the main window did not close"
 wait "$first" || fail "the program ended with an error"

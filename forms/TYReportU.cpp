@@ -99,23 +99,31 @@ void TfrmReport::FormShow()
 
 void TfrmReport::ShowReport(const std::vector<StyledLine>& lines)
 {
-    // The whole text goes into a fresh document in one edit, which the view then lays out once; a view fed line by
-    // line would lay out tens of thousands of lines one at a time.
+    // The whole text goes into a fresh document in one edit, which the view then lays out once. Lines of one
+    // style that follow each other go in with one insertion: a year's report is tens of thousands of lines but
+    // only a few hundred changes of style, and each insertion has a cost of its own.
     auto* document = new QTextDocument(reReport);
     document->setUndoRedoEnabled(false);
     document->setDefaultFont(reReport->font());
     QTextCursor cursor(document);
     cursor.beginEditBlock();
-    bool first = true;
-    for (const StyledLine& line : lines) {
+    QString run;
+    for (std::size_t start = 0, end = 0; start < lines.size(); start = end) {
+        run.clear();
+        for (end = start; end < lines.size() && lines[end].bold == lines[start].bold &&
+                          lines[end].pointSize == lines[start].pointSize;
+             ++end) {
+            if (end > start)
+                run += QChar::ParagraphSeparator; // a new block, with the run's format as its own
+            run += QString::fromStdString(lines[end].text);
+        }
         QTextCharFormat format;
-        format.setFontWeight(line.bold ? QFont::Bold : QFont::Normal);
-        format.setFontPointSize(line.pointSize);
-        if (!first)
+        format.setFontWeight(lines[start].bold ? QFont::Bold : QFont::Normal);
+        format.setFontPointSize(lines[start].pointSize);
+        if (start > 0)
             cursor.insertBlock();
-        first = false;
         cursor.setBlockCharFormat(format);
-        cursor.insertText(QString::fromStdString(line.text), format);
+        cursor.insertText(run, format);
     }
     cursor.endEditBlock();
 

@@ -143,7 +143,21 @@ FileContent ReadFileContent(const std::string& path)
     if (::fstat(fd.get(), &status) != 0)
         ThrowFileError("read", path, errno);
     FileContent content;
-    // One byte more than the size, so that the end of the file shows without growing the block.
+    // A regular file is mapped as it lies in the system's cache: nothing is copied and no fresh memory is filled,
+    // which is most of the time a load of a million lines takes. The program replaces its files by renaming them,
+    // so the mapped file never changes while the load reads it.
+    if (S_ISREG(status.st_mode) && status.st_size > 0) {
+        const auto size = static_cast<std::size_t>(status.st_size);
+        void* block = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd.get(), 0);
+        if (block != MAP_FAILED) {
+            content.data_ = static_cast<char*>(block);
+            content.size_ = size;
+            content.capacity_ = size;
+            return content;
+        }
+    }
+    // Anything else is read into memory of its own; one byte more than the size, so that the end of the file shows
+    // without growing the block.
     const std::size_t wanted = (status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0) + 1;
     const auto map = [&](std::size_t capacity) {
         void* block =

@@ -2,6 +2,8 @@
 // The two record types of the store.
 #include <string>
 
+#include "store/ActivityKey.h"
+
 // One activity of the catalogue.
 struct AActDesc
 {
@@ -13,7 +15,7 @@ struct AActDesc
 struct AInfo
 {
     double Date = 0;      // whole day number
-    std::string ActNum;   // key of the activity
+    TActivityKey ActNum;  // key of the activity
     double TimeSpend = 0; // fraction of a day
     std::string Note;
 };

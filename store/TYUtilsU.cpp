@@ -277,14 +277,16 @@ void SeedDay(int32_t day, std::size_t recordsOfDay)
                 InfoList.Add(AInfo{static_cast<double>(day), desc.ActNum, 0, {}});
         return;
     }
-    // The set holds views into the records' keys, so the list must not move them while it grows.
+    // Equal keys share one text, so the keys present are told apart by where their text lies.
     InfoList.Reserve(InfoList.size() + ActDescList.size());
-    std::unordered_set<std::string_view> keysPresent;
+    std::unordered_set<const std::string*> keysPresent;
     for (const AInfo& info : InfoList)
-        keysPresent.insert(info.ActNum);
-    for (const AActDesc& desc : ActDescList)
-        if (keysPresent.insert(desc.ActNum).second)
-            InfoList.Add(AInfo{static_cast<double>(day), desc.ActNum, 0, {}});
+        keysPresent.insert(&info.ActNum.str());
+    for (const AActDesc& desc : ActDescList) {
+        const TActivityKey key(desc.ActNum);
+        if (keysPresent.insert(&key.str()).second)
+            InfoList.Add(AInfo{static_cast<double>(day), key, 0, {}});
+    }
 }
 } // namespace
 

@@ -433,7 +433,7 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
             if (date == day)
                 ++recordsOfDay;
             records.push_back(
-                AInfo{static_cast<double>(date), std::string(fields[1]), timeSpend, std::string(fields[3])});
+                AInfo{static_cast<double>(date), TActivityKey(fields[1]), timeSpend, std::string(fields[3])});
         } catch (...) {
             // The records read so far stay loaded; the old ones among them and every line from here on are kept
             // for the next save.

@@ -79,6 +79,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const int settleMs = argc == 4 ? std::atoi(argv[3]) : 1000;
+    // A reader that stops early must not stop us before the program is ended.
+    std::signal(SIGPIPE, SIG_IGN);
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return Fail("cannot open the X display", 0);

@@ -72,7 +72,7 @@ QDateTimeEdit* NewDatePicker(QWidget* parent, const QString& name)
     return picker;
 }
 
-QDateTime DateTimeOf(TDateTime value, Qt::TimeSpec spec)
+QDateTime DateTimeOf(TDateTime value, Qt::TimeSpec timeSpec)
 {
     // Before day 0 the whole part counts back while the fraction is still the time of day.
     double day = std::trunc(value);
@@ -82,7 +82,7 @@ QDateTime DateTimeOf(TDateTime value, Qt::TimeSpec spec)
         day += value < 0 ? -1 : 1;
     }
     return QDateTime(DayZero.addDays(static_cast<qint64>(day)),
-                     QTime::fromMSecsSinceStartOfDay(static_cast<int>(milliseconds)), spec);
+                     QTime::fromMSecsSinceStartOfDay(static_cast<int>(milliseconds)), timeSpec);
 }
 
 TDateTime TDateTimeOf(const QDateTime& dateTime)

@@ -17,5 +17,5 @@ QString QtDateFormat(const std::string& pattern, char dateSeparator);
 QDateTimeEdit* NewDatePicker(QWidget* parent, const QString& name);
 
 // A stored date-time value as a calendar date and time of day and back. Times are kept to the millisecond.
-QDateTime DateTimeOf(TDateTime value, Qt::TimeSpec spec = Qt::UTC);
+QDateTime DateTimeOf(TDateTime value, Qt::TimeSpec timeSpec = Qt::UTC);
 TDateTime TDateTimeOf(const QDateTime& dateTime);

@@ -5,6 +5,7 @@
 #include "forms/ApplicationTitle.h"
 #include "forms/ErrorBox.h"
 #include "forms/Forms.h"
+#include "forms/SessionEndSaver.h"
 #include "forms/TYu.h"
 #include "platform/InstanceLock.h"
 
@@ -13,6 +14,8 @@ int Talmo(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallymar"));
     SetApplicationTitle(QStringLiteral("Tallymar"));
+    // From here on, a session that ends the program with a signal still gets the records saved.
+    SessionEndSaver sessionEndSaver;
 
     // A second instance in the same folder would overwrite the first one's records: it stops before reading or
     // writing any file.

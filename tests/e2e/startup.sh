@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the program as a user would: in a real X server with a window manager, in an empty folder. Checks that
 # its window appears, that a second start in the same folder is refused without touching any file, that closing
-# the window through the window manager writes the data files and the window size, and that a killed instance
-# does not block the next start.
+# the window through the window manager writes the data files and the window size, that a killed instance
+# does not block the next start, and that a signal from the ending session saves the day records.
 # Usage: startup.sh <path of the program>
 set -euo pipefail
 
@@ -132,5 +132,18 @@ poll 30 has_window "$next" || fail "the start after a killed instance showed no 
 is_main_window "$(window_of "$next")" || fail "the start after a killed instance was refused"
 wmctrl -i -c "$(window_of "$next")"
 poll 10 has_ended "$next" || fail "the last instance did not close"
+
+# A session that ends the program with a signal still gets its records saved: the activity of the catalogue is
+# seeded for today in memory at start-up, and only that save brings it into TYUSER.DAT.
+rm -f TYUSER.DAT
+printf 'K1|Write minutes|\r\n' > TYDESC.DAT
+"$work/bin/tallymar" &
+signalled=$!
+pids+=("$signalled")
+poll 30 has_window "$signalled" || fail "the window did not appear before the signal"
+kill -TERM "$signalled"
+poll 10 has_ended "$signalled" || fail "the program did not end on SIGTERM"
+wait "$signalled" || fail "the program ended with an error on SIGTERM"
+grep -q "|K1|0||" TYUSER.DAT || fail "SIGTERM did not save the day records: $(cat TYUSER.DAT)"
 
 echo "PASS"

@@ -1,8 +1,8 @@
 // Starts the program in a data folder under the X server of $DISPLAY and measures it from outside:
 //   tallymar_startup_probe <program> <folder> [settle-ms]
 // prints "startup-ms: <time from exec to the main window being mapped>" and, once the window has been up for
-// settle-ms (default 1000), "rss-kb: <its resident memory>", then ends the program with SIGTERM, which it does not
-// handle, so it writes no files.
+// settle-ms (default 1000), "rss-kb: <its resident memory>", then ends the program with SIGKILL, so that it writes
+// no files (SIGTERM would save the day records, as at the end of a session).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <chrono>
@@ -64,7 +64,7 @@ int Fail(const std::string& message, pid_t child)
 {
     std::cerr << "tallymar_startup_probe: " << message << '\n';
     if (child > 0) {
-        kill(child, SIGTERM);
+        kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
     }
     return 1;
@@ -118,7 +118,7 @@ int main(int argc, char** argv)
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
     std::cout << "rss-kb: " << ResidentKilobytes(child) << std::endl;
 
-    kill(child, SIGTERM);
+    kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     XCloseDisplay(display);
     return 0;

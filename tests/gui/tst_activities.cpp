@@ -15,6 +15,7 @@
 #include "forms/Forms.h"
 #include "forms/TYu.h"
 #include "store/TYUtilsU.h"
+#include "support/MainWindow.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"
 
@@ -124,10 +125,7 @@ class TestActivities : public QObject
     {
         env->WriteFile("TYDESC.DAT", catalogue);
         env->WriteFile("TYUSER.DAT", records);
-        CreateForms();
-        frmTalmo->show();
-        frmTalmo->pgcntrlTY->setCurrentWidget(frmTalmo->tbshtActivities);
-        QVERIFY(QTest::qWaitForWindowExposed(frmTalmo));
+        QVERIFY(StartMainWindow(&TfrmTalmo::tbshtActivities));
     }
 
 private slots:

@@ -20,6 +20,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/TDateTime.h"
 #include "store/TYUtilsU.h"
+#include "support/MainWindow.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"
 
@@ -45,13 +46,7 @@ class TestAddActivity : public QObject
     Q_OBJECT
     std::unique_ptr<TestEnvironment> env;
 
-    void Start()
-    {
-        CreateForms();
-        frmTalmo->show();
-        frmTalmo->pgcntrlTY->setCurrentWidget(frmTalmo->tbshtActivities);
-        QVERIFY(QTest::qWaitForWindowExposed(frmTalmo));
-    }
+    void Start() { QVERIFY(StartMainWindow(&TfrmTalmo::tbshtActivities)); }
 
 private slots:
     void init() { env = std::make_unique<TestEnvironment>(); }

@@ -33,6 +33,7 @@
 #include "forms/TTimer.h"
 #include "forms/TYReportU.h"
 #include "forms/TYu.h"
+#include "support/MainWindow.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"
 
@@ -59,12 +60,7 @@ class TestFrame : public QObject
     Q_OBJECT
     std::unique_ptr<TestEnvironment> env;
 
-    void Start()
-    {
-        CreateForms();
-        frmTalmo->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frmTalmo));
-    }
+    void Start() { QVERIFY(StartMainWindow()); }
 
     QString Hint() const { return frmTalmo->StatusBar->PanelText(1); }
 

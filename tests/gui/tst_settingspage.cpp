@@ -11,6 +11,7 @@
 #include "forms/Forms.h"
 #include "forms/TTimer.h"
 #include "forms/TYu.h"
+#include "support/MainWindow.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"
 
@@ -19,13 +20,7 @@ class TestSettingsPage : public QObject
     Q_OBJECT
     std::unique_ptr<TestEnvironment> env;
 
-    void Start()
-    {
-        CreateForms();
-        frmTalmo->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frmTalmo));
-        frmTalmo->pgcntrlTY->setCurrentWidget(frmTalmo->tbshtReport);
-    }
+    void Start() { QVERIFY(StartMainWindow(&TfrmTalmo::tbshtReport)); }
 
     // Clicks "Save changes"; returns the error box's text, or nothing when none came up.
     QString SaveChanges()

@@ -14,6 +14,7 @@
 #include "forms/TYu.h"
 #include "platform/Clock.h"
 #include "store/TYUtilsU.h"
+#include "support/MainWindow.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"
 
@@ -66,12 +67,7 @@ class TestStartup : public QObject
     Q_OBJECT
     std::unique_ptr<TestEnvironment> env;
 
-    void Start()
-    {
-        CreateForms();
-        frmTalmo->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frmTalmo));
-    }
+    void Start() { QVERIFY(StartMainWindow()); }
 
     std::string Settings() const { return env->ReadFile("TY.ini"); }
 

@@ -11,7 +11,6 @@ TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void TMaskEdit::SetEditMask(const QString& mask)
 {
-    editMask_ = mask;
     const QStringList parts = mask.split(QLatin1Char(';'));
     const QString body = parts.value(0);
     if (parts.size() > 2 && !parts[2].isEmpty())

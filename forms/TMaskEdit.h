@@ -18,7 +18,6 @@ public:
     explicit TMaskEdit(QWidget* parent = nullptr);
 
     void SetEditMask(const QString& mask);
-    QString EditMask() const { return editMask_; }
 
     // The text with literals, blanks for empty positions.
     QString MaskedText() const;
@@ -38,7 +37,6 @@ private:
     bool IsInputPosition(int position) const;
     void BlankPositionUnderCursor();
 
-    QString editMask_;
     QChar blank_ = QLatin1Char('_');
     std::vector<bool> inputPositions_;
     QString textAtFocus_;

@@ -20,7 +20,6 @@ public:
 
     int32_t Interval() const { return interval_; }
     void SetInterval(int32_t interval);
-    bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // True while a countdown runs, i.e. the timer will tick.
     bool IsActive() const { return timer_.isActive(); }

@@ -11,8 +11,6 @@ class TIniFile
 public:
     explicit TIniFile(std::string path);
 
-    const std::string& FileName() const { return path_; }
-
     // Values longer than 2047 characters read as their first 2047.
     std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
     // Malformed or empty values give the default, without a message.

@@ -15,7 +15,6 @@
 #include "platform/Clock.h"
 #include "platform/FormatSettings.h"
 #include "platform/TimeText.h"
-#include "store/NewActivityRecord.h"
 #include "store/TYUtilsU.h"
 
 namespace {

@@ -468,6 +468,19 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
     SeedDay(day, recordsOfDay);
 }
 
+void SeedNewActivity(int32_t day, const std::string& actNum)
+{
+    const auto& ofDay = InfoList.IndicesOfDay(day);
+    if (ofDay.empty()) {
+        SeedDay(day, 0);
+        return;
+    }
+    for (const std::size_t index : ofDay)
+        if (InfoList[index].ActNum == actNum)
+            return;
+    InfoList.Add(AInfo{static_cast<double>(day), actNum, 0, {}});
+}
+
 void ResetStore()
 {
     ActDescList.clear();

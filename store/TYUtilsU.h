@@ -46,6 +46,11 @@ void LoadActDescs();
 // and the line; when archiving fails, the old records stay in InfoList.
 void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive);
 
+// Gives an activity just added to the catalogue its record of the day at once, as the next load of that day
+// would seed it: a day without any record is seeded whole; otherwise the activity alone gets a zero-time record,
+// unless it already has one on that day.
+void SeedNewActivity(int32_t day, const std::string& actNum);
+
 // Empties the three lists and forgets what an earlier failed load left unread, as at start-up.
 void ResetStore();
 

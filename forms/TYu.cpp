@@ -1,16 +1,19 @@
 #include "forms/TYu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
+#include "forms/AwayMonitor.h"
 #include "forms/DatePicker.h"
 #include "forms/DensityRescale.h"
 #include "forms/ErrorBox.h"
@@ -68,6 +71,7 @@ TfrmTalmo::TfrmTalmo(QWidget* parent) : QMainWindow(parent)
     BuildActivitiesPage();
     BuildReportPage();
     BuildAboutPage();
+    BuildAwayWatch();
 }
 
 TfrmTalmo::~TfrmTalmo() = default;
@@ -151,6 +155,10 @@ void TfrmTalmo::FormCreate()
     edtSaveData->setText(QString::number(saveDataInterval));
     edtAutoDeleteDays->setText(QString::number(ini.ReadInteger("Settings", "AutoDeleteDays", 0)));
     chkbxArchive->setChecked(ini.ReadBool("Settings", "ArchiveDeletedActivities", true));
+    const int32_t askAfter = ini.ReadInteger("Settings", "AskAfterMinutesAway", 15);
+    edtAskAfterAway->setText(QString::number(askAfter));
+    awayMonitor->SetThresholdMinutes(askAfter);
+    chkbxCloseToTray->setChecked(ini.ReadBool("Settings", "CloseToTray", false));
 
     const TDateTime today = std::trunc(Clock::Now());
     SetPickerValue(calReportStart, ini.ReadDate("Report", "ReportStartDate", today));
@@ -168,6 +176,9 @@ void TfrmTalmo::FormCreate()
     FillActDescStringGrid();
     tmrCurrentTimeTimer();
     ApplyDensityRescale();
+    // Connecting to the display server and the desktop's bus waits until the window is up.
+    QTimer::singleShot(0, awayMonitor, &AwayMonitor::Start);
+    trayIcon->Show();
 }
 
 bool TfrmTalmo::FormClose()
@@ -182,13 +193,24 @@ bool TfrmTalmo::FormClose()
 
 void TfrmTalmo::closeEvent(QCloseEvent* event)
 {
+    // With "Close to the tray" the window only hides while its icon stays in the panel; the menu's Quit ends it.
+    if (!quitRequested_ && chkbxCloseToTray->isChecked() && trayIcon->InPanel()) {
+        // Closing a dialog or the report window must not end the program while the window is hidden.
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        hide();
+        event->ignore();
+        return;
+    }
     // A failure keeps the window open; closing it again runs the whole sequence again.
     bool closed = false;
     RunGuarded([this, &closed] { closed = FormClose(); });
-    if (closed)
+    if (closed) {
         event->accept();
-    else
+        if (!QGuiApplication::quitOnLastWindowClosed())
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    } else {
         event->ignore();
+    }
 }
 
 void TfrmTalmo::tbshtRegisterShow()

@@ -8,10 +8,17 @@
 //   TYuActivities.cpp  the "Activities" page and its actions
 //   TYuReportPage.cpp  the "Report/settings" page layout, "Save changes" and the About page
 //   TYuReport.cpp      "Create report"
+//   TYuAway.cpp        the question on coming back to the desk, and the icon in the panel
 #include <QMainWindow>
 #include <cstdint>
+#include <vector>
 
+#include "forms/TrayIcon.h"
 #include "platform/TDateTime.h"
+
+class AwayMonitor;
+struct AwayCredit;
+struct AwayStretch;
 
 class QAction;
 class QCheckBox;
@@ -91,6 +98,22 @@ public:
     void btnApplySettingsClick();
     void btnReportRefreshClick();
 
+    // --- away from the desk, and the icon in the panel (TYuAway.cpp)
+    void BuildAwayWatch();
+    // The user is back from an absence while an activity was timed: asks what becomes of the time away.
+    void AskAboutAbsence(const AwayStretch& stretch);
+    // Takes back what each record received while the user was away; shown rows and the day total follow.
+    void DiscardAwayTime(const std::vector<AwayCredit>& credits);
+    // Times an activity of today, showing today's list when another day is shown.
+    void StartTodaysActivity(const QString& actNum);
+    void StopTiming();
+    void ShowOrHideWindow();
+    // Ends the program as closing the window does, also when the window is hidden in the panel.
+    void QuitProgram();
+    std::vector<TTrayIcon::Activity> TodaysActivities() const;
+    // Shows the running activity and its time on the icon in the panel.
+    void ShowRunningInTray();
+
     // The date pickers as the store's day values.
     static TDateTime PickerValue(const QDateTimeEdit* picker);
     static void SetPickerValue(QDateTimeEdit* picker, TDateTime value);
@@ -157,7 +180,15 @@ public:
     QLineEdit* edtAutoDeleteDays = nullptr;
     QLabel* Label14 = nullptr;
     QCheckBox* chkbxArchive = nullptr;
+    QLabel* lblAskAfter = nullptr;
+    QLineEdit* edtAskAfterAway = nullptr;
+    QLabel* lblMinutesAway = nullptr;
+    QCheckBox* chkbxCloseToTray = nullptr;
     QPushButton* btnApplySettings = nullptr;
+
+    // Away from the desk, and the icon in the panel
+    AwayMonitor* awayMonitor = nullptr;
+    TTrayIcon* trayIcon = nullptr;
 
     // "About"
     QWidget* Panel1 = nullptr;
@@ -178,4 +209,6 @@ private:
     void BuildActivitiesPage();
     void BuildReportPage();
     void BuildAboutPage();
+
+    bool quitRequested_ = false;
 };

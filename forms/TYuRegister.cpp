@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "forms/ApplicationTitle.h"
+#include "forms/AwayMonitor.h"
 #include "forms/DatePicker.h"
 #include "forms/DayListRow.h"
 #include "forms/EditTimeU.h"
@@ -344,6 +345,7 @@ void TfrmTalmo::calActChange()
     firstLine.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     firstLine.insertText(QStringLiteral("Thanks for using Tallymar"));
     memo->setModified(modified);
+    ShowRunningInTray();
 }
 
 void TfrmTalmo::lvActColumnClick(int column)
@@ -386,6 +388,7 @@ void TfrmTalmo::lvActSelectItem(QTreeWidgetItem* row, bool)
     lblStartStop->setText(QStringLiteral("Started at:"));
     tmrCurrentTimeTimer();
     SetApplicationTitle(row->text(CaptionColumn));
+    ShowRunningInTray();
 }
 
 void TfrmTalmo::lvActClick()
@@ -402,6 +405,7 @@ void TfrmTalmo::lvActClick()
     }
     SelectJustDone = false;
     StatusBar->repaint();
+    ShowRunningInTray();
 }
 
 void TfrmTalmo::StatusBarDrawPanel(QPainter& painter, int panel)
@@ -426,7 +430,9 @@ void TfrmTalmo::tmrBusyTimer()
     // The record receives what the row shows, in whole seconds.
     const TDateTime shown = StrToTime(S(row->text(TimeColumn)));
     UpdateInfo(ShownDay(), S(row->text(KeyColumn)), S(row->text(NoteColumn)), shown);
+    awayMonitor->Credited(ShownDay(), S(row->text(KeyColumn)), shown - time);
     SetApplicationTitle(row->text(CaptionColumn) + QStringLiteral(" / ") + row->text(TimeColumn));
+    ShowRunningInTray();
 }
 
 void TfrmTalmo::tmrSaveDataTimer()

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "forms/AwayMonitor.h"
 #include "forms/DatePicker.h"
 #include "forms/ErrorBox.h"
 #include "forms/TAnchorPanel.h"
@@ -137,10 +138,14 @@ void TfrmTalmo::BuildReportPage()
         NewCheckBox(GroupBox1, QStringLiteral("chkbxArchive"), QStringLiteral("Archive deleted activity information"));
     chkbxArchive->setChecked(true);
     program->addWidget(chkbxArchive, 3, 1, 1, 2);
+    addRow(4, lblAskAfter, "lblAskAfter", "Ask after", edtAskAfterAway, "edtAskAfterAway", "15", lblMinutesAway,
+           "lblMinutesAway", "minutes away (0 = off)");
+    chkbxCloseToTray = NewCheckBox(GroupBox1, QStringLiteral("chkbxCloseToTray"), QStringLiteral("Close to the tray"));
+    program->addWidget(chkbxCloseToTray, 5, 1, 1, 2);
     btnApplySettings = NewPictureButton(GroupBox1, QStringLiteral("btnApplySettings"), QStringLiteral("Save changes"),
                                         QStyle::SP_DialogSaveButton);
     connect(btnApplySettings, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnApplySettingsClick(); }); });
-    program->addWidget(btnApplySettings, 4, 1, 1, 2, Qt::AlignLeft);
+    program->addWidget(btnApplySettings, 6, 1, 1, 2, Qt::AlignLeft);
     program->setColumnStretch(3, 1);
     page->addWidget(GroupBox1);
     page->addStretch(1);
@@ -149,6 +154,8 @@ void TfrmTalmo::BuildReportPage()
     setTabOrder(edtSaveData, btnApplySettings);
     setTabOrder(btnApplySettings, edtAutoDeleteDays);
     setTabOrder(edtAutoDeleteDays, chkbxArchive);
+    setTabOrder(chkbxArchive, edtAskAfterAway);
+    setTabOrder(edtAskAfterAway, chkbxCloseToTray);
 }
 
 void TfrmTalmo::BuildAboutPage()
@@ -216,4 +223,8 @@ void TfrmTalmo::btnApplySettingsClick()
     ini.WriteInteger("Settings", "SaveDataInterval", FieldValue(edtSaveData));
     ini.WriteInteger("Settings", "AutoDeleteDays", FieldValue(edtAutoDeleteDays));
     ini.WriteBool("Settings", "ArchiveDeletedActivities", chkbxArchive->isChecked());
+    const int32_t askAfter = FieldValue(edtAskAfterAway);
+    ini.WriteInteger("Settings", "AskAfterMinutesAway", askAfter);
+    awayMonitor->SetThresholdMinutes(askAfter);
+    ini.WriteBool("Settings", "CloseToTray", chkbxCloseToTray->isChecked());
 }

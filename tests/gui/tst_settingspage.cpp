@@ -68,22 +68,24 @@ private slots:
         QTest::addColumn<int>("busyPeriod");
         QTest::addColumn<int>("savePeriod");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("all fields, box cleared") << "20"
-                                                 << "5"
-                                                 << "30" << false << "15" << false << "" << 20000 << 300000
-                                                 << "UpdateTimeSpend=20 SaveDataInterval=5 AutoDeleteDays=30 "
-                                                    "ArchiveDeletedActivities=0 AskAfterMinutesAway=15 CloseToTray=0";
+        QTest::newRow("all fields, box cleared")
+            << "20"
+            << "5"
+            << "30" << false << "15" << false << "" << 20000 << 300000
+            << "UpdateTimeSpend=20 SaveDataInterval=5 AutoDeleteDays=30 "
+               "ArchiveDeletedActivities=0 ConfirmDeleteActivity=1 AskAfterMinutesAway=15 CloseToTray=0";
         QTest::newRow("hexadecimal and a leading blank")
             << "$10"
             << "0x10"
             << " 15" << true << "15" << false << "" << 16000 << 960000
-            << "UpdateTimeSpend=16 SaveDataInterval=16 AutoDeleteDays=15 ArchiveDeletedActivities=1 "
-               "AskAfterMinutesAway=15 CloseToTray=0";
-        QTest::newRow("zero stops the busy timer") << "0"
-                                                   << "2"
-                                                   << "0" << true << "15" << false << "" << 0 << 120000
-                                                   << "UpdateTimeSpend=0 SaveDataInterval=2 AutoDeleteDays=0 "
-                                                      "ArchiveDeletedActivities=1 AskAfterMinutesAway=15 CloseToTray=0";
+            << "UpdateTimeSpend=16 SaveDataInterval=16 AutoDeleteDays=15 "
+               "ArchiveDeletedActivities=1 ConfirmDeleteActivity=1 AskAfterMinutesAway=15 CloseToTray=0";
+        QTest::newRow("zero stops the busy timer")
+            << "0"
+            << "2"
+            << "0" << true << "15" << false << "" << 0 << 120000
+            << "UpdateTimeSpend=0 SaveDataInterval=2 AutoDeleteDays=0 "
+               "ArchiveDeletedActivities=1 ConfirmDeleteActivity=1 AskAfterMinutesAway=15 CloseToTray=0";
         QTest::newRow("first field with a trailing blank: nothing changes")
             << "15 "
             << "5"
@@ -102,12 +104,13 @@ private slots:
             << "5"
             << "30" << true << "0" << true << "" << 20000 << 300000
             << "UpdateTimeSpend=20 SaveDataInterval=5 AutoDeleteDays=30 ArchiveDeletedActivities=1 "
-               "AskAfterMinutesAway=0 CloseToTray=1";
+               "ConfirmDeleteActivity=1 AskAfterMinutesAway=0 CloseToTray=1";
         QTest::newRow("ask-after field not a number: the keys before it written")
             << "20"
             << "5"
             << "30" << true << "soon" << true << "'soon' is not a valid integer value." << 20000 << 300000
-            << "UpdateTimeSpend=20 SaveDataInterval=5 AutoDeleteDays=30 ArchiveDeletedActivities=1";
+            << "UpdateTimeSpend=20 SaveDataInterval=5 AutoDeleteDays=30 ArchiveDeletedActivities=1 "
+               "ConfirmDeleteActivity=1";
     }
 
     void saveChanges()
@@ -175,9 +178,11 @@ private slots:
     void keyboardOrderOfTheProgramSettings()
     {
         Start();
-        const QList<QWidget*> order = {frmTalmo->edtUpdateTimeSpend, frmTalmo->edtSaveData,  frmTalmo->btnApplySettings,
-                                       frmTalmo->edtAutoDeleteDays,  frmTalmo->chkbxArchive, frmTalmo->edtAskAfterAway,
-                                       frmTalmo->chkbxCloseToTray};
+        // Top to bottom, the button last.
+        const QList<QWidget*> order = {frmTalmo->edtUpdateTimeSpend, frmTalmo->edtSaveData,
+                                       frmTalmo->edtAutoDeleteDays,  frmTalmo->chkbxArchive,
+                                       frmTalmo->chkbxConfirmDelete, frmTalmo->edtAskAfterAway,
+                                       frmTalmo->chkbxCloseToTray,   frmTalmo->btnApplySettings};
         frmTalmo->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frmTalmo));
         order.first()->setFocus();

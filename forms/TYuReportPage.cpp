@@ -4,6 +4,7 @@
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -150,6 +151,10 @@ void TfrmTalmo::BuildReportPage()
                                         QStyle::SP_DialogSaveButton);
     connect(btnApplySettings, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnApplySettingsClick(); }); });
     program->addWidget(btnApplySettings, 7, 1, 1, 2, Qt::AlignLeft);
+    // Rows close together, so that the page still fits the smallest window.
+    program->setVerticalSpacing(0);
+    const QMargins margins = program->contentsMargins();
+    program->setContentsMargins(margins.left(), 2, margins.right(), 2);
     program->setColumnStretch(3, 1);
     page->addWidget(GroupBox1);
     page->addStretch(1);

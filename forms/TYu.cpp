@@ -15,6 +15,7 @@
 #include "forms/DensityRescale.h"
 #include "forms/ErrorBox.h"
 #include "forms/PageShownHook.h"
+#include "forms/RunningActivity.h"
 #include "forms/TRadioGroup.h"
 #include "forms/TStatusBar.h"
 #include "forms/TTimer.h"
@@ -23,13 +24,6 @@
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "store/TYUtilsU.h"
-
-double TotalTimeToday = 0;
-int SortColumn = 0;
-int LastSortColumn = -1;
-bool SortAscending = true;
-bool IsRunning = false;
-bool SelectJustDone = false;
 
 namespace {
 constexpr int MinimumFormSize = 570;
@@ -63,6 +57,7 @@ TfrmTalmo::TfrmTalmo(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmTalmo"));
     setWindowTitle(QStringLiteral("Tallymar"));
+    Running = new RunningActivity(this);
     BuildFrame();
     BuildRegisterPage();
     BuildActivitiesPage();
@@ -177,6 +172,8 @@ bool TfrmTalmo::FormClose()
     const QRect outer = frameGeometry();
     ini.WriteInteger("FormSettings", "FormWidth", outer.width());
     ini.WriteInteger("FormSettings", "FormHeight", outer.height());
+    // Only once all is saved: a failed close keeps the window open and the activity running.
+    Running->Stop(Clock::Now());
     return true;
 }
 

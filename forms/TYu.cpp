@@ -21,6 +21,7 @@
 #include "forms/TTimer.h"
 #include "forms/WindowPlacement.h"
 #include "platform/Clock.h"
+#include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "store/TYUtilsU.h"
@@ -41,6 +42,14 @@ QAction* AddMenuItem(QMenu* menu, const QString& name, QAction* bound)
     QObject::connect(item, &QAction::triggered, bound, [bound] { bound->trigger(); });
     menu->addAction(item);
     return item;
+}
+
+std::string SettingsNotWrittenAtClose(const EInOutError& error)
+{
+    std::string message = error.what();
+    if (!error.Cause().empty())
+        message += " (" + error.Cause() + ")";
+    return message + ".\nYour records are saved; only the window's size is not kept.";
 }
 
 QWidget* NewPage(QTabWidget* pages, const QString& name, const QString& caption)
@@ -167,12 +176,19 @@ void TfrmTalmo::FormCreate()
 
 bool TfrmTalmo::FormClose()
 {
+    // A failed save of the data files keeps the window open: closing would lose records.
     SaveAll();
-    TIniFile ini(Paths::SettingsFile());
-    const QRect outer = frameGeometry();
-    ini.WriteInteger("FormSettings", "FormWidth", outer.width());
-    ini.WriteInteger("FormSettings", "FormHeight", outer.height());
-    // Only once all is saved: a failed close keeps the window open and the activity running.
+    // Past this point only the window's size is at stake: a settings file that cannot be written is reported
+    // once and the program still ends, so that a program installed where the user cannot write can be closed.
+    try {
+        TIniFile ini(Paths::SettingsFile());
+        const QRect outer = frameGeometry();
+        ini.WriteInteger("FormSettings", "FormWidth", outer.width());
+        ini.WriteInteger("FormSettings", "FormHeight", outer.height());
+    } catch (const EInOutError& error) {
+        ShowErrorBox(SettingsNotWrittenAtClose(error));
+    }
+    // Only once the records are saved: a failed close keeps the window open and the activity running.
     Running->Stop(Clock::Now());
     return true;
 }

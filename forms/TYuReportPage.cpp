@@ -185,15 +185,14 @@ void TfrmTalmo::BuildAboutPage()
         panel->Anchor(label, true, atBottom);
         return label;
     };
-    const auto line = [this, panel, width](const char* name, const QString& text, int top, bool link) {
+    const auto line = [this, panel, width](const char* name, const QString& text, int top, bool bold) {
         auto* label = new QLabel(text, Panel1);
         label->setObjectName(QString::fromUtf8(name));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setWordWrap(true);
         QFont font(QStringLiteral("Arial"));
         font.setPixelSize(13);
-        font.setBold(link);
-        font.setUnderline(link);
+        font.setBold(bold);
         label->setFont(font);
         label->setGeometry(0, top, width, 21);
         panel->Anchor(label, true, false);
@@ -202,8 +201,9 @@ void TfrmTalmo::BuildAboutPage()
     Label15 = band("Label15", QStringLiteral("Tallymar (v1.0)"), 0, false);
     Label7 = line("Label7", QStringLiteral("Made with Qt 6 and C++20"), 40, false);
     Label8 = line("Label8", QStringLiteral("Written by the Tallymar developers"), 60, false);
-    Label9 = line("Label9", QStringLiteral("Visit our website for news and updates:"), 90, false);
-    lblSite = line("lblSite", QStringLiteral("https://tallymar.example.org"), 105, true);
+    Label9 = line("Label9", QStringLiteral("Free software under the GNU General Public License, version 3 or later"),
+                  90, false);
+    lblSite = line("lblSite", QStringLiteral("Report a problem in the Tallymar project's issue tracker"), 105, true);
     Label10 = band("Label10", QStringLiteral("Tallymar - time well kept"), Panel1->height() - 33, true);
 }
 

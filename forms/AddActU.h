@@ -26,6 +26,9 @@ public:
     QLineEdit* edtNewActDesc = nullptr;
     QPushButton* btnSave = nullptr;
 
+protected:
+    void showEvent(class QShowEvent* event) override;
+
 private:
     std::optional<AActDesc> saved_;
 };

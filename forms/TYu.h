@@ -11,14 +11,15 @@
 //   TYuMenu.cpp        the menu bar and its keyboard shortcuts
 //   TYuAway.cpp        the question on coming back to the desk, and the icon in the panel
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "forms/TrayIcon.h"
 #include "platform/TDateTime.h"
 
 class AwayMonitor;
-struct AwayCredit;
 struct AwayStretch;
 
 class QAction;
@@ -37,17 +38,10 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QUndoStack;
 class QWidget;
+class RunningActivity;
 class TRadioGroup;
 class TStatusBar;
 class TTimer;
-
-// Shared state of the time registration.
-extern double TotalTimeToday;
-extern int SortColumn;
-extern int LastSortColumn;
-extern bool SortAscending;
-extern bool IsRunning;
-extern bool SelectJustDone;
 
 class TfrmTalmo : public QMainWindow
 {
@@ -95,6 +89,20 @@ public:
     int32_t ShownDay() const;
     QTreeWidgetItem* SelectedRow() const;
     bool IsRowRunning(QTreeWidgetItem* row) const;
+    // The row of the running activity when its day is shown, else nullptr.
+    QTreeWidgetItem* RunningRow() const;
+
+    // The activity being timed; the window shows it and the busy tick credits it.
+    RunningActivity* Running = nullptr;
+    // The total time of the shown day.
+    double TotalTimeToday = 0;
+    // The day list's sort column and direction; LastSortColumn is -1 until a header is clicked.
+    int SortColumn = 0;
+    int LastSortColumn = -1;
+    bool SortAscending = true;
+    // Set by a selection event, cleared by the click that follows: the click that selects a row only ends the
+    // selection, which has already started the row.
+    bool SelectJustDone = false;
 
     // --- "Activities" page (TYuActivities.cpp)
     void FillActDescStringGrid();
@@ -117,8 +125,9 @@ public:
     void BuildAwayWatch();
     // The user is back from an absence while an activity was timed: asks what becomes of the time away.
     void AskAboutAbsence(const AwayStretch& stretch);
-    // Takes back what each record received while the user was away; shown rows and the day total follow.
-    void DiscardAwayTime(const std::vector<AwayCredit>& credits);
+    // Changes the time of a day record by `change`, never below zero, with its row, the day total and the running
+    // activity following; returns the change made. The caller saves.
+    TDateTime ShiftRecordTime(int32_t day, const std::string& actNum, TDateTime change);
     // Times an activity of today, showing today's list when another day is shown.
     void StartTodaysActivity(const QString& actNum);
     void StopTiming();
@@ -236,6 +245,14 @@ protected:
     void closeEvent(class QCloseEvent* event) override;
 
 private:
+    void RunningStateChanged();
+    void RunningTimeChanged(TDateTime time, TDateTime added);
+    void ShowRunningRow();
+    // The row of the running activity when its day is shown, kept across sorting.
+    QPersistentModelIndex runningRow_;
+    // Set while the list is filled and the running row selected again, which starts nothing.
+    bool fillingList_ = false;
+
     // Each page builds its own controls (in the file of its handlers).
     void BuildFrame();
     void BuildRegisterPage();

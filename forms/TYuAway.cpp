@@ -3,14 +3,16 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <algorithm>
 #include <cmath>
 
-#include "forms/ApplicationTitle.h"
 #include "forms/AwayMonitor.h"
+#include "forms/AwayTimeCommand.h"
 #include "forms/ComingBackDialog.h"
 #include "forms/DayListRow.h"
 #include "forms/ErrorBox.h"
+#include "forms/RunningActivity.h"
 #include "forms/TYu.h"
 #include "platform/AwayWatch.h"
 #include "platform/Clock.h"
@@ -46,6 +48,8 @@ void TfrmTalmo::BuildAwayWatch()
     window.showOrHide = [this] { ShowOrHideWindow(); };
     window.quit = [this] { QuitProgram(); };
     trayIcon = new TTrayIcon(this, std::move(window));
+    connect(Running, &RunningActivity::StateChanged, this, [this] { ShowRunningInTray(); });
+    connect(Running, &RunningActivity::TimeChanged, this, [this] { ShowRunningInTray(); });
 }
 
 void TfrmTalmo::AskAboutAbsence(const AwayStretch& stretch)
@@ -53,52 +57,56 @@ void TfrmTalmo::AskAboutAbsence(const AwayStretch& stretch)
     // The time stays credited, and the clock keeps ticking, until the user has answered.
     const AwayAnswer answer =
         TfrmComingBack::Ask(this, stretch, QString::fromStdString(GetActDescription(stretch.actNum)));
-    const std::vector<AwayCredit> credits = awayMonitor->Settle();
+    std::vector<AwayCredit> credits = awayMonitor->Settle();
     if (answer == AwayAnswer::Keep)
         return;
-    if (answer == AwayAnswer::DiscardAndStop)
-        StopTiming();
-    DiscardAwayTime(credits);
+    if (answer == AwayAnswer::DiscardAndStop && Running->IsRunning() && Running->Is(stretch.day, stretch.actNum))
+        Running->Stop(Clock::Now());
+    if (!credits.empty())
+        UndoStack->push(new AwayTimeCommand(this, std::move(credits)));
 }
 
-void TfrmTalmo::DiscardAwayTime(const std::vector<AwayCredit>& credits)
+TDateTime TfrmTalmo::ShiftRecordTime(int32_t day, const std::string& actNum, TDateTime change)
 {
-    for (const AwayCredit& credit : credits) {
-        const auto& indices = InfoList.IndicesOfDay(credit.day);
-        const auto record = std::find_if(indices.begin(), indices.end(), [&credit](std::size_t index) {
-            return InfoList[index].ActNum == credit.actNum;
-        });
-        if (record == indices.end())
-            continue;
-        const AInfo& info = InfoList[*record];
-        const double before = info.TimeSpend;
-        // Never below zero, should the time have been corrected by hand meanwhile.
-        const double after =
-            static_cast<double>(std::max<int64_t>(Milliseconds(before) - Milliseconds(credit.amount), 0)) / 86400000.0;
-        UpdateInfo(credit.day, credit.actNum, info.Note, after);
-        if (credit.day != ShownDay())
-            continue;
-        if (QTreeWidgetItem* row = RowOfKey(lvAct, QString::fromStdString(credit.actNum))) {
-            row->setText(TimeColumn, QString::fromStdString(TimeToStr(after)));
-            TotalTimeToday -= before - after;
-            UpdateTotalTime();
-            if (row == SelectedRow() && IsRowRunning(row))
-                SetApplicationTitle(row->text(CaptionColumn) + QStringLiteral(" / ") + row->text(TimeColumn));
-        }
+    const auto& indices = InfoList.IndicesOfDay(day);
+    const auto record = std::find_if(indices.begin(), indices.end(),
+                                     [&actNum](std::size_t index) { return InfoList[index].ActNum == actNum; });
+    if (record == indices.end())
+        return 0;
+    const AInfo& info = InfoList[*record];
+    const TDateTime before = info.TimeSpend;
+    // Never below zero, should the time have been corrected by hand meanwhile.
+    const TDateTime after =
+        static_cast<double>(std::max<int64_t>(Milliseconds(before) + Milliseconds(change), 0)) / 86400000.0;
+    if (Running->Is(day, actNum)) {
+        // The running activity updates its row, the day total and the title itself.
+        Running->SetTime(after);
+        return after - before;
     }
-    ShowRunningInTray();
-    SaveInfo();
+    UpdateInfo(day, actNum, info.Note, after);
+    if (day == ShownDay())
+        if (QTreeWidgetItem* row = RowOfKey(lvAct, QString::fromStdString(actNum))) {
+            row->setText(TimeColumn, QString::fromStdString(DurationToStr(after)));
+            TotalTimeToday += after - before;
+            UpdateTotalTime();
+        }
+    return after - before;
 }
 
 void TfrmTalmo::StartTodaysActivity(const QString& actNum)
 {
-    if (ShownDay() != DayNumber(Clock::Now()))
-        SetPickerValue(calAct, Clock::Now());
-    QTreeWidgetItem* row = RowOfKey(lvAct, actNum);
-    if (!row || IsRowRunning(row))
+    const int32_t today = DayNumber(Clock::Now());
+    const std::string key = actNum.toStdString();
+    if (Running->IsRunning() && Running->Is(today, key))
         return;
+    QTreeWidgetItem* row = ShownDay() == today ? RowOfKey(lvAct, actNum) : nullptr;
+    if (!row) {
+        // Another day is shown: today's record is timed all the same, and its row carries the mark once shown.
+        Running->Start(today, key, GetActDescription(key), Clock::Now());
+        return;
+    }
     if (row == SelectedRow()) {
-        // The selected row restarts as a click on it restarts it.
+        // The selected row starts again as a click on it starts it.
         SelectJustDone = false;
         lvActClick();
     } else {
@@ -108,11 +116,7 @@ void TfrmTalmo::StartTodaysActivity(const QString& actNum)
 
 void TfrmTalmo::StopTiming()
 {
-    QTreeWidgetItem* row = SelectedRow();
-    if (!row || !IsRowRunning(row))
-        return;
-    SelectJustDone = false;
-    lvActClick();
+    Running->Stop(Clock::Now());
 }
 
 void TfrmTalmo::ShowOrHideWindow()
@@ -139,14 +143,12 @@ void TfrmTalmo::QuitProgram()
 std::vector<TTrayIcon::Activity> TfrmTalmo::TodaysActivities() const
 {
     const int32_t today = DayNumber(Clock::Now());
-    QTreeWidgetItem* running = SelectedRow();
-    const QString runningKey =
-        running && IsRowRunning(running) && ShownDay() == today ? running->text(KeyColumn) : QString();
     std::vector<TTrayIcon::Activity> activities;
     for (std::size_t index : InfoList.IndicesOfDay(today)) {
         const AInfo& info = InfoList[index];
-        const QString key = QString::fromStdString(info.ActNum);
-        activities.push_back({QString::fromStdString(GetActDescription(info.ActNum)), key, key == runningKey});
+        activities.push_back({QString::fromStdString(GetActDescription(info.ActNum)),
+                              QString::fromStdString(info.ActNum),
+                              Running->IsRunning() && Running->Is(today, info.ActNum)});
     }
     std::stable_sort(activities.begin(), activities.end(), [](const auto& a, const auto& b) {
         return a.description.compare(b.description, Qt::CaseInsensitive) < 0;
@@ -156,9 +158,9 @@ std::vector<TTrayIcon::Activity> TfrmTalmo::TodaysActivities() const
 
 void TfrmTalmo::ShowRunningInTray()
 {
-    QTreeWidgetItem* row = SelectedRow();
-    if (row && IsRowRunning(row))
-        trayIcon->ShowState(row->text(CaptionColumn), row->text(TimeColumn));
+    if (Running->IsRunning())
+        trayIcon->ShowState(QString::fromStdString(Running->Description()),
+                            QString::fromStdString(DurationToStr(Running->Time())));
     else
         trayIcon->ShowState(QString(), QString());
 }

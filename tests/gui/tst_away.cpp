@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -214,6 +215,14 @@ private slots:
         desk.Pass(desk.Second() + 10, true);
         QCOMPARE(RecordSeconds(TestToday, mail), double(after + (runsAfter ? 10 : 0)));
         QVERIFY(!QApplication::activeModalWidget());
+
+        // Giving the time back is one step of undo, which keeps the ticks that came since.
+        QCOMPARE(frmTalmo->UndoStack->count(), after != before ? 1 : 0);
+        if (after != before) {
+            frmTalmo->UndoStack->undo();
+            QCOMPARE(RecordSeconds(TestToday, mail), double(before + (runsAfter ? 10 : 0)));
+            QCOMPARE(FileSeconds(*env, mail), double(before + (runsAfter ? 10 : 0)));
+        }
     }
 
     void noQuestionWhenNothingRanOrTheQuestionIsOff()

@@ -77,17 +77,18 @@ private slots:
         QCOMPARE(frmTalmo->trayIcon->ToolTip(), QStringLiteral("Tallymar: nothing is being timed"));
         QVERIFY(!frmTalmo->trayIcon->ShowsRunning());
 
-        // While yesterday is shown, an activity of today is started on today's list.
+        // While yesterday is shown, an activity of today is timed all the same; back on today its row runs.
         frmTalmo->calAct->setDate(frmTalmo->calAct->date().addDays(-1));
         QCOMPARE(Captions(), QStringList({"Old"}));
         Choose(QStringLiteral("mail"));
-        QCOMPARE(frmTalmo->ShownDay(), TestToday);
-        QVERIFY(frmTalmo->IsRowRunning(RowOf("mail")));
-        QCOMPARE(frmTalmo->lvAct->selectedItems().value(0), RowOf("mail"));
         QVERIFY(frmTalmo->trayIcon->ShowsRunning());
         QCOMPARE(frmTalmo->trayIcon->ToolTip(), QStringLiteral("Tallymar: mail / 0:10:00"));
         frmTalmo->tmrBusy->Fire();
         QCOMPARE(frmTalmo->trayIcon->ToolTip(), QStringLiteral("Tallymar: mail / 0:10:10"));
+        QCOMPARE(RecordSeconds(TestToday, "K2"), 610.0);
+        frmTalmo->calAct->setDate(frmTalmo->calAct->date().addDays(1));
+        QVERIFY(frmTalmo->IsRowRunning(RowOf("mail")));
+        QCOMPARE(frmTalmo->lvAct->selectedItems().value(0), RowOf("mail"));
         QCOMPARE(MenuItems(), QStringList({"mail [x]", "Phone", "-", "Stop timing", "Hide the window", "-", "Quit"}));
 
         Choose(QStringLiteral("Phone"));

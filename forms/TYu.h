@@ -8,7 +8,9 @@
 //   TYuActivities.cpp  the "Activities" page and its actions
 //   TYuReportPage.cpp  the "Report/settings" page layout, "Save changes" and the About page
 //   TYuReport.cpp      "Create report"
+//   TYuMenu.cpp        the menu bar and its keyboard shortcuts
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 #include <cstdint>
 
 #include "platform/TDateTime.h"
@@ -27,18 +29,12 @@ class QTableWidget;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QUndoStack;
 class QWidget;
+class RunningActivity;
 class TRadioGroup;
 class TStatusBar;
 class TTimer;
-
-// Shared state of the time registration.
-extern double TotalTimeToday;
-extern int SortColumn;
-extern int LastSortColumn;
-extern bool SortAscending;
-extern bool IsRunning;
-extern bool SelectJustDone;
 
 class TfrmTalmo : public QMainWindow
 {
@@ -60,6 +56,8 @@ public:
     // --- "Register time" page (TYuRegister.cpp)
     void FillListView(int32_t day);
     void UpdateTotalTime();
+    // With an empty catalogue the empty day list tells how to add the first activity.
+    void ShowFirstRunHint();
     void tmrCurrentTimeTimer();
     void calActChange();
     void lvActColumnClick(int column);
@@ -75,10 +73,29 @@ public:
     void tmrSaveDataTimer();
     void mNoteExit();
     void btnEditTimeClick();
+    // Space or Enter on the day list, and the menu: starts or stops the selected row as a click on it does; with
+    // no row selected, selects the current one, which starts it.
+    void actStartStopExecute();
+    // Esc and the menu: stops whatever runs.
+    void actStopTimingExecute();
     // The day shown in calAct.
     int32_t ShownDay() const;
     QTreeWidgetItem* SelectedRow() const;
     bool IsRowRunning(QTreeWidgetItem* row) const;
+    // The row of the running activity when its day is shown, else nullptr.
+    QTreeWidgetItem* RunningRow() const;
+
+    // The activity being timed; the window shows it and the busy tick credits it.
+    RunningActivity* Running = nullptr;
+    // The total time of the shown day.
+    double TotalTimeToday = 0;
+    // The day list's sort column and direction; LastSortColumn is -1 until a header is clicked.
+    int SortColumn = 0;
+    int LastSortColumn = -1;
+    bool SortAscending = true;
+    // Set by a selection event, cleared by the click that follows: the click that selects a row only ends the
+    // selection, which has already started the row.
+    bool SelectJustDone = false;
 
     // --- "Activities" page (TYuActivities.cpp)
     void FillActDescStringGrid();
@@ -86,6 +103,12 @@ public:
     void actDelActDescExecute();
     void actSaveDescExecute();
     void actAddActSpendTimeExecute();
+    // Whether the grid holds description edits or deletions that "Save descriptions" has not written yet.
+    bool HasUnsavedDescriptions() const;
+    // The grid's row of an activity: `hint` when that row holds the key, else the first row that does; -1 if none.
+    int ActivityGridRow(const QString& actNum, int hint) const;
+    void SetGridDescription(int row, const QString& description);
+    void InsertGridRow(int row, const QString& actNum, const QString& description);
 
     // --- "Report/settings" and "About" pages (TYuReportPage.cpp, TYuReport.cpp)
     void btnApplySettingsClick();
@@ -113,6 +136,22 @@ public:
     QAction* actAddActSpendTime = nullptr;
     QMenu* pmnuActDesc = nullptr;
     QMenu* pmnuSpendTime = nullptr;
+
+    // The menu bar adds keyboard ways to what the pages offer (TYuMenu.cpp).
+    QAction* actSaveDescriptions = nullptr;
+    QAction* actQuit = nullptr;
+    QAction* actNewActivity = nullptr;
+    QAction* actStartStop = nullptr;
+    QAction* actStopTiming = nullptr;
+    QAction* actCorrectTime = nullptr;
+    QAction* actDeleteActivity = nullptr;
+    QAction* actUndo = nullptr;
+    QAction* actRedo = nullptr;
+    QAction* actCreateReport = nullptr;
+    QAction* actKeyboardShortcuts = nullptr;
+    QAction* actAbout = nullptr;
+    // Changes the user can take back during this run: every undoable change of the program is pushed here.
+    QUndoStack* UndoStack = nullptr;
 
     // "Register time"
     QLabel* lblReg = nullptr;
@@ -157,6 +196,8 @@ public:
     QLineEdit* edtAutoDeleteDays = nullptr;
     QLabel* Label14 = nullptr;
     QCheckBox* chkbxArchive = nullptr;
+    // Whether deleting an activity asks first; "Don't ask again" in the question clears it and stores that at once.
+    QCheckBox* chkbxConfirmDelete = nullptr;
     QPushButton* btnApplySettings = nullptr;
 
     // "About"
@@ -172,10 +213,22 @@ protected:
     void closeEvent(class QCloseEvent* event) override;
 
 private:
+    void RunningStateChanged();
+    void RunningTimeChanged(TDateTime time, TDateTime added);
+    void ShowRunningRow();
+    // The row of the running activity when its day is shown, kept across sorting.
+    QPersistentModelIndex runningRow_;
+    // Set while the list is filled and the running row selected again, which starts nothing.
+    bool fillingList_ = false;
+
     // Each page builds its own controls (in the file of its handlers).
     void BuildFrame();
     void BuildRegisterPage();
     void BuildActivitiesPage();
     void BuildReportPage();
     void BuildAboutPage();
+    void BuildMenuBar();
+    void ShowKeyboardShortcuts();
+    // Asks whether to save unsaved grid edits before closing; false when the user cancels or saving failed.
+    bool SaveOrDiscardDescriptions();
 };

@@ -5,16 +5,20 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "forms/ApplicationTitle.h"
 #include "forms/DatePicker.h"
@@ -23,6 +27,7 @@
 #include "forms/ErrorBox.h"
 #include "forms/EventHook.h"
 #include "forms/Forms.h"
+#include "forms/RunningActivity.h"
 #include "forms/RunningMark.h"
 #include "forms/TDayListView.h"
 #include "forms/TStatusBar.h"
@@ -90,12 +95,6 @@ int CompareKeys(const QByteArray& a, const QByteArray& b)
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-QString SortKey(const QTreeWidgetItem* row)
-{
-    // Column 0 is the caption; the others are the row's texts in column order.
-    return row->text(SortColumn);
-}
-
 // The note is one line: the memo's lines joined, made safe for the day record file.
 QString NoteOfMemo(const QPlainTextEdit* memo)
 {
@@ -103,6 +102,11 @@ QString NoteOfMemo(const QPlainTextEdit* memo)
     joined.remove(QLatin1Char('\n'));
     joined.remove(QLatin1Char('\r'));
     return Q(SanitizeField(S(joined)));
+}
+
+QString DurationText(TDateTime time)
+{
+    return Q(DurationToStr(time));
 }
 
 QString ClockText(const char* pattern)
@@ -172,13 +176,13 @@ void TfrmTalmo::BuildRegisterPage()
     stripLayout->setContentsMargins(0, 0, 0, 0);
 
     auto* dayColumn = new QVBoxLayout;
-    lblReg = NewLabel(strip, "lblReg", QStringLiteral("Register spend time for:"));
+    lblReg = NewLabel(strip, "lblReg", QStringLiteral("Register &spend time for:"));
     calAct = NewDatePicker(strip, QStringLiteral("calAct"));
     calAct->setFixedWidth(141);
     // Starting on today means that setting today's date at start-up is not a change of day.
     SetPickerValue(calAct, Clock::Now());
     lblReg->setBuddy(calAct);
-    calAct->setAccessibleName(lblReg->text());
+    calAct->setAccessibleName(QStringLiteral("Register spend time for:"));
     dayColumn->addWidget(lblReg);
     dayColumn->addWidget(calAct);
     stripLayout->addLayout(dayColumn);
@@ -253,7 +257,7 @@ void TfrmTalmo::BuildRegisterPage()
     Panel2->setFixedHeight(21);
     auto* noteStrip = new QHBoxLayout(Panel2);
     noteStrip->setContentsMargins(2, 0, 2, 0);
-    lblNote = NewLabel(Panel2, "lblNote", QStringLiteral("Note for the selected activity:"));
+    lblNote = NewLabel(Panel2, "lblNote", QStringLiteral("&Note for the selected activity:"));
     noteStrip->addWidget(lblNote);
     page->addWidget(Panel2);
 
@@ -261,10 +265,18 @@ void TfrmTalmo::BuildRegisterPage()
     mNote->setObjectName(QStringLiteral("mNote"));
     mNote->setFixedHeight(69);
     mNote->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    mNote->setPlainText(QStringLiteral("Thanks for using Tallymar!"));
+    // The greeting is a placeholder, never text of its own that could end up in a note.
+    mNote->setPlaceholderText(
+        QStringLiteral("Thanks for using Tallymar! Type the note of the selected activity here."));
+    // Tab and Shift+Tab move on, as in every other field; Ctrl+Tab types a tab.
+    mNote->setTabChangesFocus(true);
     lblNote->setBuddy(mNote);
-    mNote->setAccessibleName(lblNote->text());
+    mNote->setAccessibleName(QStringLiteral("Note for the selected activity"));
     page->addWidget(mNote);
+
+    setTabOrder(calAct, btnEditTime);
+    setTabOrder(btnEditTime, lvAct);
+    setTabOrder(lvAct, mNote);
 
     connect(calAct, &QDateTimeEdit::dateChanged, this, [this] { RunGuarded([this] { calActChange(); }); });
     connect(btnEditTime, &QToolButton::clicked, this, [this] { RunGuarded([this] { btnEditTimeClick(); }); });
@@ -284,6 +296,13 @@ void TfrmTalmo::BuildRegisterPage()
     // The note is taken over when the focus moves to another control of this window; a mouse press on a row
     // moves the focus before the press changes the selection, so the note reaches the row it was typed for.
     new TEventHook(mNote, [this](QEvent* event) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
+                mNote->insertPlainText(QStringLiteral("\t"));
+                return true;
+            }
+        }
         if (event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
@@ -296,6 +315,9 @@ void TfrmTalmo::BuildRegisterPage()
             pmnuSpendTime->popup(lvAct->viewport()->mapToGlobal(position));
     });
     StatusBar->SetDrawPanelHandler([this](QPainter& painter, int panel) { StatusBarDrawPanel(painter, panel); });
+    connect(Running, &RunningActivity::StateChanged, this, [this] { RunningStateChanged(); });
+    connect(Running, &RunningActivity::TimeChanged, this,
+            [this](TDateTime time, TDateTime added) { RunningTimeChanged(time, added); });
 }
 
 void TfrmTalmo::FillListView(int32_t day)
@@ -304,12 +326,48 @@ void TfrmTalmo::FillListView(int32_t day)
     for (std::size_t index : InfoList.IndicesOfDay(day)) {
         const AInfo& info = InfoList[index];
         lvAct->addTopLevelItem(NewDayListRow(
-            this, {Q(GetActDescription(info.ActNum)), Q(TimeToStr(info.TimeSpend)), Q(info.Note), Q(info.ActNum)}));
+            this, {Q(GetActDescription(info.ActNum)), DurationText(info.TimeSpend), Q(info.Note), Q(info.ActNum)}));
         TotalTimeToday += info.TimeSpend;
     }
     SortAscending = true;
     SortListView();
     UpdateTotalTime();
+    ShowRunningRow();
+    ShowFirstRunHint();
+}
+
+void TfrmTalmo::ShowRunningRow()
+{
+    // The running activity's row, when its day is shown, carries the mark (while it runs) and is selected again,
+    // without that selection starting anything anew.
+    runningRow_ = QPersistentModelIndex();
+    if (!Running->HasActivity() || Running->Day() != ShownDay())
+        return;
+    const QString key = Q(Running->ActNum());
+    for (int i = 0; i < lvAct->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = lvAct->topLevelItem(i);
+        if (row->text(KeyColumn) != key)
+            continue;
+        runningRow_ = QPersistentModelIndex(lvAct->indexFromItem(row));
+        SetRunningMark(row, Running->IsRunning());
+        const bool filling = std::exchange(fillingList_, true);
+        lvAct->setCurrentItem(row);
+        fillingList_ = filling;
+        SelectJustDone = false;
+        return;
+    }
+}
+
+QTreeWidgetItem* TfrmTalmo::RunningRow() const
+{
+    return runningRow_.isValid() ? lvAct->itemFromIndex(runningRow_) : nullptr;
+}
+
+void TfrmTalmo::ShowFirstRunHint()
+{
+    static_cast<TDayListView*>(lvAct)->SetPlaceholderText(
+        ActDescList.empty() ? QStringLiteral("No activities yet: press Ctrl+N or right-click here to add one")
+                            : QString());
 }
 
 QTreeWidgetItem* TfrmTalmo::AddDayListRow(const QString& caption, const QString& timeText, const QString& note,
@@ -324,7 +382,7 @@ QTreeWidgetItem* TfrmTalmo::AddDayListRow(const QString& caption, const QString&
 
 void TfrmTalmo::UpdateTotalTime()
 {
-    lblTotalTimeToday->setText(Q(FormatTime("hh:mm:ss", TotalTimeToday)));
+    lblTotalTimeToday->setText(Q(FormatDuration("hh:mm:ss", TotalTimeToday)));
 }
 
 void TfrmTalmo::tmrCurrentTimeTimer()
@@ -334,6 +392,7 @@ void TfrmTalmo::tmrCurrentTimeTimer()
 
 void TfrmTalmo::calActChange()
 {
+    // The running activity goes on crediting the day it was started for, shown or not.
     lvAct->clear();
     FillListView(ShownDay());
 
@@ -356,8 +415,9 @@ void TfrmTalmo::lvActColumnClick(int column)
 
 int TfrmTalmo::lvActCompare(const QTreeWidgetItem* row1, const QTreeWidgetItem* row2) const
 {
-    const QByteArray key1 = SortKey(row1).toUtf8();
-    const QByteArray key2 = SortKey(row2).toUtf8();
+    // Column 0 is the caption; the others are the row's texts in column order.
+    const QByteArray key1 = row1->text(SortColumn).toUtf8();
+    const QByteArray key2 = row2->text(SortColumn).toUtf8();
     return SortAscending ? CompareKeys(key1, key2) : CompareKeys(key2, key1);
 }
 
@@ -370,21 +430,16 @@ void TfrmTalmo::SortListView()
 
 void TfrmTalmo::lvActSelectItem(QTreeWidgetItem* row, bool)
 {
-    // Losing and gaining the selection are handled alike: a row that loses it without another gaining it stays
-    // marked, but no time accumulates, since the tick only serves the selected row.
-    if (!row)
+    // Losing and gaining the selection are handled alike: a row that loses it without another gaining it starts
+    // anew and goes on running.
+    if (!row || fillingList_)
         return;
     for (int i = 0; i < lvAct->topLevelItemCount(); ++i)
         SetRunningMark(lvAct->topLevelItem(i), false);
-    SetRunningMark(row, true);
-    btnEditTime->setEnabled(true);
+    runningRow_ = QPersistentModelIndex(lvAct->indexFromItem(row));
     mNote->setPlainText(row->text(NoteColumn));
     SelectJustDone = true;
-    IsRunning = true;
-    StatusBar->repaint();
-    lblStartedStopped->setText(ClockText("hh:mm"));
-    lblStartStop->setText(QStringLiteral("Started at:"));
-    tmrCurrentTimeTimer();
+    Running->Start(ShownDay(), S(row->text(KeyColumn)), S(row->text(CaptionColumn)), Clock::Now());
     SetApplicationTitle(row->text(CaptionColumn));
 }
 
@@ -392,16 +447,42 @@ void TfrmTalmo::lvActClick()
 {
     QTreeWidgetItem* row = SelectedRow();
     if (!SelectJustDone && row) {
-        const bool stop = IsRowRunning(row);
-        IsRunning = !stop;
-        btnEditTime->setEnabled(!stop);
-        SetRunningMark(row, !stop);
-        lblStartedStopped->setText(ClockText("hh:mm"));
-        lblStartStop->setText(stop ? QStringLiteral("Stopped at:") : QStringLiteral("Started at:"));
-        tmrCurrentTimeTimer();
+        if (IsRowRunning(row)) {
+            Running->Stop(Clock::Now());
+        } else {
+            // The selected row of the shown day starts, whatever ran before and on whichever day.
+            if (RunningRow() && RunningRow() != row)
+                SetRunningMark(RunningRow(), false);
+            runningRow_ = QPersistentModelIndex(lvAct->indexFromItem(row));
+            Running->Start(ShownDay(), S(row->text(KeyColumn)), S(row->text(CaptionColumn)), Clock::Now());
+        }
     }
     SelectJustDone = false;
     StatusBar->repaint();
+}
+
+void TfrmTalmo::RunningStateChanged()
+{
+    const bool running = Running->IsRunning();
+    if (QTreeWidgetItem* row = RunningRow())
+        SetRunningMark(row, running);
+    btnEditTime->setEnabled(running);
+    StatusBar->repaint();
+    lblStartedStopped->setText(Q(FormatTime("hh:mm", Running->Since())));
+    lblStartStop->setText(running ? QStringLiteral("Started at:") : QStringLiteral("Stopped at:"));
+    tmrCurrentTimeTimer();
+}
+
+void TfrmTalmo::RunningTimeChanged(TDateTime time, TDateTime added)
+{
+    const QString text = DurationText(time);
+    if (Running->Day() == ShownDay()) {
+        if (QTreeWidgetItem* row = RunningRow())
+            row->setText(TimeColumn, text);
+        TotalTimeToday = added + TotalTimeToday;
+        UpdateTotalTime();
+    }
+    SetApplicationTitle(Q(Running->Description()) + QStringLiteral(" / ") + text);
 }
 
 void TfrmTalmo::StatusBarDrawPanel(QPainter& painter, int panel)
@@ -410,23 +491,13 @@ void TfrmTalmo::StatusBarDrawPanel(QPainter& painter, int panel)
         return;
     // The light fills left 2, top 3 up to (not including) right and bottom h - 2 of the bar.
     const int h = StatusBar->height();
-    painter.fillRect(QRect(2, 3, h - 4, h - 5), IsRunning ? QColor(0, 128, 0) : QColor(255, 0, 0));
+    painter.fillRect(QRect(2, 3, h - 4, h - 5), Running->IsRunning() ? QColor(0, 128, 0) : QColor(255, 0, 0));
 }
 
 void TfrmTalmo::tmrBusyTimer()
 {
-    QTreeWidgetItem* row = SelectedRow();
-    if (!row || !IsRowRunning(row))
-        return;
-    const TDateTime time = StrToTime(S(row->text(TimeColumn)));
-    const double tick = tmrBusy->Interval() / 1000.0 / 86400.0;
-    row->setText(TimeColumn, Q(TimeToStr(time + tick)));
-    TotalTimeToday = tick + TotalTimeToday;
-    UpdateTotalTime();
-    // The record receives what the row shows, in whole seconds.
-    const TDateTime shown = StrToTime(S(row->text(TimeColumn)));
-    UpdateInfo(ShownDay(), S(row->text(KeyColumn)), S(row->text(NoteColumn)), shown);
-    SetApplicationTitle(row->text(CaptionColumn) + QStringLiteral(" / ") + row->text(TimeColumn));
+    // The interval is read at every tick, so a new setting counts from the next tick on.
+    Running->Tick(tmrBusy->Interval() / 1000.0 / 86400.0);
 }
 
 void TfrmTalmo::tmrSaveDataTimer()
@@ -441,19 +512,27 @@ void TfrmTalmo::mNoteExit()
         return;
     const QString note = NoteOfMemo(mNote);
     row->setText(NoteColumn, note);
-    UpdateInfo(ShownDay(), S(row->text(KeyColumn)), S(note), StrToTime(S(row->text(TimeColumn))));
+    // The record keeps its time; the row's text stands in for a record the day does not have.
+    const std::string key = S(row->text(KeyColumn));
+    const AInfo* record = FindInfo(ShownDay(), key);
+    UpdateInfo(ShownDay(), key, S(note), record ? record->TimeSpend : StrToDuration(S(row->text(TimeColumn))));
 }
 
 void TfrmTalmo::btnEditTimeClick()
 {
-    if (!SelectedRow() || !frmEditTime)
+    // Corrects the running activity, on whichever day it runs.
+    if (!Running->IsRunning() || !frmEditTime)
         return;
-    frmEditTime->exec();
-    UpdateTotalTime();
-    QTreeWidgetItem* row = SelectedRow();
-    if (!row)
-        return;
-    UpdateInfo(ShownDay(), S(row->text(KeyColumn)), S(row->text(NoteColumn)), StrToTime(S(row->text(TimeColumn))));
+    std::optional<TDateTime> corrected;
+    {
+        // No time accumulates while the dialog is open; the timer starts a whole period anew after it.
+        tmrBusy->SetEnabled(false);
+        const auto restartTimer = qScopeGuard([this] { tmrBusy->SetEnabled(true); });
+        corrected = frmEditTime->Execute(Q(Running->Description()), Running->Time());
+    }
+    if (corrected)
+        Running->SetTime(*corrected);
+    // The file is written even when nothing changed, as after every use of the dialog.
     SaveInfo();
 }
 
@@ -466,6 +545,31 @@ QTreeWidgetItem* TfrmTalmo::SelectedRow() const
 {
     const QList<QTreeWidgetItem*> selected = lvAct->selectedItems();
     return selected.isEmpty() ? nullptr : selected.first();
+}
+
+void TfrmTalmo::actStartStopExecute()
+{
+    QTreeWidgetItem* row = SelectedRow();
+    if (!row) {
+        // Selecting a row starts it; the key press is the whole gesture, so nothing waits for a click.
+        row = lvAct->currentItem();
+        if (!row && lvAct->topLevelItemCount() > 0)
+            row = lvAct->topLevelItem(0);
+        if (row)
+            lvAct->setCurrentItem(row);
+        SelectJustDone = false;
+        return;
+    }
+    // As a click on the selected row: it stops a running row and starts a stopped one.
+    SelectJustDone = false;
+    lvActClick();
+}
+
+void TfrmTalmo::actStopTimingExecute()
+{
+    // Stops the running activity, on whichever day it runs; its row loses the mark through the state change.
+    SelectJustDone = false;
+    Running->Stop(Clock::Now());
 }
 
 bool TfrmTalmo::IsRowRunning(QTreeWidgetItem* row) const

@@ -19,10 +19,10 @@ constexpr int32_t TestToday = 38000;
 
 struct DayRecord
 {
-    DayRecord(std::string description, int seconds, std::string note = {}, int32_t day = TestToday,
-              bool inCatalogue = true)
-        : description(std::move(description)), seconds(seconds), note(std::move(note)), day(day),
-          inCatalogue(inCatalogue)
+    DayRecord(std::string recordDescription, int recordSeconds, std::string recordNote = {},
+              int32_t recordDay = TestToday, bool recordInCatalogue = true)
+        : description(std::move(recordDescription)), seconds(recordSeconds), note(std::move(recordNote)),
+          day(recordDay), inCatalogue(recordInCatalogue)
     {}
 
     std::string description;
@@ -37,7 +37,7 @@ void WriteDayFiles(const TestEnvironment& env, const std::vector<DayRecord>& rec
 // The key WriteDayFiles gave the activity with this description.
 std::string KeyOf(const std::vector<DayRecord>& records, const std::string& description);
 
-// Puts the time registration back to its start values, as a fresh process has them.
+// Puts the application title back to its start value, as a fresh process has it.
 void ResetRegisterState();
 // Creates the windows and shows the main window active, so that focus moves as it does for the user.
 bool StartRegisterPage();

@@ -236,8 +236,8 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
             held_ = std::move(text);
         else
             WriteFileAtomically(path_, text);
-    } catch (const EInOutError&) {
-        throw EInOutError("Unable to write to " + path_);
+    } catch (const EInOutError& error) {
+        throw EInOutError("Unable to write to " + path_, error.Cause());
     }
 }
 

@@ -37,7 +37,11 @@ QWidget* KeyTarget()
         if (!QTest::qWaitForWindowActive(window))
             qWarning("KeyTarget: the window did not become active");
     }
-    return QApplication::focusWidget() ? QApplication::focusWidget() : window;
+    // Right after a window comes to the front the application's focus may still name the one behind it.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == window)
+        return focus;
+    return window->focusWidget() ? window->focusWidget() : window;
 }
 
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -178,6 +182,7 @@ private slots:
         for (const QString& description : {QStringLiteral("Phone"), QStringLiteral("Review")}) {
             QString focused;
             ModalHelper helper([&](QWidget* dialog) {
+                QVERIFY(QTest::qWaitForWindowActive(dialog));
                 focused = Focus() ? Focus()->objectName() : QString();
                 Type(description); // the last text is selected: typing replaces it
                 Press(Qt::Key_Return);

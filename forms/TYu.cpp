@@ -6,6 +6,7 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -77,6 +78,7 @@ TfrmTalmo::TfrmTalmo(QWidget* parent) : QMainWindow(parent)
     BuildActivitiesPage();
     BuildReportPage();
     BuildAboutPage();
+    BuildMenuBar();
 }
 
 TfrmTalmo::~TfrmTalmo() = default;
@@ -160,6 +162,7 @@ void TfrmTalmo::FormCreate()
     edtSaveData->setText(QString::number(saveDataInterval));
     edtAutoDeleteDays->setText(QString::number(ini.ReadInteger("Settings", "AutoDeleteDays", 0)));
     chkbxArchive->setChecked(ini.ReadBool("Settings", "ArchiveDeletedActivities", true));
+    chkbxConfirmDelete->setChecked(ini.ReadBool("Settings", "ConfirmDeleteActivity", true));
 
     const TDateTime today = std::trunc(Clock::Now());
     SetPickerValue(calReportStart, ini.ReadDate("Report", "ReportStartDate", today));
@@ -196,8 +199,32 @@ bool TfrmTalmo::FormClose()
     return true;
 }
 
+bool TfrmTalmo::SaveOrDiscardDescriptions()
+{
+    if (!HasUnsavedDescriptions())
+        return true;
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    QStringLiteral("The activity descriptions have changes that are not saved."),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("msgUnsavedDescriptions"));
+    box.setInformativeText(QStringLiteral("Save them before closing?"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return RunGuarded([this] { actSaveDescExecute(); });
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TfrmTalmo::closeEvent(QCloseEvent* event)
 {
+    if (!SaveOrDiscardDescriptions()) {
+        event->ignore();
+        return;
+    }
     // A failure keeps the window open; closing it again runs the whole sequence again.
     bool closed = false;
     RunGuarded([this, &closed] { closed = FormClose(); });

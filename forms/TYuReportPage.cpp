@@ -137,18 +137,30 @@ void TfrmTalmo::BuildReportPage()
         NewCheckBox(GroupBox1, QStringLiteral("chkbxArchive"), QStringLiteral("Archive deleted activity information"));
     chkbxArchive->setChecked(true);
     program->addWidget(chkbxArchive, 3, 1, 1, 2);
+    chkbxConfirmDelete =
+        NewCheckBox(GroupBox1, QStringLiteral("chkbxConfirmDelete"), QStringLiteral("Ask before deleting an activity"));
+    chkbxConfirmDelete->setChecked(true);
+    program->addWidget(chkbxConfirmDelete, 4, 1, 1, 2);
     btnApplySettings = NewPictureButton(GroupBox1, QStringLiteral("btnApplySettings"), QStringLiteral("Save changes"),
                                         QStyle::SP_DialogSaveButton);
     connect(btnApplySettings, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnApplySettingsClick(); }); });
-    program->addWidget(btnApplySettings, 4, 1, 1, 2, Qt::AlignLeft);
+    program->addWidget(btnApplySettings, 5, 1, 1, 2, Qt::AlignLeft);
     program->setColumnStretch(3, 1);
     page->addWidget(GroupBox1);
     page->addStretch(1);
 
+    // Top to bottom, each group ending with its button.
+    setTabOrder(calReportStart, calReportEnd);
+    setTabOrder(calReportEnd, chkbxDisplayTimeSpend);
+    setTabOrder(chkbxDisplayTimeSpend, chkbxNotes);
+    setTabOrder(chkbxNotes, rdgrpRounding);
+    setTabOrder(rdgrpRounding, btnReportRefresh);
+    setTabOrder(btnReportRefresh, edtUpdateTimeSpend);
     setTabOrder(edtUpdateTimeSpend, edtSaveData);
-    setTabOrder(edtSaveData, btnApplySettings);
-    setTabOrder(btnApplySettings, edtAutoDeleteDays);
+    setTabOrder(edtSaveData, edtAutoDeleteDays);
     setTabOrder(edtAutoDeleteDays, chkbxArchive);
+    setTabOrder(chkbxArchive, chkbxConfirmDelete);
+    setTabOrder(chkbxConfirmDelete, btnApplySettings);
 }
 
 void TfrmTalmo::BuildAboutPage()
@@ -216,4 +228,5 @@ void TfrmTalmo::btnApplySettingsClick()
     ini.WriteInteger("Settings", "SaveDataInterval", FieldValue(edtSaveData));
     ini.WriteInteger("Settings", "AutoDeleteDays", FieldValue(edtAutoDeleteDays));
     ini.WriteBool("Settings", "ArchiveDeletedActivities", chkbxArchive->isChecked());
+    ini.WriteBool("Settings", "ConfirmDeleteActivity", chkbxConfirmDelete->isChecked());
 }

@@ -85,8 +85,10 @@ std::size_t DaysWithTime(const std::string& actNum)
 bool ConfirmDeletion(TfrmTalmo& window, const QString& description, std::size_t days)
 {
     QString question = QStringLiteral("Delete the activity \u201c%1\u201d").arg(description);
-    question += days > 0 ? QStringLiteral(" and its time on %1 day%2?").arg(days).arg(days == 1 ? "" : "s")
-                         : QStringLiteral("?");
+    question +=
+        days > 0
+            ? QStringLiteral(" and its time on %1 day%2?").arg(days).arg(days == 1 ? QString() : QStringLiteral("s"))
+            : QStringLiteral("?");
     QMessageBox box(QMessageBox::Question, QStringLiteral("Delete activity"), question,
                     QMessageBox::Yes | QMessageBox::No, &window);
     box.setObjectName(QStringLiteral("msgConfirmDelete"));

@@ -13,6 +13,7 @@
 #include "forms/ErrorBox.h"
 #include "forms/ReportPictures.h"
 #include "forms/ReportPrinting.h"
+#include "forms/WindowPlacement.h"
 
 TfrmReport::TfrmReport(QWidget* parent) : QDialog(parent)
 {
@@ -25,6 +26,9 @@ TfrmReport::TfrmReport(QWidget* parent) : QDialog(parent)
     buttonFont.setPixelSize(10);
     setFont(buttonFont);
     resize(558, 576);
+    // 566 x 603 with the frame the window manager adds, in the centre of the screen.
+    SetOuterSize(this, QSize(566, 603));
+    CentreOnFirstShow(this);
 
     reReport = new QTextEdit(this);
     reReport->setObjectName(QStringLiteral("reReport"));

@@ -1,6 +1,10 @@
 #include "app/Talmo.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <sys/stat.h>
+
+#include "app/CommandLine.h"
 
 #include "forms/ApplicationTitle.h"
 #include "forms/ErrorBox.h"
@@ -8,12 +12,35 @@
 #include "forms/SessionEndSaver.h"
 #include "forms/TYu.h"
 #include "platform/InstanceLock.h"
+#include "platform/Paths.h"
 
 int Talmo(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallymar"));
     SetApplicationTitle(QStringLiteral("Tallymar"));
+
+    // Read again now that the toolkit has taken its own options (-platform, -style, ...) out.
+    CommandLine commandLine;
+    if (!commandLine.Parse(QApplication::arguments())) {
+        std::fprintf(stderr, "tallymar: %s\nTry 'tallymar --help' for more information.\n",
+                     qPrintable(commandLine.ErrorText()));
+        return 2;
+    }
+    if (!commandLine.parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "tallymar: Unknown command '%s'\nTry 'tallymar --help' for more information.\n",
+                     qPrintable(commandLine.parser.positionalArguments().constFirst()));
+        return 2;
+    }
+    if (commandLine.parser.isSet(commandLine.dataFolder)) {
+        const std::string folder = commandLine.parser.value(commandLine.dataFolder).toStdString();
+        struct stat status;
+        if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+            ShowErrorBox("The data folder " + folder + " does not exist");
+            return 1;
+        }
+        Paths::PinDataFolder(folder);
+    }
     // From here on, a session that ends the program with a signal still gets the records saved.
     SessionEndSaver sessionEndSaver;
 

@@ -1,11 +1,13 @@
 #pragma once
-// The report window: shows the report, prints it, closes.
+// The report window: shows the report, prints it, previews it, exports it as CSV or PDF, closes.
 #include <QDialog>
 #include <vector>
 
 #include "report/ReportLines.h"
+#include "report/ReportRows.h"
 
 class QPushButton;
+class QStatusBar;
 class QTextEdit;
 
 class TfrmReport : public QDialog
@@ -18,13 +20,29 @@ public:
     void FormShow();
     void btnPrintClick();
     void btnCloseReportClick();
+    void btnPreviewClick();
+    void btnExportClick();
 
     // Replaces the text of the view by these lines, each in its own style and size.
     void ShowReport(const std::vector<StyledLine>& lines);
+    // The rows the shown report was made of, for the CSV export.
+    void KeepRows(std::vector<ReportRow> rows);
+
+    enum class ExportFormat
+    {
+        Csv,
+        Pdf
+    };
+    // Writes the shown report to a file and says so in the status bar; a failure throws with the user's message
+    // and leaves an earlier file of that name as it was.
+    void ExportTo(const QString& path, ExportFormat format);
 
     QPushButton* btnPrint = nullptr;
     QPushButton* btnCloseReport = nullptr;
+    QPushButton* btnPreview = nullptr;
+    QPushButton* btnExport = nullptr;
     QTextEdit* reReport = nullptr;
+    QStatusBar* sbReport = nullptr;
 
 protected:
     void showEvent(class QShowEvent* event) override;
@@ -32,4 +50,8 @@ protected:
 
 private:
     void PlaceView();
+
+    // What the report is made of: printing, the preview and the export work from these, not from the view.
+    std::vector<StyledLine> lines_;
+    std::vector<ReportRow> rows_;
 };

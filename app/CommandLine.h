@@ -23,7 +23,8 @@ public:
     const QCommandLineOption help;
     const QCommandLineOption version;
     const QCommandLineOption dataFolder{QStringLiteral("data-folder"),
-                                        QStringLiteral("The folder of the data files (default: the working folder)."),
+                                        QStringLiteral("Keep the data files in <folder> instead of the folder the "
+                                                       "program starts in; the window creates it when missing."),
                                         QStringLiteral("folder")};
     const QCommandLineOption from{QStringLiteral("from"), QStringLiteral("report: the first day, YYYY-MM-DD."),
                                   QStringLiteral("date")};

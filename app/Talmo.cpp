@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <sys/stat.h>
 
 #include "app/CommandLine.h"
 
@@ -11,6 +10,7 @@
 #include "forms/Forms.h"
 #include "forms/SessionEndSaver.h"
 #include "forms/TYu.h"
+#include "platform/Errors.h"
 #include "platform/InstanceLock.h"
 #include "platform/Paths.h"
 
@@ -18,6 +18,8 @@ int Talmo(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallymar"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setDesktopFileName(QStringLiteral("tallymar"));
     SetApplicationTitle(QStringLiteral("Tallymar"));
 
     // Read again now that the toolkit has taken its own options (-platform, -style, ...) out.
@@ -32,17 +34,18 @@ int Talmo(int argc, char** argv)
                      qPrintable(commandLine.parser.positionalArguments().constFirst()));
         return 2;
     }
-    if (commandLine.parser.isSet(commandLine.dataFolder)) {
-        const std::string folder = commandLine.parser.value(commandLine.dataFolder).toStdString();
-        struct stat status;
-        if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
-            ShowErrorBox("The data folder " + folder + " does not exist");
-            return 1;
-        }
-        Paths::PinDataFolder(folder);
-    }
+
     // From here on, a session that ends the program with a signal still gets the records saved.
     SessionEndSaver sessionEndSaver;
+
+    if (commandLine.parser.isSet(commandLine.dataFolder)) {
+        try {
+            Paths::PinDataFolder(Paths::CreateFolder(commandLine.parser.value(commandLine.dataFolder).toStdString()));
+        } catch (const EInOutError& error) {
+            ShowErrorBox(error.what());
+            return 1;
+        }
+    }
 
     // A second instance in the same folder would overwrite the first one's records: it stops before reading or
     // writing any file.

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTreeWidget>
 #include <algorithm>
@@ -104,4 +105,12 @@ void TfrmAddActivity::btnSaveClick()
                                 QString::fromStdString(key));
     }
     accept();
+}
+
+void TfrmAddActivity::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Every opening starts in the field, its last text selected: typing replaces it, Return saves what it shows.
+    edtNewActDesc->setFocus(Qt::OtherFocusReason);
+    edtNewActDesc->selectAll();
 }

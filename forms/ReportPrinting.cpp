@@ -33,7 +33,7 @@ int PaintReportOnPrinter(const std::vector<StyledLine>& lines, QPrinter& printer
     int pages = 0;
     try {
         pages = PaintReportPages(lines, printer, painter,
-                                 QStringLiteral("The print job on \"%1\" stopped at page %2").arg(name, "%1"));
+                                 QStringLiteral("The print job on \"%1\" stopped at page %2").arg(name, QStringLiteral("%1")));
     } catch (...) {
         printer.abort(); // no half a report in the tray
         throw;

@@ -1,21 +1,6 @@
 #include "app/CommandLine.h"
 
-namespace {
-
-QCommandLineOption HelpOption()
-{
-    return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
-}
-
-QCommandLineOption VersionOption()
-{
-    return QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
-                              QStringLiteral("Show the version of the program."));
-}
-
-} // namespace
-
-CommandLine::CommandLine() : help(HelpOption()), version(VersionOption())
+CommandLine::CommandLine() : help(parser.addHelpOption()), version(parser.addVersionOption())
 {
     parser.setApplicationDescription(
         QStringLiteral("Registers the time you spend on activities, day by day.\n"
@@ -29,8 +14,6 @@ CommandLine::CommandLine() : help(HelpOption()), version(VersionOption())
                        "\n"
                        "Exit status: 0 done, 1 the data or the output file could not be read or written,\n"
                        "2 bad arguments."));
-    parser.addOption(help);
-    parser.addOption(version);
     parser.addOption(dataFolder);
     for (const QCommandLineOption& option : ReportOptions())
         parser.addOption(option);
@@ -56,10 +39,15 @@ bool CommandLine::IsReport() const
 
 bool CommandLine::RunsWithoutWindow() const
 {
-    if (IsReport() || parser.isSet(help) || parser.isSet(version))
+    if (IsReport() || AsksForHelpOrVersion())
         return true;
     for (const QCommandLineOption& option : ReportOptions())
         if (parser.isSet(option))
             return true;
     return false;
+}
+
+bool CommandLine::AsksForHelpOrVersion() const
+{
+    return parser.isSet(help) || parser.isSet(QStringLiteral("help-all")) || parser.isSet(version);
 }

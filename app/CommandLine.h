@@ -18,6 +18,8 @@ public:
     // without a window.
     bool RunsWithoutWindow() const;
     bool IsReport() const;
+    // --help, --help-all (with the toolkit's own options) or --version.
+    bool AsksForHelpOrVersion() const;
 
     QCommandLineParser parser;
     const QCommandLineOption help;

@@ -25,7 +25,7 @@ int BadArguments(const QString& message)
 
 } // namespace
 
-int RunWithoutWindow(int argc, char** argv, const CommandLine& commandLine)
+int RunWithoutWindow(int argc, char** argv, CommandLine& commandLine)
 {
     // A PDF needs fonts and a painter, which a display-less platform gives; text and CSV need nothing of it.
     const bool pdf = commandLine.IsReport() && commandLine.parser.value(commandLine.format) == QStringLiteral("pdf");
@@ -37,19 +37,15 @@ int RunWithoutWindow(int argc, char** argv, const CommandLine& commandLine)
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
-    QCoreApplication::setApplicationName(QStringLiteral("tallymar"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tallymar"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
 
-    if (commandLine.parser.isSet(commandLine.help)) {
-        std::fputs(qPrintable(commandLine.parser.helpText()), stdout);
-        return 0;
-    }
-    if (commandLine.parser.isSet(commandLine.version)) {
-        std::fputs("Tallymar 1.0\n", stdout);
-        return 0;
-    }
     if (!commandLine.ErrorText().isEmpty())
         return BadArguments(commandLine.ErrorText());
+    if (commandLine.AsksForHelpOrVersion()) {
+        commandLine.parser.process(QCoreApplication::arguments()); // prints the answer and ends with 0
+        return 0;
+    }
     if (!commandLine.IsReport())
         return BadArguments(QStringLiteral("The report options need the command: tallymar report ..."));
     return RunReportCommand(commandLine);

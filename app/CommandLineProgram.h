@@ -3,4 +3,4 @@
 // for arguments it cannot read.
 class CommandLine;
 
-int RunWithoutWindow(int argc, char** argv, const CommandLine& commandLine);
+int RunWithoutWindow(int argc, char** argv, CommandLine& commandLine);

@@ -162,11 +162,11 @@ void WriteToStandardOutput(std::string_view text)
     }
 }
 
-std::vector<StyledLine> ReportTextLines(const ReportOptions& options)
+ReportLines ReportTextLines(const ReportOptions& options)
 {
     ReportLines lines;
     BuildReport(options, lines);
-    return lines.Lines();
+    return lines;
 }
 
 void WriteReport(const Request& request)
@@ -186,8 +186,9 @@ void WriteReport(const Request& request)
     switch (request.format) {
     case Format::Text: {
         std::string text;
-        for (const StyledLine& line : ReportTextLines(request.options)) {
-            text += line.text;
+        const ReportLines lines = ReportTextLines(request.options);
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            text += lines.Text(index);
             text += '\n';
         }
         write(text);

@@ -37,7 +37,7 @@ QPageLayout ReportPageLayout()
                        ReportPageMargins(), QPageLayout::Millimeter);
 }
 
-std::unique_ptr<QTextDocument> ReportDocument(const std::vector<StyledLine>& lines)
+std::unique_ptr<QTextDocument> ReportDocument(const ReportLines& lines)
 {
     auto document = std::make_unique<QTextDocument>();
     document->setUndoRedoEnabled(false);
@@ -45,20 +45,32 @@ std::unique_ptr<QTextDocument> ReportDocument(const std::vector<StyledLine>& lin
     document->setDocumentMargin(0);
     QTextCursor cursor(document.get());
     cursor.beginEditBlock();
-    for (std::size_t index = 0; index < lines.size(); ++index) {
+    // Lines of one style that follow each other go in with one insertion: a long report has tens of thousands of
+    // lines but few changes of style, and each insertion has a cost of its own.
+    QString run;
+    for (std::size_t start = 0, end = 0; start < lines.size(); start = end) {
+        run.clear();
+        for (end = start; end < lines.size() && lines.Bold(end) == lines.Bold(start) &&
+                          lines.PointSize(end) == lines.PointSize(start);
+             ++end) {
+            if (end > start)
+                run += QChar::ParagraphSeparator; // a new block, with the run's format as its own
+            const std::string_view text = lines.Text(end);
+            run += QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        }
         QTextCharFormat format;
-        format.setFontWeight(lines[index].bold ? QFont::Bold : QFont::Normal);
-        format.setFontPointSize(lines[index].pointSize > 0 ? lines[index].pointSize : 8);
-        if (index > 0)
+        format.setFontWeight(lines.Bold(start) ? QFont::Bold : QFont::Normal);
+        format.setFontPointSize(lines.PointSize(start) > 0 ? lines.PointSize(start) : 8);
+        if (start > 0)
             cursor.insertBlock();
         cursor.setBlockCharFormat(format); // an empty line keeps its height
-        cursor.insertText(QString::fromStdString(lines[index].text), format);
+        cursor.insertText(run, format);
     }
     cursor.endEditBlock();
     return document;
 }
 
-int PaintReportPages(const std::vector<StyledLine>& lines, QPagedPaintDevice& device, QPainter& painter,
+int PaintReportPages(const ReportLines& lines, QPagedPaintDevice& device, QPainter& painter,
                      const QString& newPageFailure)
 {
     const std::unique_ptr<QTextDocument> document = ReportDocument(lines);

@@ -5,7 +5,6 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <memory>
-#include <vector>
 
 #include "report/ReportLines.h"
 
@@ -20,10 +19,10 @@ QMarginsF ReportPageMargins();
 QPageLayout ReportPageLayout();
 
 // The lines as a formatted text, each in its own style and size.
-std::unique_ptr<QTextDocument> ReportDocument(const std::vector<StyledLine>& lines);
+std::unique_ptr<QTextDocument> ReportDocument(const ReportLines& lines);
 
 // Paints the lines on a device whose page layout is already set, beginning on its current page and starting a
 // new page as needed; the painter is active on the device. Returns the number of pages. Throws
 // std::runtime_error with `newPageFailure` when the device refuses a new page.
-int PaintReportPages(const std::vector<StyledLine>& lines, QPagedPaintDevice& device, QPainter& painter,
+int PaintReportPages(const ReportLines& lines, QPagedPaintDevice& device, QPainter& painter,
                      const QString& newPageFailure);

@@ -8,7 +8,7 @@
 #include "forms/ReportPages.h"
 #include "platform/DataFile.h"
 
-QByteArray ReportPdf(const std::vector<StyledLine>& lines, const QString& title)
+QByteArray ReportPdf(const ReportLines& lines, const QString& title)
 {
     QByteArray bytes;
     {
@@ -28,7 +28,7 @@ QByteArray ReportPdf(const std::vector<StyledLine>& lines, const QString& title)
     return bytes;
 }
 
-void SaveReportPdf(const std::vector<StyledLine>& lines, const QString& title, const std::string& path)
+void SaveReportPdf(const ReportLines& lines, const QString& title, const std::string& path)
 {
     const QByteArray bytes = ReportPdf(lines, title);
     WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));

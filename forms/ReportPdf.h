@@ -3,13 +3,12 @@
 #include <QByteArray>
 #include <QString>
 #include <string>
-#include <vector>
 
 #include "report/ReportLines.h"
 
 // The PDF document of the lines, with `title` as its title.
-QByteArray ReportPdf(const std::vector<StyledLine>& lines, const QString& title);
+QByteArray ReportPdf(const ReportLines& lines, const QString& title);
 
 // Replaces the file at path as a whole, as the data files are: on failure the previous file is untouched and
 // EInOutError is thrown.
-void SaveReportPdf(const std::vector<StyledLine>& lines, const QString& title, const std::string& path);
+void SaveReportPdf(const ReportLines& lines, const QString& title, const std::string& path);

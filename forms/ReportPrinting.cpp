@@ -24,7 +24,7 @@ void PrepareReportPrinter(QPrinter& printer, const QString& title)
     printer.setPageMargins(ReportPageMargins(), QPageLayout::Millimeter);
 }
 
-int PaintReportOnPrinter(const std::vector<StyledLine>& lines, QPrinter& printer)
+int PaintReportOnPrinter(const ReportLines& lines, QPrinter& printer)
 {
     const QString name = printer.printerName();
     QPainter painter;
@@ -32,8 +32,9 @@ int PaintReportOnPrinter(const std::vector<StyledLine>& lines, QPrinter& printer
         Fail(QStringLiteral("The print job on \"%1\" could not be started").arg(name));
     int pages = 0;
     try {
-        pages = PaintReportPages(lines, printer, painter,
-                                 QStringLiteral("The print job on \"%1\" stopped at page %2").arg(name, QStringLiteral("%1")));
+        pages = PaintReportPages(
+            lines, printer, painter,
+            QStringLiteral("The print job on \"%1\" stopped at page %2").arg(name, QStringLiteral("%1")));
     } catch (...) {
         printer.abort(); // no half a report in the tray
         throw;
@@ -43,7 +44,7 @@ int PaintReportOnPrinter(const std::vector<StyledLine>& lines, QPrinter& printer
     return pages;
 }
 
-PrintedReport PrintOnDefaultPrinter(const std::vector<StyledLine>& lines, const QString& title)
+PrintedReport PrintOnDefaultPrinter(const ReportLines& lines, const QString& title)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())

@@ -1,7 +1,6 @@
 #pragma once
 // Prints the report on the system's default printer, without any dialog.
 #include <QString>
-#include <vector>
 
 #include "report/ReportLines.h"
 
@@ -16,11 +15,11 @@ struct PrintedReport
 // One print job titled `title`: the lines laid out as every report page is (margins, page numbers), page after
 // page until all of them are printed. Throws std::runtime_error with the user's message when there is no printer
 // or the job cannot be made.
-PrintedReport PrintOnDefaultPrinter(const std::vector<StyledLine>& lines, const QString& title);
+PrintedReport PrintOnDefaultPrinter(const ReportLines& lines, const QString& title);
 
 // Sets a printer up for a report: its title and the report's page margins, kept at least as wide as the
 // printer's own unprintable edges.
 void PrepareReportPrinter(QPrinter& printer, const QString& title);
 
 // Paints the lines on a printer prepared as above, as one job. Returns the number of pages.
-int PaintReportOnPrinter(const std::vector<StyledLine>& lines, QPrinter& printer);
+int PaintReportOnPrinter(const ReportLines& lines, QPrinter& printer);

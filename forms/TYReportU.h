@@ -3,12 +3,12 @@
 #include <QDialog>
 #include <vector>
 
+#include "forms/TReportView.h"
 #include "report/ReportLines.h"
 #include "report/ReportRows.h"
 
 class QPushButton;
 class QStatusBar;
-class QTextEdit;
 
 class TfrmReport : public QDialog
 {
@@ -24,7 +24,12 @@ public:
     void btnExportClick();
 
     // Replaces the text of the view by these lines, each in its own style and size.
-    void ShowReport(const std::vector<StyledLine>& lines);
+    void ShowReport(ReportLines lines);
+    void ShowReport(const std::vector<StyledLine>& lines) { ShowReport(ReportLines(lines)); }
+
+    QPushButton* btnPrint = nullptr;
+    QPushButton* btnCloseReport = nullptr;
+    TReportView* reReport = nullptr;
     // The rows the shown report was made of, for the CSV export.
     void KeepRows(std::vector<ReportRow> rows);
 
@@ -37,11 +42,8 @@ public:
     // and leaves an earlier file of that name as it was.
     void ExportTo(const QString& path, ExportFormat format);
 
-    QPushButton* btnPrint = nullptr;
-    QPushButton* btnCloseReport = nullptr;
     QPushButton* btnPreview = nullptr;
     QPushButton* btnExport = nullptr;
-    QTextEdit* reReport = nullptr;
     QStatusBar* sbReport = nullptr;
 
 protected:
@@ -51,7 +53,6 @@ protected:
 private:
     void PlaceView();
 
-    // What the report is made of: printing, the preview and the export work from these, not from the view.
-    std::vector<StyledLine> lines_;
+    // The rows the report's lines were made of; the CSV export writes them.
     std::vector<ReportRow> rows_;
 };

@@ -248,6 +248,8 @@ private slots:
         QCOMPARE(NextWithTabFocus(frmReport->btnExport), view);
 
         frmReport->show();
+        // 566 x 603 with its frame, in the centre of the 1920 x 1080 screen.
+        QTRY_COMPARE(frmReport->frameGeometry(), QRect((1920 - 566) / 2, (1080 - 603) / 2, 566, 603));
         for (const QSize size : {QSize(800, 700), QSize(400, 300), QSize(558, 576)}) {
             frmReport->resize(size);
             const QWidget* statusBar = frmReport->sbReport;

@@ -21,7 +21,10 @@ void AwayMonitor::Start()
     if (started_)
         return;
     started_ = true;
-    if (!idleSource_ && QGuiApplication::platformName() == QLatin1String("xcb"))
+    // Under a Wayland session the X server only sees input to X programs: its idle time would call the user away
+    // while they type elsewhere, so only the screen lock counts there.
+    if (!idleSource_ && QGuiApplication::platformName() == QLatin1String("xcb") &&
+        !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
         idleSource_ = X11IdleSource::Open();
     lockWatch_ = new ScreenLockWatch(this);
     // The lock is seen the moment it comes and goes, not at the next poll.

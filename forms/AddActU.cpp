@@ -10,6 +10,7 @@
 #include "forms/DensityRescale.h"
 #include "forms/ErrorBox.h"
 #include "forms/FieldTextValidator.h"
+#include "forms/FileText.h"
 #include "forms/Forms.h"
 #include "forms/TYu.h"
 #include "platform/Clock.h"
@@ -29,12 +30,26 @@ std::string AsciiUpperCase(std::string text)
     return text;
 }
 
-// The key of an activity created now: the date and time in the user's short date and long time formats.
+bool IsKeyInCatalogue(const std::string& key)
+{
+    return std::any_of(ActDescList.begin(), ActDescList.end(),
+                       [&](const AActDesc& desc) { return desc.ActNum == key; });
+}
+
+// The key of an activity created now: the date and time in the user's short date and long time formats. Two
+// activities added within one second would share a key, and with it their day records; the later one takes the
+// next second whose key is still free.
 std::string NewActivityKey()
 {
-    const TDateTime now = Clock::Now();
+    TDateTime at = Clock::Now();
     const FormatSettings& formats = UserFormats();
-    return AsciiUpperCase(FormatDate(formats.ShortDateFormat, now) + " " + FormatTime(formats.LongTimeFormat, now));
+    for (;;) {
+        std::string key =
+            AsciiUpperCase(FormatDate(formats.ShortDateFormat, at) + " " + FormatTime(formats.LongTimeFormat, at));
+        if (!IsKeyInCatalogue(key))
+            return key;
+        at += 1.0 / 86400;
+    }
 }
 
 } // namespace
@@ -80,7 +95,7 @@ void TfrmAddActivity::FormCreate()
 void TfrmAddActivity::btnSaveClick()
 {
     const std::string key = NewActivityKey();
-    const std::string description = SanitizeField(edtNewActDesc->text().toStdString());
+    const std::string description = SanitizeField(BytesOfText(edtNewActDesc->text()));
     ActDescList.push_back({key, description});
     try {
         SaveActDescs();
@@ -100,8 +115,8 @@ void TfrmAddActivity::btnSaveClick()
     } else {
         if (SeedShownDay)
             SeedNewActivity(day, key);
-        frmTalmo->AddDayListRow(QString::fromStdString(description), QString::fromStdString(TimeToStr(0)), QString(),
-                                QString::fromStdString(key));
+        frmTalmo->AddDayListRow(TextOfBytes(description), QString::fromStdString(TimeToStr(0)), QString(),
+                                TextOfBytes(key));
     }
     accept();
 }

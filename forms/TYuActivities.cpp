@@ -15,7 +15,9 @@
 #include "forms/AddActU.h"
 #include "forms/ErrorBox.h"
 #include "forms/FieldTextDelegate.h"
+#include "forms/FileText.h"
 #include "forms/Forms.h"
+#include "forms/NoticeBox.h"
 #include "forms/TYu.h"
 #include "store/TYUtilsU.h"
 
@@ -127,9 +129,8 @@ void TfrmTalmo::FillActDescStringGrid()
     strgrdActDesc->setRowCount(rowCount - 1);
     for (int i = 1; i <= n; ++i) {
         const AActDesc& entry = ActDescList[i - 1];
-        strgrdActDesc->setItem(i - 1, KeyColumn, NewCell(strgrdActDesc, QString::fromStdString(entry.ActNum), false));
-        strgrdActDesc->setItem(i - 1, DescriptionColumn,
-                               NewCell(strgrdActDesc, QString::fromStdString(entry.Description), true));
+        strgrdActDesc->setItem(i - 1, KeyColumn, NewCell(strgrdActDesc, TextOfBytes(entry.ActNum), false));
+        strgrdActDesc->setItem(i - 1, DescriptionColumn, NewCell(strgrdActDesc, TextOfBytes(entry.Description), true));
     }
     // Like any grid, keep a current cell while there are rows.
     if (n > 0 && strgrdActDesc->currentRow() < 0)
@@ -155,25 +156,29 @@ void TfrmTalmo::actDelActDescExecute()
 
 void TfrmTalmo::actSaveDescExecute()
 {
+    mNoteExit();
     ActDescList.clear();
     for (int row = 0; row < strgrdActDesc->rowCount(); ++row)
-        ActDescList.push_back({CellText(strgrdActDesc, row, KeyColumn).toStdString(),
-                               SanitizeField(CellText(strgrdActDesc, row, DescriptionColumn).toStdString())});
+        ActDescList.push_back({BytesOfText(CellText(strgrdActDesc, row, KeyColumn)),
+                               SanitizeField(BytesOfText(CellText(strgrdActDesc, row, DescriptionColumn)))});
     SaveActDescs();
     FillActDescStringGrid();
     SaveInfo();
     LoadShownDay(*this);
     lvAct->clear();
     FillListView(ShownDay());
+    ShowUnreadTextNotice();
 }
 
 void TfrmTalmo::actAddActSpendTimeExecute()
 {
     frmAddActivity->exec();
+    mNoteExit();
     SaveAll();
     LoadActDescs();
     LoadShownDay(*this);
     lvAct->clear();
     FillListView(ShownDay());
     FillActDescStringGrid();
+    ShowUnreadTextNotice();
 }

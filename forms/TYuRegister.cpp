@@ -22,6 +22,7 @@
 #include "forms/EditTimeU.h"
 #include "forms/ErrorBox.h"
 #include "forms/EventHook.h"
+#include "forms/FileText.h"
 #include "forms/Forms.h"
 #include "forms/RunningMark.h"
 #include "forms/TDayListView.h"
@@ -40,12 +41,12 @@ constexpr int RunningMarkRole = Qt::UserRole + 1;
 
 QString Q(const std::string& text)
 {
-    return QString::fromStdString(text);
+    return TextOfBytes(text);
 }
 
 std::string S(const QString& text)
 {
-    return text.toStdString();
+    return BytesOfText(text);
 }
 
 const QIcon& NoMarkIcon()
@@ -300,6 +301,7 @@ void TfrmTalmo::BuildRegisterPage()
 
 void TfrmTalmo::FillListView(int32_t day)
 {
+    listDay_ = day;
     TotalTimeToday = 0;
     for (std::size_t index : InfoList.IndicesOfDay(day)) {
         const AInfo& info = InfoList[index];
@@ -334,6 +336,8 @@ void TfrmTalmo::tmrCurrentTimeTimer()
 
 void TfrmTalmo::calActChange()
 {
+    // The note typed so far belongs to the day the list still shows.
+    RunGuarded([this] { mNoteExit(); });
     lvAct->clear();
     FillListView(ShownDay());
 
@@ -431,6 +435,7 @@ void TfrmTalmo::tmrBusyTimer()
 
 void TfrmTalmo::tmrSaveDataTimer()
 {
+    mNoteExit();
     SaveInfo();
 }
 
@@ -441,13 +446,14 @@ void TfrmTalmo::mNoteExit()
         return;
     const QString note = NoteOfMemo(mNote);
     row->setText(NoteColumn, note);
-    UpdateInfo(ShownDay(), S(row->text(KeyColumn)), S(note), StrToTime(S(row->text(TimeColumn))));
+    UpdateInfo(listDay_, S(row->text(KeyColumn)), S(note), StrToTime(S(row->text(TimeColumn))));
 }
 
 void TfrmTalmo::btnEditTimeClick()
 {
     if (!SelectedRow() || !frmEditTime)
         return;
+    mNoteExit();
     frmEditTime->exec();
     UpdateTotalTime();
     QTreeWidgetItem* row = SelectedRow();

@@ -1,19 +1,44 @@
 #include "app/Talmo.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include "forms/ApplicationTitle.h"
 #include "forms/ErrorBox.h"
 #include "forms/Forms.h"
 #include "forms/SessionEndSaver.h"
 #include "forms/TYu.h"
+#include "platform/Errors.h"
 #include "platform/InstanceLock.h"
+#include "platform/Paths.h"
 
 int Talmo(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallymar"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setDesktopFileName(QStringLiteral("tallymar"));
     SetApplicationTitle(QStringLiteral("Tallymar"));
+
+    QCommandLineParser commandLine;
+    commandLine.setApplicationDescription(QStringLiteral("Registers the time you spend on activities, day by day."));
+    commandLine.addHelpOption();
+    commandLine.addVersionOption();
+    const QCommandLineOption dataFolder(QStringLiteral("data-folder"),
+                                        QStringLiteral("Keep the data files in <folder>, created when missing, "
+                                                       "instead of the folder the program starts in."),
+                                        QStringLiteral("folder"));
+    commandLine.addOption(dataFolder);
+    commandLine.process(application);
+
+    if (commandLine.isSet(dataFolder)) {
+        try {
+            Paths::PinDataFolder(Paths::CreateFolder(commandLine.value(dataFolder).toStdString()));
+        } catch (const EInOutError& error) {
+            ShowErrorBox(error.what());
+            return 1;
+        }
+    }
 
     // A second instance in the same folder would overwrite the first one's records: it stops before reading or
     // writing any file. Until it owns the folder, a signal ends it the default way, without saving anything.

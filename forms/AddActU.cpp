@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTreeWidget>
 #include <algorithm>
@@ -119,4 +120,12 @@ void TfrmAddActivity::btnSaveClick()
                                 TextOfBytes(key));
     }
     accept();
+}
+
+void TfrmAddActivity::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Every opening starts in the field, its last text selected: typing replaces it, Return saves what it shows.
+    edtNewActDesc->setFocus(Qt::OtherFocusReason);
+    edtNewActDesc->selectAll();
 }

@@ -24,4 +24,7 @@ public:
     QLabel* Label1 = nullptr;
     QLineEdit* edtNewActDesc = nullptr;
     QPushButton* btnSave = nullptr;
+
+protected:
+    void showEvent(class QShowEvent* event) override;
 };

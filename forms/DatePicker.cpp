@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "forms/TDatePickerEdit.h"
 #include "platform/FormatSettings.h"
 
 namespace {
@@ -62,7 +63,7 @@ QString QtDateFormat(const std::string& pattern, char dateSeparator)
 
 QDateTimeEdit* NewDatePicker(QWidget* parent, const QString& name)
 {
-    auto* picker = new QDateTimeEdit(parent);
+    auto* picker = new TDatePickerEdit(parent);
     picker->setObjectName(name);
     // Kept free of time zones: a stored day is a calendar day, never shifted by daylight saving.
     picker->setTimeSpec(Qt::UTC);

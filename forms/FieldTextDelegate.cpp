@@ -8,6 +8,7 @@ QWidget* FieldTextDelegate::createEditor(QWidget* parent, const QStyleOptionView
                                          const QModelIndex& index) const
 {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    emit const_cast<FieldTextDelegate*>(this)->EditorOpened();
     if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         line->setValidator(new FieldTextValidator(line));
         auto* self = const_cast<FieldTextDelegate*>(this);

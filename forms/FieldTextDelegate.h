@@ -11,4 +11,8 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+signals:
+    // An editor was opened on a cell: what is typed from here on is one edit.
+    void EditorOpened();
 };

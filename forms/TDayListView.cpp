@@ -1,6 +1,7 @@
 #include "forms/TDayListView.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "forms/DayListSelectionModel.h"
 
@@ -27,4 +28,23 @@ void TDayListView::mouseDoubleClickEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         endsDoubleClick_ = true;
     QTreeWidget::mouseDoubleClickEvent(event);
+}
+
+void TDayListView::SetPlaceholderText(const QString& text)
+{
+    placeholder_ = text;
+    viewport()->update();
+}
+
+void TDayListView::paintEvent(QPaintEvent* event)
+{
+    QTreeWidget::paintEvent(event);
+    if (placeholder_.isEmpty() || topLevelItemCount() > 0)
+        return;
+    QPainter painter(viewport());
+    QColor colour = palette().color(QPalette::Text);
+    colour.setAlpha(128);
+    painter.setPen(colour);
+    painter.drawText(viewport()->rect().adjusted(12, 12, -12, -12), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                     placeholder_);
 }

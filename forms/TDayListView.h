@@ -10,13 +10,19 @@ class TDayListView : public QTreeWidget
 public:
     explicit TDayListView(QWidget* parent = nullptr);
 
+    // A hint drawn in the empty list, not a row: it cannot be selected, sorted or timed. Empty: none.
+    void SetPlaceholderText(const QString& text);
+    QString PlaceholderText() const { return placeholder_; }
+
 signals:
     void Click();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool endsDoubleClick_ = false;
+    QString placeholder_;
 };

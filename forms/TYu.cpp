@@ -6,6 +6,7 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "forms/TTimer.h"
 #include "forms/WindowPlacement.h"
 #include "platform/Clock.h"
+#include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "store/TYUtilsU.h"
@@ -51,6 +53,14 @@ QAction* AddMenuItem(QMenu* menu, const QString& name, QAction* bound)
     return item;
 }
 
+std::string SettingsNotWrittenAtClose(const EInOutError& error)
+{
+    std::string message = error.what();
+    if (!error.Cause().empty())
+        message += " (" + error.Cause() + ")";
+    return message + ".\nYour records are saved; only the window's size is not kept.";
+}
+
 QWidget* NewPage(QTabWidget* pages, const QString& name, const QString& caption)
 {
     auto* page = new QWidget;
@@ -70,6 +80,7 @@ TfrmTalmo::TfrmTalmo(QWidget* parent) : QMainWindow(parent)
     BuildActivitiesPage();
     BuildReportPage();
     BuildAboutPage();
+    BuildMenuBar();
 }
 
 TfrmTalmo::~TfrmTalmo() = default;
@@ -153,6 +164,7 @@ void TfrmTalmo::FormCreate()
     edtSaveData->setText(QString::number(saveDataInterval));
     edtAutoDeleteDays->setText(QString::number(ini.ReadInteger("Settings", "AutoDeleteDays", 0)));
     chkbxArchive->setChecked(ini.ReadBool("Settings", "ArchiveDeletedActivities", true));
+    chkbxConfirmDelete->setChecked(ini.ReadBool("Settings", "ConfirmDeleteActivity", true));
 
     const TDateTime today = std::trunc(Clock::Now());
     SetPickerValue(calReportStart, ini.ReadDate("Report", "ReportStartDate", today));
@@ -211,17 +223,49 @@ bool TfrmTalmo::SaveDataBeforeClose()
 
 bool TfrmTalmo::FormClose()
 {
+    // The data files first: when they cannot be written, the user chooses to retry, quit without them or keep
+    // the window open.
     if (!SaveDataBeforeClose())
         return false;
-    TIniFile ini(Paths::SettingsFile());
-    const QRect outer = frameGeometry();
-    ini.WriteInteger("FormSettings", "FormWidth", outer.width());
-    ini.WriteInteger("FormSettings", "FormHeight", outer.height());
+    // Past this point only the window's size is at stake: a settings file that cannot be written is reported
+    // once and the program still ends, so that a program installed where the user cannot write can be closed.
+    try {
+        TIniFile ini(Paths::SettingsFile());
+        const QRect outer = frameGeometry();
+        ini.WriteInteger("FormSettings", "FormWidth", outer.width());
+        ini.WriteInteger("FormSettings", "FormHeight", outer.height());
+    } catch (const EInOutError& error) {
+        ShowErrorBox(SettingsNotWrittenAtClose(error));
+    }
     return true;
+}
+
+bool TfrmTalmo::SaveOrDiscardDescriptions()
+{
+    if (!HasUnsavedDescriptions())
+        return true;
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    QStringLiteral("The activity descriptions have changes that are not saved."),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("msgUnsavedDescriptions"));
+    box.setInformativeText(QStringLiteral("Save them before closing?"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return RunGuarded([this] { actSaveDescExecute(); });
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TfrmTalmo::closeEvent(QCloseEvent* event)
 {
+    if (!SaveOrDiscardDescriptions()) {
+        event->ignore();
+        return;
+    }
     // A failure keeps the window open; closing it again runs the whole sequence again.
     bool closed = false;
     RunGuarded([this, &closed] { closed = FormClose(); });

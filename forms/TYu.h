@@ -8,6 +8,7 @@
 //   TYuActivities.cpp  the "Activities" page and its actions
 //   TYuReportPage.cpp  the "Report/settings" page layout, "Save changes" and the About page
 //   TYuReport.cpp      "Create report"
+//   TYuMenu.cpp        the menu bar and its keyboard shortcuts
 #include <QMainWindow>
 #include <cstdint>
 
@@ -27,6 +28,7 @@ class QTableWidget;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QUndoStack;
 class QWidget;
 class TRadioGroup;
 class TStatusBar;
@@ -60,6 +62,8 @@ public:
     // --- "Register time" page (TYuRegister.cpp)
     void FillListView(int32_t day);
     void UpdateTotalTime();
+    // With an empty catalogue the empty day list tells how to add the first activity.
+    void ShowFirstRunHint();
     void tmrCurrentTimeTimer();
     void calActChange();
     void lvActColumnClick(int column);
@@ -77,6 +81,11 @@ public:
     // note is lost when the window closes, the program is ended, the save timer ticks or the list is refilled.
     void mNoteExit();
     void btnEditTimeClick();
+    // Space or Enter on the day list, and the menu: starts or stops the selected row as a click on it does; with
+    // no row selected, selects the current one, which starts it.
+    void actStartStopExecute();
+    // Esc and the menu: stops whatever runs.
+    void actStopTimingExecute();
     // The day shown in calAct.
     int32_t ShownDay() const;
     QTreeWidgetItem* SelectedRow() const;
@@ -88,6 +97,12 @@ public:
     void actDelActDescExecute();
     void actSaveDescExecute();
     void actAddActSpendTimeExecute();
+    // Whether the grid holds description edits or deletions that "Save descriptions" has not written yet.
+    bool HasUnsavedDescriptions() const;
+    // The grid's row of an activity: `hint` when that row holds the key, else the first row that does; -1 if none.
+    int ActivityGridRow(const QString& actNum, int hint) const;
+    void SetGridDescription(int row, const QString& description);
+    void InsertGridRow(int row, const QString& actNum, const QString& description);
 
     // --- "Report/settings" and "About" pages (TYuReportPage.cpp, TYuReport.cpp)
     void btnApplySettingsClick();
@@ -115,6 +130,22 @@ public:
     QAction* actAddActSpendTime = nullptr;
     QMenu* pmnuActDesc = nullptr;
     QMenu* pmnuSpendTime = nullptr;
+
+    // The menu bar adds keyboard ways to what the pages offer (TYuMenu.cpp).
+    QAction* actSaveDescriptions = nullptr;
+    QAction* actQuit = nullptr;
+    QAction* actNewActivity = nullptr;
+    QAction* actStartStop = nullptr;
+    QAction* actStopTiming = nullptr;
+    QAction* actCorrectTime = nullptr;
+    QAction* actDeleteActivity = nullptr;
+    QAction* actUndo = nullptr;
+    QAction* actRedo = nullptr;
+    QAction* actCreateReport = nullptr;
+    QAction* actKeyboardShortcuts = nullptr;
+    QAction* actAbout = nullptr;
+    // Changes the user can take back during this run: every undoable change of the program is pushed here.
+    QUndoStack* UndoStack = nullptr;
 
     // "Register time"
     QLabel* lblReg = nullptr;
@@ -159,6 +190,8 @@ public:
     QLineEdit* edtAutoDeleteDays = nullptr;
     QLabel* Label14 = nullptr;
     QCheckBox* chkbxArchive = nullptr;
+    // Whether deleting an activity asks first; "Don't ask again" in the question clears it and stores that at once.
+    QCheckBox* chkbxConfirmDelete = nullptr;
     QPushButton* btnApplySettings = nullptr;
 
     // "About"
@@ -186,4 +219,9 @@ private:
     // The day whose records the day list shows: a note typed for a row belongs to that day, also when the day
     // picker has just moved on.
     int32_t listDay_ = 0;
+
+    void BuildMenuBar();
+    void ShowKeyboardShortcuts();
+    // Asks whether to save unsaved grid edits before closing; false when the user cancels or saving failed.
+    bool SaveOrDiscardDescriptions();
 };

@@ -6,25 +6,36 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
+#include <set>
 
+#include "forms/ActivityDeletionCommand.h"
 #include "forms/ActivityPictures.h"
 #include "forms/AddActU.h"
+#include "forms/DescriptionEditCommand.h"
 #include "forms/ErrorBox.h"
 #include "forms/FieldTextDelegate.h"
 #include "forms/FileText.h"
 #include "forms/Forms.h"
 #include "forms/NoticeBox.h"
 #include "forms/TYu.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
 #include "store/TYUtilsU.h"
 
 namespace {
 
 constexpr int KeyColumn = 0;
 constexpr int DescriptionColumn = 1;
+// The description a cell held when its last edit ended: what an edit under way is taken back to.
+constexpr int CommittedTextRole = Qt::UserRole + 1;
+// Tells the editor openings apart, so that all that is typed in one opening is one step of undo.
+int EditSession = 0;
 
 QToolButton* NewPictureButton(QWidget* parent, const char* name, QAction* action, const QIcon& picture,
                               const QString& hint)
@@ -47,6 +58,7 @@ QToolButton* NewPictureButton(QWidget* parent, const char* name, QAction* action
 QTableWidgetItem* NewCell(const QTableWidget* grid, const QString& text, bool editable)
 {
     auto* cell = new QTableWidgetItem(text);
+    cell->setData(CommittedTextRole, text);
     if (!editable) {
         // Drawn like the header, so that the key reads as fixed.
         cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
@@ -59,6 +71,38 @@ QString CellText(const QTableWidget* grid, int row, int column)
 {
     const QTableWidgetItem* cell = grid->item(row, column);
     return cell ? cell->text() : QString();
+}
+
+// The number of days on which an activity has time recorded.
+std::size_t DaysWithTime(const std::string& actNum)
+{
+    std::set<double> days;
+    for (const AInfo& info : InfoList)
+        if (info.TimeSpend > 0 && info.ActNum == actNum)
+            days.insert(info.Date);
+    return days.size();
+}
+
+// Asks before a deletion; "Don't ask again" is kept at once. False when the user keeps the activity.
+bool ConfirmDeletion(TfrmTalmo& window, const QString& description, std::size_t days)
+{
+    QString question = QStringLiteral("Delete the activity \u201c%1\u201d").arg(description);
+    question += days > 0 ? QStringLiteral(" and its time on %1 day%2?").arg(days).arg(days == 1 ? "" : "s")
+                         : QStringLiteral("?");
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Delete activity"), question,
+                    QMessageBox::Yes | QMessageBox::No, &window);
+    box.setObjectName(QStringLiteral("msgConfirmDelete"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setInformativeText(QStringLiteral("Edit > Undo brings it back until you close the program; "
+                                          "\u201cSave descriptions\u201d makes the deletion permanent."));
+    auto* dontAsk = new QCheckBox(QStringLiteral("&Don't ask again"), &box);
+    box.setCheckBox(dontAsk);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    if (yes && dontAsk->isChecked()) {
+        window.chkbxConfirmDelete->setChecked(false);
+        TIniFile(Paths::SettingsFile()).WriteBool("Settings", "ConfirmDeleteActivity", false);
+    }
+    return yes;
 }
 
 // Loads the day records for the day in view, with the auto-delete limit and archive mark as they stand now.
@@ -99,8 +143,23 @@ void TfrmTalmo::BuildActivitiesPage()
     strgrdActDesc->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     strgrdActDesc->setWordWrap(false);
-    strgrdActDesc->setItemDelegateForColumn(DescriptionColumn, new FieldTextDelegate(strgrdActDesc));
     strgrdActDesc->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* descriptions = new FieldTextDelegate(strgrdActDesc);
+    strgrdActDesc->setItemDelegateForColumn(DescriptionColumn, descriptions);
+    connect(descriptions, &FieldTextDelegate::EditorOpened, this, [] { ++EditSession; });
+    // The delegate writes every keystroke into the cell; consecutive ones in one editor make one step of undo.
+    connect(strgrdActDesc, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) {
+        if (cell->column() != DescriptionColumn)
+            return;
+        const QString before = cell->data(CommittedTextRole).toString();
+        const QString after = cell->text();
+        if (before == after)
+            return;
+        cell->setData(CommittedTextRole, after);
+        const int row = cell->row();
+        UndoStack->push(
+            new DescriptionEditCommand(this, EditSession, row, CellText(strgrdActDesc, row, KeyColumn), before, after));
+    });
     connect(strgrdActDesc, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { pmnuActDesc->popup(strgrdActDesc->viewport()->mapToGlobal(at)); });
 
@@ -146,12 +205,60 @@ void TfrmTalmo::actAddActDescExecute()
 
 // Works on the grid alone: the rows below the current one move up by one and the grid loses a row, which is what
 // removing the table row does. With only the header row left there is no activity to remove, and nothing happens.
+// The user is asked first, unless they chose not to be, and can take the deletion back.
 void TfrmTalmo::actDelActDescExecute()
 {
     const int r = strgrdActDesc->currentRow();
     if (r < 0 || r >= strgrdActDesc->rowCount())
         return;
-    strgrdActDesc->removeRow(r);
+    const QString actNum = CellText(strgrdActDesc, r, KeyColumn);
+    const QString description = CellText(strgrdActDesc, r, DescriptionColumn);
+    if (chkbxConfirmDelete->isChecked() && !ConfirmDeletion(*this, description, DaysWithTime(BytesOfText(actNum))))
+        return;
+    UndoStack->push(new ActivityDeletionCommand(this, r, actNum, description));
+}
+
+bool TfrmTalmo::HasUnsavedDescriptions() const
+{
+    if (std::size_t(strgrdActDesc->rowCount()) != ActDescList.size())
+        return true;
+    for (int row = 0; row < strgrdActDesc->rowCount(); ++row) {
+        const AActDesc& entry = ActDescList[std::size_t(row)];
+        if (BytesOfText(CellText(strgrdActDesc, row, KeyColumn)) != entry.ActNum ||
+            SanitizeField(BytesOfText(CellText(strgrdActDesc, row, DescriptionColumn))) != entry.Description)
+            return true;
+    }
+    return false;
+}
+
+int TfrmTalmo::ActivityGridRow(const QString& actNum, int hint) const
+{
+    if (hint >= 0 && hint < strgrdActDesc->rowCount() && CellText(strgrdActDesc, hint, KeyColumn) == actNum)
+        return hint;
+    for (int row = 0; row < strgrdActDesc->rowCount(); ++row)
+        if (CellText(strgrdActDesc, row, KeyColumn) == actNum)
+            return row;
+    return -1;
+}
+
+void TfrmTalmo::SetGridDescription(int row, const QString& description)
+{
+    // Taken back or made again, not typed: no new step of undo. The view and an open editor still follow the cell.
+    QTableWidgetItem* cell = strgrdActDesc->item(row, DescriptionColumn);
+    if (!cell)
+        return;
+    const QSignalBlocker notAnEdit(strgrdActDesc);
+    cell->setData(CommittedTextRole, description);
+    cell->setText(description);
+}
+
+void TfrmTalmo::InsertGridRow(int row, const QString& actNum, const QString& description)
+{
+    const QSignalBlocker notAnEdit(strgrdActDesc);
+    strgrdActDesc->insertRow(row);
+    strgrdActDesc->setItem(row, KeyColumn, NewCell(strgrdActDesc, actNum, false));
+    strgrdActDesc->setItem(row, DescriptionColumn, NewCell(strgrdActDesc, description, true));
+    strgrdActDesc->setCurrentCell(row, DescriptionColumn);
 }
 
 void TfrmTalmo::actSaveDescExecute()

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -173,13 +174,13 @@ void TfrmTalmo::BuildRegisterPage()
     stripLayout->setContentsMargins(0, 0, 0, 0);
 
     auto* dayColumn = new QVBoxLayout;
-    lblReg = NewLabel(strip, "lblReg", QStringLiteral("Register spend time for:"));
+    lblReg = NewLabel(strip, "lblReg", QStringLiteral("Register &spend time for:"));
     calAct = NewDatePicker(strip, QStringLiteral("calAct"));
     calAct->setFixedWidth(141);
     // Starting on today means that setting today's date at start-up is not a change of day.
     SetPickerValue(calAct, Clock::Now());
     lblReg->setBuddy(calAct);
-    calAct->setAccessibleName(lblReg->text());
+    calAct->setAccessibleName(QStringLiteral("Register spend time for:"));
     dayColumn->addWidget(lblReg);
     dayColumn->addWidget(calAct);
     stripLayout->addLayout(dayColumn);
@@ -254,7 +255,7 @@ void TfrmTalmo::BuildRegisterPage()
     Panel2->setFixedHeight(21);
     auto* noteStrip = new QHBoxLayout(Panel2);
     noteStrip->setContentsMargins(2, 0, 2, 0);
-    lblNote = NewLabel(Panel2, "lblNote", QStringLiteral("Note for the selected activity:"));
+    lblNote = NewLabel(Panel2, "lblNote", QStringLiteral("&Note for the selected activity:"));
     noteStrip->addWidget(lblNote);
     page->addWidget(Panel2);
 
@@ -262,10 +263,18 @@ void TfrmTalmo::BuildRegisterPage()
     mNote->setObjectName(QStringLiteral("mNote"));
     mNote->setFixedHeight(69);
     mNote->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    mNote->setPlainText(QStringLiteral("Thanks for using Tallymar!"));
+    // The greeting is a placeholder, never text of its own that could end up in a note.
+    mNote->setPlaceholderText(
+        QStringLiteral("Thanks for using Tallymar! Type the note of the selected activity here."));
+    // Tab and Shift+Tab move on, as in every other field; Ctrl+Tab types a tab.
+    mNote->setTabChangesFocus(true);
     lblNote->setBuddy(mNote);
-    mNote->setAccessibleName(lblNote->text());
+    mNote->setAccessibleName(QStringLiteral("Note for the selected activity"));
     page->addWidget(mNote);
+
+    setTabOrder(calAct, btnEditTime);
+    setTabOrder(btnEditTime, lvAct);
+    setTabOrder(lvAct, mNote);
 
     connect(calAct, &QDateTimeEdit::dateChanged, this, [this] { RunGuarded([this] { calActChange(); }); });
     connect(btnEditTime, &QToolButton::clicked, this, [this] { RunGuarded([this] { btnEditTimeClick(); }); });
@@ -285,6 +294,13 @@ void TfrmTalmo::BuildRegisterPage()
     // The note is taken over when the focus moves to another control of this window; a mouse press on a row
     // moves the focus before the press changes the selection, so the note reaches the row it was typed for.
     new TEventHook(mNote, [this](QEvent* event) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
+                mNote->insertPlainText(QStringLiteral("\t"));
+                return true;
+            }
+        }
         if (event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
@@ -312,6 +328,14 @@ void TfrmTalmo::FillListView(int32_t day)
     SortAscending = true;
     SortListView();
     UpdateTotalTime();
+    ShowFirstRunHint();
+}
+
+void TfrmTalmo::ShowFirstRunHint()
+{
+    static_cast<TDayListView*>(lvAct)->SetPlaceholderText(
+        ActDescList.empty() ? QStringLiteral("No activities yet: press Ctrl+N or right-click here to add one")
+                            : QString());
 }
 
 QTreeWidgetItem* TfrmTalmo::AddDayListRow(const QString& caption, const QString& timeText, const QString& note,
@@ -472,6 +496,43 @@ QTreeWidgetItem* TfrmTalmo::SelectedRow() const
 {
     const QList<QTreeWidgetItem*> selected = lvAct->selectedItems();
     return selected.isEmpty() ? nullptr : selected.first();
+}
+
+void TfrmTalmo::actStartStopExecute()
+{
+    QTreeWidgetItem* row = SelectedRow();
+    if (!row) {
+        // Selecting a row starts it; the key press is the whole gesture, so nothing waits for a click.
+        row = lvAct->currentItem();
+        if (!row && lvAct->topLevelItemCount() > 0)
+            row = lvAct->topLevelItem(0);
+        if (row)
+            lvAct->setCurrentItem(row);
+        SelectJustDone = false;
+        return;
+    }
+    // As a click on the selected row: it stops a running row and starts a stopped one.
+    SelectJustDone = false;
+    lvActClick();
+}
+
+void TfrmTalmo::actStopTimingExecute()
+{
+    QTreeWidgetItem* running = nullptr;
+    for (int i = 0; i < lvAct->topLevelItemCount() && !running; ++i)
+        if (IsRowRunning(lvAct->topLevelItem(i)))
+            running = lvAct->topLevelItem(i);
+    if (!running && !IsRunning)
+        return;
+    if (running)
+        SetRunningMark(running, false);
+    IsRunning = false;
+    SelectJustDone = false;
+    btnEditTime->setEnabled(false);
+    lblStartedStopped->setText(ClockText("hh:mm"));
+    lblStartStop->setText(QStringLiteral("Stopped at:"));
+    tmrCurrentTimeTimer();
+    StatusBar->repaint();
 }
 
 bool TfrmTalmo::IsRowRunning(QTreeWidgetItem* row) const

@@ -137,18 +137,30 @@ void TfrmTalmo::BuildReportPage()
         NewCheckBox(GroupBox1, QStringLiteral("chkbxArchive"), QStringLiteral("Archive deleted activity information"));
     chkbxArchive->setChecked(true);
     program->addWidget(chkbxArchive, 3, 1, 1, 2);
+    chkbxConfirmDelete =
+        NewCheckBox(GroupBox1, QStringLiteral("chkbxConfirmDelete"), QStringLiteral("Ask before deleting an activity"));
+    chkbxConfirmDelete->setChecked(true);
+    program->addWidget(chkbxConfirmDelete, 4, 1, 1, 2);
     btnApplySettings = NewPictureButton(GroupBox1, QStringLiteral("btnApplySettings"), QStringLiteral("Save changes"),
                                         QStyle::SP_DialogSaveButton);
     connect(btnApplySettings, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnApplySettingsClick(); }); });
-    program->addWidget(btnApplySettings, 4, 1, 1, 2, Qt::AlignLeft);
+    program->addWidget(btnApplySettings, 5, 1, 1, 2, Qt::AlignLeft);
     program->setColumnStretch(3, 1);
     page->addWidget(GroupBox1);
     page->addStretch(1);
 
+    // Top to bottom, each group ending with its button.
+    setTabOrder(calReportStart, calReportEnd);
+    setTabOrder(calReportEnd, chkbxDisplayTimeSpend);
+    setTabOrder(chkbxDisplayTimeSpend, chkbxNotes);
+    setTabOrder(chkbxNotes, rdgrpRounding);
+    setTabOrder(rdgrpRounding, btnReportRefresh);
+    setTabOrder(btnReportRefresh, edtUpdateTimeSpend);
     setTabOrder(edtUpdateTimeSpend, edtSaveData);
-    setTabOrder(edtSaveData, btnApplySettings);
-    setTabOrder(btnApplySettings, edtAutoDeleteDays);
+    setTabOrder(edtSaveData, edtAutoDeleteDays);
     setTabOrder(edtAutoDeleteDays, chkbxArchive);
+    setTabOrder(chkbxArchive, chkbxConfirmDelete);
+    setTabOrder(chkbxConfirmDelete, btnApplySettings);
 }
 
 void TfrmTalmo::BuildAboutPage()
@@ -185,15 +197,14 @@ void TfrmTalmo::BuildAboutPage()
         panel->Anchor(label, true, atBottom);
         return label;
     };
-    const auto line = [this, panel, width](const char* name, const QString& text, int top, bool link) {
+    const auto line = [this, panel, width](const char* name, const QString& text, int top, bool bold) {
         auto* label = new QLabel(text, Panel1);
         label->setObjectName(QString::fromUtf8(name));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setWordWrap(true);
         QFont font(QStringLiteral("Arial"));
         font.setPixelSize(13);
-        font.setBold(link);
-        font.setUnderline(link);
+        font.setBold(bold);
         label->setFont(font);
         label->setGeometry(0, top, width, 21);
         panel->Anchor(label, true, false);
@@ -202,8 +213,9 @@ void TfrmTalmo::BuildAboutPage()
     Label15 = band("Label15", QStringLiteral("Tallymar (v1.0)"), 0, false);
     Label7 = line("Label7", QStringLiteral("Made with Qt 6 and C++20"), 40, false);
     Label8 = line("Label8", QStringLiteral("Written by the Tallymar developers"), 60, false);
-    Label9 = line("Label9", QStringLiteral("Visit our website for news and updates:"), 90, false);
-    lblSite = line("lblSite", QStringLiteral("https://tallymar.example.org"), 105, true);
+    Label9 = line("Label9", QStringLiteral("Free software under the GNU General Public License, version 3 or later"),
+                  90, false);
+    lblSite = line("lblSite", QStringLiteral("Report a problem in the Tallymar project's issue tracker"), 105, true);
     Label10 = band("Label10", QStringLiteral("Tallymar - time well kept"), Panel1->height() - 33, true);
 }
 
@@ -216,4 +228,5 @@ void TfrmTalmo::btnApplySettingsClick()
     ini.WriteInteger("Settings", "SaveDataInterval", FieldValue(edtSaveData));
     ini.WriteInteger("Settings", "AutoDeleteDays", FieldValue(edtAutoDeleteDays));
     ini.WriteBool("Settings", "ArchiveDeletedActivities", chkbxArchive->isChecked());
+    ini.WriteBool("Settings", "ConfirmDeleteActivity", chkbxConfirmDelete->isChecked());
 }

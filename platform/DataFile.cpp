@@ -30,7 +30,8 @@ constexpr off_t EndOfFileMarkSearchLength = 128;
 
 [[noreturn]] void ThrowFileError(const char* action, const std::string& path, int error)
 {
-    throw EInOutError(std::string("Cannot ") + action + " \"" + path + "\": " + std::strerror(error));
+    throw EInOutError(std::string("Cannot ") + action + " \"" + path + "\": " + std::strerror(error),
+                      std::strerror(error));
 }
 
 // Closes the descriptor when an operation ends early, so that an error never leaks it.

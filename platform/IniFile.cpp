@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <string_view>
@@ -50,7 +51,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path)
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return std::nullopt;
-        throw EInOutError("Unable to read " + path);
+        throw EInOutError("Unable to read " + path, std::strerror(errno));
     }
     std::string content;
     char buffer[8192];
@@ -59,8 +60,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path)
         if (count < 0) {
             if (errno == EINTR)
                 continue;
+            const int error = errno;
             close(fd);
-            throw EInOutError("Unable to read " + path);
+            throw EInOutError("Unable to read " + path, std::strerror(error));
         }
         if (count == 0)
             break;
@@ -231,8 +233,8 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
         for (const std::string& line : file.lines)
             text += line + file.lineEnd;
         WriteFileAtomically(path_, text);
-    } catch (const EInOutError&) {
-        throw EInOutError("Unable to write to " + path_);
+    } catch (const EInOutError& error) {
+        throw EInOutError("Unable to write to " + path_, error.Cause());
     }
 }
 

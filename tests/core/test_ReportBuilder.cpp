@@ -115,6 +115,11 @@ TEST_F(ReportBuilderTest, WritesTheGroupsLineByLineWithTheirStyles)
         Plain("Report total                             4:22:50   4:15:00"),
     };
     EXPECT_EQ(Build(options), expected);
+
+    // The rows kept by the report window give the same text.
+    ReportLines fromRows;
+    BuildReport(options, CollectReportRows(options), fromRows);
+    EXPECT_EQ(fromRows.Lines(), expected);
 }
 
 TEST_F(ReportBuilderTest, WithoutPrintedRecordsHoldsOnlyTheHeadAndZeroTotals)

@@ -125,6 +125,8 @@ class TestActivities : public QObject
     {
         env->WriteFile("TYDESC.DAT", catalogue);
         env->WriteFile("TYUSER.DAT", records);
+        // Deletions here go without the question, which tst_undo answers.
+        env->WriteFile("TY.ini", "[Settings]\r\nConfirmDeleteActivity=0\r\n");
         QVERIFY(StartMainWindow(&TfrmTalmo::tbshtActivities));
     }
 

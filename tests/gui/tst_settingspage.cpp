@@ -65,21 +65,21 @@ private slots:
         QTest::addColumn<int>("busyPeriod");
         QTest::addColumn<int>("savePeriod");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("all fields, box cleared")
-            << "20"
-            << "5"
-            << "30" << false << "" << 20000 << 300000
-            << "UpdateTimeSpend=20 SaveDataInterval=5 AutoDeleteDays=30 ArchiveDeletedActivities=0";
-        QTest::newRow("hexadecimal and a leading blank")
-            << "$10"
-            << "0x10"
-            << " 15" << true << "" << 16000 << 960000
-            << "UpdateTimeSpend=16 SaveDataInterval=16 AutoDeleteDays=15 ArchiveDeletedActivities=1";
-        QTest::newRow("zero stops the busy timer")
-            << "0"
-            << "2"
-            << "0" << true << "" << 0 << 120000
-            << "UpdateTimeSpend=0 SaveDataInterval=2 AutoDeleteDays=0 ArchiveDeletedActivities=1";
+        QTest::newRow("all fields, box cleared") << "20"
+                                                 << "5"
+                                                 << "30" << false << "" << 20000 << 300000
+                                                 << "UpdateTimeSpend=20 SaveDataInterval=5 AutoDeleteDays=30 "
+                                                    "ArchiveDeletedActivities=0 ConfirmDeleteActivity=1";
+        QTest::newRow("hexadecimal and a leading blank") << "$10"
+                                                         << "0x10"
+                                                         << " 15" << true << "" << 16000 << 960000
+                                                         << "UpdateTimeSpend=16 SaveDataInterval=16 AutoDeleteDays=15 "
+                                                            "ArchiveDeletedActivities=1 ConfirmDeleteActivity=1";
+        QTest::newRow("zero stops the busy timer") << "0"
+                                                   << "2"
+                                                   << "0" << true << "" << 0 << 120000
+                                                   << "UpdateTimeSpend=0 SaveDataInterval=2 AutoDeleteDays=0 "
+                                                      "ArchiveDeletedActivities=1 ConfirmDeleteActivity=1";
         QTest::newRow("first field with a trailing blank: nothing changes")
             << "15 "
             << "5"
@@ -154,8 +154,10 @@ private slots:
     void keyboardOrderOfTheProgramSettings()
     {
         Start();
-        const QList<QWidget*> order = {frmTalmo->edtUpdateTimeSpend, frmTalmo->edtSaveData, frmTalmo->btnApplySettings,
-                                       frmTalmo->edtAutoDeleteDays, frmTalmo->chkbxArchive};
+        // Top to bottom, the button last.
+        const QList<QWidget*> order = {frmTalmo->edtUpdateTimeSpend, frmTalmo->edtSaveData,
+                                       frmTalmo->edtAutoDeleteDays,  frmTalmo->chkbxArchive,
+                                       frmTalmo->chkbxConfirmDelete, frmTalmo->btnApplySettings};
         frmTalmo->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frmTalmo));
         order.first()->setFocus();

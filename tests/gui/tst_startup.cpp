@@ -2,10 +2,13 @@
 // fields, the store loaded with those fields, and the data files and window size written on close.
 #include <QtTest>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <memory>
 
 #include "forms/Forms.h"
@@ -258,47 +261,57 @@ private slots:
         QVERIFY2(settings.find("FormHeight=640") != std::string::npos, settings.c_str());
     }
 
-    void failedCloseKeepsTheWindowOpen_data()
+    void failedDataSaveKeepsTheWindowOpen()
     {
-        QTest::addColumn<QString>("blocked");
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("dataWritten");
-        QTest::newRow("day records cannot be written") << "TYUSER.DAT"
-                                                       << "TYUSER.DAT" << false;
-        QTest::newRow("settings file cannot be written") << "TY.ini"
-                                                         << "Unable to write to %1." << true;
-    }
-
-    void failedCloseKeepsTheWindowOpen()
-    {
-        QFETCH(QString, blocked);
-        QFETCH(QString, message);
-        QFETCH(bool, dataWritten);
         env->WriteFile("TY.ini", "[FormSettings]\nFormWidth=1000\n");
         env->WriteFile("TYDESC.DAT", "K1|Writing|\r\n");
         Start();
         const std::string settingsBefore = Settings();
-        MakeFolder(blocked.toStdString());
+        MakeFolder("TYUSER.DAT");
         {
             ModalHelper helper([](QWidget* box) { ClickButton(box, QStringLiteral("OK")); });
             QVERIFY(!frmTalmo->close());
             QVERIFY(helper.Ran());
             QCOMPARE(helper.SeenTitle(), QStringLiteral("Tallymar"));
-            const QString expected =
-                message.replace(QLatin1String("%1"), QString::fromStdString(env->PathOf("TY.ini")));
-            QVERIFY2(helper.SeenText().contains(expected), qPrintable(helper.SeenText()));
+            QVERIFY2(helper.SeenText().contains(QLatin1String("TYUSER.DAT")), qPrintable(helper.SeenText()));
         }
         QVERIFY(frmTalmo->isVisible());
-        QCOMPARE(env->Exists("TYUSER.DAT"), true);
-        if (!dataWritten)
-            QCOMPARE(Settings(), settingsBefore);
-        else
-            QCOMPARE(env->ReadFile("TYDESC.DAT"), std::string("K1|Writing|\r\n"));
+        QCOMPARE(Settings(), settingsBefore);
 
         // Closing again runs the whole sequence again.
-        QVERIFY(QDir(QString::fromStdString(env->PathOf(blocked.toStdString()))).removeRecursively());
+        QVERIFY(QDir(QString::fromStdString(env->PathOf("TYUSER.DAT"))).removeRecursively());
         QVERIFY(frmTalmo->close());
         QVERIFY(Settings().find("FormWidth=1000") != std::string::npos);
+    }
+
+    // A settings file that cannot be written must not trap the user: the records are saved first, one box says
+    // which file and why, and the window closes.
+    void unwritableSettingsFileAtCloseSavesTheDataTellsOnceAndCloses()
+    {
+        env->WriteFile("TYDESC.DAT", "K1|Writing|\r\n");
+        Start();
+        MakeFolder("TY.ini");
+        QStringList boxes;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&boxes] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            boxes << box->windowTitle() + QLatin1Char('|') + box->text();
+            ClickButton(box, QStringLiteral("OK"));
+        });
+        answer.start(10);
+        const bool closed = frmTalmo->close();
+        answer.stop();
+
+        QVERIFY(closed);
+        QVERIFY(!frmTalmo->isVisible());
+        QCOMPARE(boxes.size(), 1);
+        const QString expected = QStringLiteral("Tallymar|Unable to write to %1 (Is a directory).")
+                                     .arg(QString::fromStdString(env->PathOf("TY.ini")));
+        QVERIFY2(boxes.first().startsWith(expected), qPrintable(boxes.first()));
+        QCOMPARE(env->ReadFile("TYDESC.DAT"), std::string("K1|Writing|\r\n"));
+        QVERIFY2(env->ReadFile("TYUSER.DAT").find("|K1|") != std::string::npos, env->ReadFile("TYUSER.DAT").c_str());
     }
 };
 

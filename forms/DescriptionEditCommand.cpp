@@ -1,0 +1,44 @@
+#include "forms/DescriptionEditCommand.h"
+
+#include <utility>
+
+#include "forms/TYu.h"
+
+DescriptionEditCommand::DescriptionEditCommand(TfrmTalmo* window, int editSession, int row, QString actNum,
+                                               QString before, QString after)
+    : QUndoCommand(QStringLiteral("description edit")), window_(window), editSession_(editSession), row_(row),
+      actNum_(std::move(actNum)), before_(std::move(before)), after_(std::move(after))
+{}
+
+void DescriptionEditCommand::undo()
+{
+    Apply(before_);
+}
+
+void DescriptionEditCommand::redo()
+{
+    if (std::exchange(applied_, false))
+        return;
+    Apply(after_);
+}
+
+bool DescriptionEditCommand::mergeWith(const QUndoCommand* other)
+{
+    const auto* next = static_cast<const DescriptionEditCommand*>(other);
+    if (next->editSession_ != editSession_ || next->actNum_ != actNum_)
+        return false;
+    after_ = next->after_;
+    // Typed and typed back: nothing left to take back.
+    setObsolete(after_ == before_);
+    return true;
+}
+
+void DescriptionEditCommand::Apply(const QString& description)
+{
+    // Rows move when others are deleted or put back; the key finds the activity's row again.
+    const int row = window_->ActivityGridRow(actNum_, row_);
+    if (row < 0)
+        return;
+    row_ = row;
+    window_->SetGridDescription(row, description);
+}

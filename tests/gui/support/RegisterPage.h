@@ -19,10 +19,10 @@ constexpr int32_t TestToday = 38000;
 
 struct DayRecord
 {
-    DayRecord(std::string description, int seconds, std::string note = {}, int32_t day = TestToday,
-              bool inCatalogue = true)
-        : description(std::move(description)), seconds(seconds), note(std::move(note)), day(day),
-          inCatalogue(inCatalogue)
+    DayRecord(std::string recordDescription, int recordSeconds, std::string recordNote = {},
+              int32_t recordDay = TestToday, bool recordInCatalogue = true)
+        : description(std::move(recordDescription)), seconds(recordSeconds), note(std::move(recordNote)),
+          day(recordDay), inCatalogue(recordInCatalogue)
     {}
 
     std::string description;

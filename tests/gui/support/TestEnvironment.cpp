@@ -52,6 +52,6 @@ std::string TestEnvironment::ReadFile(const std::string& name) const
 
 bool TestEnvironment::Exists(const std::string& name) const
 {
-    struct stat info{};
+    struct stat info = {};
     return stat(PathOf(name).c_str(), &info) == 0;
 }

@@ -653,13 +653,13 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
     long long archiveLength = 0;
     const std::string archivePath = Paths::DataFile(ArchiveFileName);
     try {
-        auto tail = tails.begin();
+        auto expiredTail = tails.begin();
         for (const std::size_t index : expired) {
-            while (tail != tails.end() && tail->first < index)
-                ++tail;
+            while (expiredTail != tails.end() && expiredTail->first < index)
+                ++expiredTail;
             AppendInfoFields(expiredLines, records[index], decimalSeparator);
-            if (tail != tails.end() && tail->first == index)
-                expiredLines += tail->second;
+            if (expiredTail != tails.end() && expiredTail->first == index)
+                expiredLines += expiredTail->second;
             expiredLines += LineEnd;
         }
         archiveLength = AppendPosition(archivePath);

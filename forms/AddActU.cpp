@@ -5,15 +5,12 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
-#include <QTreeWidget>
 #include <algorithm>
 
 #include "forms/DensityRescale.h"
 #include "forms/ErrorBox.h"
 #include "forms/FieldTextValidator.h"
 #include "forms/FileText.h"
-#include "forms/Forms.h"
-#include "forms/TYu.h"
 #include "platform/Clock.h"
 #include "platform/FormatSettings.h"
 #include "platform/TimeText.h"
@@ -93,11 +90,17 @@ void TfrmAddActivity::FormCreate()
     ApplyDensityRescale(this);
 }
 
+std::optional<AActDesc> TfrmAddActivity::Execute()
+{
+    saved_.reset();
+    exec();
+    return saved_;
+}
+
 void TfrmAddActivity::btnSaveClick()
 {
-    const std::string key = NewActivityKey();
-    const std::string description = SanitizeField(BytesOfText(edtNewActDesc->text()));
-    ActDescList.push_back({key, description});
+    const AActDesc entry{NewActivityKey(), SanitizeField(BytesOfText(edtNewActDesc->text()))};
+    ActDescList.push_back(entry);
     try {
         SaveActDescs();
     } catch (...) {
@@ -105,20 +108,7 @@ void TfrmAddActivity::btnSaveClick()
         ActDescList.pop_back();
         throw;
     }
-    frmTalmo->FillActDescStringGrid();
-
-    const int32_t day = frmTalmo->ShownDay();
-    if (SeedShownDay && InfoList.IndicesOfDay(day).empty()) {
-        // The day had no records, so the day list was empty: the day is seeded whole, as its next load would.
-        SeedNewActivity(day, key);
-        frmTalmo->lvAct->clear();
-        frmTalmo->FillListView(day);
-    } else {
-        if (SeedShownDay)
-            SeedNewActivity(day, key);
-        frmTalmo->AddDayListRow(TextOfBytes(description), QString::fromStdString(TimeToStr(0)), QString(),
-                                TextOfBytes(key));
-    }
+    saved_ = entry;
     accept();
 }
 

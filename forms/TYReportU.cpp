@@ -10,6 +10,7 @@
 #include "forms/ReportPictures.h"
 #include "forms/ReportPrinting.h"
 #include "forms/TReportView.h"
+#include "forms/WindowPlacement.h"
 
 TfrmReport::TfrmReport(QWidget* parent) : QDialog(parent)
 {
@@ -22,6 +23,9 @@ TfrmReport::TfrmReport(QWidget* parent) : QDialog(parent)
     buttonFont.setPixelSize(10);
     setFont(buttonFont);
     resize(558, 576);
+    // 566 x 603 with the frame the window manager adds, in the centre of the screen.
+    SetOuterSize(this, QSize(566, 603));
+    CentreOnFirstShow(this);
 
     reReport = new TReportView(this);
     reReport->setObjectName(QStringLiteral("reReport"));

@@ -241,6 +241,8 @@ private slots:
         QCOMPARE(NextWithTabFocus(frmReport->btnCloseReport), view);
 
         frmReport->show();
+        // 566 x 603 with its frame, in the centre of the 1920 x 1080 screen.
+        QTRY_COMPARE(frmReport->frameGeometry(), QRect((1920 - 566) / 2, (1080 - 603) / 2, 566, 603));
         for (const QSize size : {QSize(800, 700), QSize(400, 300), QSize(558, 576)}) {
             frmReport->resize(size);
             QTRY_COMPARE(view->geometry(), QRect(0, 55, size.width(), size.height() - 55));

@@ -75,10 +75,12 @@ std::size_t SplitFieldViews(std::string_view line, std::array<std::string_view, 
     return count;
 }
 
+// Whether a field would break its line. A line feed on its own is text inside a line, so a field read with one
+// is written back with it.
 bool NeedsSanitizing(std::string_view text)
 {
     for (const char c : text)
-        if (c == '|' || c == '\r' || c == '\n' || c == '\x1A')
+        if (c == '|' || c == '\r' || c == '\x1A')
             return true;
     return false;
 }

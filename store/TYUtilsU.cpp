@@ -478,7 +478,7 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
 
 void SeedNewActivity(int32_t day, const std::string& actNum)
 {
-    const auto& ofDay = InfoList.IndicesOfDay(day);
+    const TDayIndices ofDay = InfoList.IndicesOfDay(day);
     if (ofDay.empty()) {
         SeedDay(day, 0);
         return;

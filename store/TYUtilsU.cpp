@@ -477,7 +477,7 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
     SeedDay(day, recordsOfDay);
 }
 
-void ReadDataFilesOnly()
+std::vector<AInfo> ReadDataFilesOnly()
 {
     const auto contentOf = [](const std::string& fileName) {
         const std::string path = Paths::DataFile(fileName);
@@ -502,8 +502,7 @@ void ReadDataFilesOnly()
     }
 
     const FileContent infos = contentOf(InfoFileName);
-    std::vector<AInfo> records = InfoList.Release();
-    records.clear();
+    std::vector<AInfo> records;
     records.reserve(CountLineEnds(infos.Text()) + 1);
     DataLineReader infoLines(infos.Text());
     for (std::size_t lineNumber = 1; infoLines.Next(line); ++lineNumber) {
@@ -518,7 +517,7 @@ void ReadDataFilesOnly()
             ThrowMissingField(3, InfoFileName, lineNumber);
         records.push_back(AInfo{static_cast<double>(date), TActivityKey(fields[1]), timeSpend, std::string(fields[3])});
     }
-    InfoList.Assign(std::move(records));
+    return records;
 }
 
 void SeedNewActivity(int32_t day, const std::string& actNum)

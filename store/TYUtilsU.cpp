@@ -708,7 +708,7 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
     }
 }
 
-void ReadDataFilesOnly()
+std::vector<AInfo> ReadDataFilesOnly()
 {
     const auto contentOf = [](const std::string& fileName) {
         const std::string path = Paths::DataFile(fileName);
@@ -734,8 +734,7 @@ void ReadDataFilesOnly()
     }
 
     const FileContent infos = contentOf(InfoFileName);
-    std::vector<AInfo> records = InfoList.Release();
-    records.clear();
+    std::vector<AInfo> records;
     records.reserve(CountLineEnds(infos.Text()) + 1);
     DataLineReader infoLines(infos.Text());
     for (std::size_t lineNumber = 1; infoLines.Next(line); ++lineNumber) {
@@ -750,7 +749,7 @@ void ReadDataFilesOnly()
             ThrowMissingField(3, InfoFileName, lineNumber);
         records.push_back(AInfo{static_cast<double>(date), TActivityKey(fields[1]), timeSpend, std::string(fields[3])});
     }
-    InfoList.Assign(std::move(records));
+    return records;
 }
 
 void SeedNewActivity(int32_t day, const std::string& actNum)

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/Clock.h"
 #include "platform/DataFile.h"
@@ -314,6 +315,24 @@ const AInfo* FindInfo(int32_t day, const std::string& actNum)
         if (InfoList[index].ActNum == actNum)
             return &InfoList[index];
     return nullptr;
+}
+
+bool RemoveUnusedInfo(int32_t day, const std::string& actNum)
+{
+    const std::vector<std::size_t>& ofDay = InfoList.IndicesOfDay(day);
+    for (auto index = ofDay.rbegin(); index != ofDay.rend(); ++index) {
+        const AInfo& info = InfoList[*index];
+        if (info.ActNum != actNum)
+            continue;
+        if (info.TimeSpend != 0 || !info.Note.empty())
+            return false;
+        const std::size_t at = *index;
+        std::vector<AInfo> records = InfoList.Release();
+        records.erase(records.begin() + static_cast<std::ptrdiff_t>(at));
+        InfoList.Assign(std::move(records));
+        return true;
+    }
+    return false;
 }
 
 void UpdateInfo(int32_t day, const std::string& actNum, const std::string& note, double timeSpend)

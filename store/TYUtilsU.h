@@ -54,6 +54,10 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive);
 // unless it already has one on that day.
 void SeedNewActivity(int32_t day, const std::string& actNum);
 
+// Takes back a record that SeedNewActivity or a load added: removes the last record of that day and key while it
+// is still untouched (no time, no note). Returns whether it did; a record the user has used stays.
+bool RemoveUnusedInfo(int32_t day, const std::string& actNum);
+
 // Empties the three lists and forgets what an earlier failed load left unread, as at start-up.
 void ResetStore();
 

@@ -31,6 +31,9 @@ namespace {
 // Keys go where the user's keys go: to the focus of the window in front, a dialog while one is open.
 QWidget* KeyTarget()
 {
+    // Between two keys the event loop runs, as it does between a user's keystrokes: an editor closed by Return
+    // is gone before the next key.
+    QCoreApplication::processEvents();
     QWidget* window = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : frmTalmo;
     if (QApplication::activeWindow() != window) {
         window->activateWindow();

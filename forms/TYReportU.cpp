@@ -1,18 +1,27 @@
 #include "forms/TYReportU.h"
 
-#include <QPointer>
+#include <QDir>
+#include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextCursor>
+#include <QStatusBar>
 #include <QTextDocument>
-#include <QTextEdit>
 #include <algorithm>
 
 #include "forms/DensityRescale.h"
 #include "forms/ErrorBox.h"
+#include "forms/ReportPdf.h"
 #include "forms/ReportPictures.h"
 #include "forms/ReportPrinting.h"
+#include "forms/TReportView.h"
+#include "forms/WindowPlacement.h"
+#include "report/ReportCsv.h"
+
+namespace {
+const QString kReportTitle = QStringLiteral("Tallymar Report");
+}
 
 TfrmReport::TfrmReport(QWidget* parent) : QDialog(parent)
 {
@@ -25,23 +34,20 @@ TfrmReport::TfrmReport(QWidget* parent) : QDialog(parent)
     buttonFont.setPixelSize(10);
     setFont(buttonFont);
     resize(558, 576);
+    // 566 x 603 with the frame the window manager adds, in the centre of the screen.
+    SetOuterSize(this, QSize(566, 603));
+    CentreOnFirstShow(this);
 
-    reReport = new QTextEdit(this);
+    reReport = new TReportView(this);
     reReport->setObjectName(QStringLiteral("reReport"));
     reReport->setAccessibleName(QStringLiteral("Report"));
     QFont fixedPitch(QStringLiteral("Courier New"));
     fixedPitch.setStyleHint(QFont::TypeWriter);
     fixedPitch.setPixelSize(11);
     reReport->setFont(fixedPitch);
-    reReport->setReadOnly(true);
-    // Read-only, yet with a caret that the keyboard moves, as the report is read by scrolling through it.
-    reReport->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    reReport->setLineWrapMode(QTextEdit::NoWrap);
     reReport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     reReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    reReport->setTabChangesFocus(false);
-    reReport->setUndoRedoEnabled(false);
-    reReport->setPlainText(QStringLiteral("Thanks for using Tallymar!"));
+    reReport->SetLines(ReportLines({{"Thanks for using Tallymar!", false, 0}}));
 
     btnPrint = new QPushButton(ReportPrintPicture(), QStringLiteral("Print report"), this);
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
@@ -53,13 +59,31 @@ TfrmReport::TfrmReport(QWidget* parent) : QDialog(parent)
     btnCloseReport->setAccessibleName(QStringLiteral("Close report"));
     btnCloseReport->setGeometry(149, 8, 130, 41);
     btnCloseReport->setAutoDefault(false);
+    btnPreview = new QPushButton(ReportPrintPicture(), QStringLiteral("Preview"), this);
+    btnPreview->setObjectName(QStringLiteral("btnPreview"));
+    btnPreview->setAccessibleName(QStringLiteral("Preview"));
+    btnPreview->setGeometry(291, 8, 130, 41);
+    btnPreview->setAutoDefault(false);
+    btnExport = new QPushButton(QStringLiteral("Export\u2026"), this);
+    btnExport->setObjectName(QStringLiteral("btnExport"));
+    btnExport->setAccessibleName(QStringLiteral("Export"));
+    btnExport->setGeometry(433, 8, 118, 41);
+    btnExport->setAutoDefault(false);
+    sbReport = new QStatusBar(this);
+    sbReport->setObjectName(QStringLiteral("sbReport"));
+    sbReport->setSizeGripEnabled(false);
     reReport->setGeometry(0, 55, width(), height() - 55);
 
     setTabOrder(reReport, btnPrint);
     setTabOrder(btnPrint, btnCloseReport);
+    setTabOrder(btnCloseReport, btnPreview);
+    setTabOrder(btnPreview, btnExport);
 
     connect(btnPrint, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnPrintClick(); }); });
     connect(btnCloseReport, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnCloseReportClick(); }); });
+    connect(btnPreview, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnPreviewClick(); }); });
+    connect(btnExport, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnExportClick(); }); });
+    PlaceView();
 }
 
 void TfrmReport::FormCreate()
@@ -70,9 +94,11 @@ void TfrmReport::FormCreate()
 
 void TfrmReport::PlaceView()
 {
-    // The view fills the window below the buttons and grows and shrinks with it.
+    // The view fills the window between the buttons and the status bar and grows and shrinks with it.
     const int top = reReport->y();
-    reReport->setGeometry(0, top, width(), std::max(0, height() - top));
+    const int barHeight = sbReport->sizeHint().height();
+    sbReport->setGeometry(0, height() - barHeight, width(), barHeight);
+    reReport->setGeometry(0, top, width(), std::max(0, height() - barHeight - top));
 }
 
 void TfrmReport::resizeEvent(QResizeEvent* event)
@@ -89,54 +115,78 @@ void TfrmReport::showEvent(QShowEvent* event)
 
 void TfrmReport::FormShow()
 {
-    QTextCursor start(reReport->document());
-    start.movePosition(QTextCursor::Start);
-    reReport->setTextCursor(start);
-    reReport->horizontalScrollBar()->setValue(0);
-    reReport->verticalScrollBar()->setValue(0);
+    reReport->MoveCaretToStart();
     reReport->setFocus();
+    sbReport->clearMessage();
 }
 
-void TfrmReport::ShowReport(const std::vector<StyledLine>& lines)
+void TfrmReport::ShowReport(ReportLines lines)
 {
-    // The whole text goes into a fresh document in one edit, which the view then lays out once. Lines of one
-    // style that follow each other go in with one insertion: a year's report is tens of thousands of lines but
-    // only a few hundred changes of style, and each insertion has a cost of its own.
-    auto* document = new QTextDocument(reReport);
-    document->setUndoRedoEnabled(false);
-    document->setDefaultFont(reReport->font());
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    QString run;
-    for (std::size_t start = 0, end = 0; start < lines.size(); start = end) {
-        run.clear();
-        for (end = start; end < lines.size() && lines[end].bold == lines[start].bold &&
-                          lines[end].pointSize == lines[start].pointSize;
-             ++end) {
-            if (end > start)
-                run += QChar::ParagraphSeparator; // a new block, with the run's format as its own
-            run += QString::fromStdString(lines[end].text);
-        }
-        QTextCharFormat format;
-        format.setFontWeight(lines[start].bold ? QFont::Bold : QFont::Normal);
-        format.setFontPointSize(lines[start].pointSize);
-        if (start > 0)
-            cursor.insertBlock();
-        cursor.setBlockCharFormat(format);
-        cursor.insertText(run, format);
-    }
-    cursor.endEditBlock();
+    reReport->SetLines(std::move(lines));
+}
 
-    // The view deletes the document it started with; the earlier reports are ours to delete.
-    const QPointer<QTextDocument> previous = reReport->document();
-    reReport->setDocument(document);
-    if (previous && previous->parent() == reReport)
-        delete previous;
+void TfrmReport::KeepRows(std::vector<ReportRow> rows)
+{
+    rows_ = std::move(rows);
 }
 
 void TfrmReport::btnPrintClick()
 {
-    PrintOnDefaultPrinter(*reReport->document(), QStringLiteral("Tallymar Report"));
+    sbReport->clearMessage();
+    const PrintedReport printed = PrintOnDefaultPrinter(reReport->Lines(), kReportTitle);
+    sbReport->showMessage(
+        printed.pages == 1 ? QStringLiteral("Printed 1 page on \"%1\"").arg(printed.printerName)
+                           : QStringLiteral("Printed %1 pages on \"%2\"").arg(printed.pages).arg(printed.printerName));
+}
+
+void TfrmReport::btnPreviewClick()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    PrepareReportPrinter(printer, kReportTitle);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("dlgPreview"));
+    preview.setWindowTitle(QStringLiteral("Tallymar - Print preview"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [this](QPrinter* target) {
+        RunGuarded([this, target] { PaintReportOnPrinter(reReport->Lines(), *target); });
+    });
+    preview.exec();
+}
+
+void TfrmReport::btnExportClick()
+{
+    const QString csvFilter = QStringLiteral("CSV files (*.csv)");
+    const QString pdfFilter = QStringLiteral("PDF files (*.pdf)");
+    QFileDialog dialog(this, QStringLiteral("Export report"));
+    dialog.setObjectName(QStringLiteral("dlgExport"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({csvFilter, pdfFilter});
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.selectFile(QStringLiteral("Tallymar report.csv"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        dialog.setDefaultSuffix(filter == pdfFilter ? QStringLiteral("pdf") : QStringLiteral("csv"));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    // The name's own ending decides; a name without a known one follows the chosen filter.
+    ExportFormat format = dialog.selectedNameFilter() == pdfFilter ? ExportFormat::Pdf : ExportFormat::Csv;
+    if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        format = ExportFormat::Pdf;
+    else if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+        format = ExportFormat::Csv;
+    ExportTo(path, format);
+}
+
+void TfrmReport::ExportTo(const QString& path, ExportFormat format)
+{
+    sbReport->clearMessage();
+    const std::string file = path.toStdString();
+    if (format == ExportFormat::Csv)
+        SaveReportCsv(rows_, file);
+    else
+        SaveReportPdf(reReport->Lines(), kReportTitle, file);
+    sbReport->showMessage(QStringLiteral("Saved the report as %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void TfrmReport::btnCloseReportClick()

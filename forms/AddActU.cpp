@@ -10,6 +10,7 @@
 #include "forms/DensityRescale.h"
 #include "forms/ErrorBox.h"
 #include "forms/FieldTextValidator.h"
+#include "forms/FileText.h"
 #include "platform/Clock.h"
 #include "platform/FormatSettings.h"
 #include "platform/TimeText.h"
@@ -27,12 +28,26 @@ std::string AsciiUpperCase(std::string text)
     return text;
 }
 
-// The key of an activity created now: the date and time in the user's short date and long time formats.
+bool IsKeyInCatalogue(const std::string& key)
+{
+    return std::any_of(ActDescList.begin(), ActDescList.end(),
+                       [&](const AActDesc& desc) { return desc.ActNum == key; });
+}
+
+// The key of an activity created now: the date and time in the user's short date and long time formats. Two
+// activities added within one second would share a key, and with it their day records; the later one takes the
+// next second whose key is still free.
 std::string NewActivityKey()
 {
-    const TDateTime now = Clock::Now();
+    TDateTime at = Clock::Now();
     const FormatSettings& formats = UserFormats();
-    return AsciiUpperCase(FormatDate(formats.ShortDateFormat, now) + " " + FormatTime(formats.LongTimeFormat, now));
+    for (;;) {
+        std::string key =
+            AsciiUpperCase(FormatDate(formats.ShortDateFormat, at) + " " + FormatTime(formats.LongTimeFormat, at));
+        if (!IsKeyInCatalogue(key))
+            return key;
+        at += 1.0 / 86400;
+    }
 }
 
 } // namespace
@@ -84,7 +99,7 @@ std::optional<AActDesc> TfrmAddActivity::Execute()
 
 void TfrmAddActivity::btnSaveClick()
 {
-    const AActDesc entry{NewActivityKey(), SanitizeField(edtNewActDesc->text().toStdString())};
+    const AActDesc entry{NewActivityKey(), SanitizeField(BytesOfText(edtNewActDesc->text()))};
     ActDescList.push_back(entry);
     try {
         SaveActDescs();

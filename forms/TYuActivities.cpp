@@ -25,7 +25,9 @@
 #include "forms/DescriptionEditCommand.h"
 #include "forms/ErrorBox.h"
 #include "forms/FieldTextDelegate.h"
+#include "forms/FileText.h"
 #include "forms/Forms.h"
+#include "forms/NoticeBox.h"
 #include "forms/TYu.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
@@ -194,9 +196,8 @@ void TfrmTalmo::FillActDescStringGrid()
     strgrdActDesc->setRowCount(rowCount - 1);
     for (int i = 1; i <= n; ++i) {
         const AActDesc& entry = ActDescList[i - 1];
-        strgrdActDesc->setItem(i - 1, KeyColumn, NewCell(strgrdActDesc, QString::fromStdString(entry.ActNum), false));
-        strgrdActDesc->setItem(i - 1, DescriptionColumn,
-                               NewCell(strgrdActDesc, QString::fromStdString(entry.Description), true));
+        strgrdActDesc->setItem(i - 1, KeyColumn, NewCell(strgrdActDesc, TextOfBytes(entry.ActNum), false));
+        strgrdActDesc->setItem(i - 1, DescriptionColumn, NewCell(strgrdActDesc, TextOfBytes(entry.Description), true));
     }
     // Like any grid, keep a current cell while there are rows.
     if (n > 0 && strgrdActDesc->currentRow() < 0)
@@ -220,8 +221,8 @@ void TfrmTalmo::actAddActDescExecute()
         FillListView(day);
     } else {
         SeedNewActivity(day, added->ActNum);
-        AddDayListRow(QString::fromStdString(added->Description), QString::fromStdString(DurationToStr(0)), QString(),
-                      QString::fromStdString(added->ActNum));
+        AddDayListRow(TextOfBytes(added->Description), QString::fromStdString(DurationToStr(0)), QString(),
+                      TextOfBytes(added->ActNum));
     }
     // Seeding only appends: the records after the old end came with the new activity.
     std::vector<std::pair<int32_t, std::string>> seeded;
@@ -255,7 +256,7 @@ void TfrmTalmo::actDelActDescExecute()
         return;
     const QString actNum = CellText(strgrdActDesc, r, KeyColumn);
     const QString description = CellText(strgrdActDesc, r, DescriptionColumn);
-    if (chkbxConfirmDelete->isChecked() && !ConfirmDeletion(*this, description, DaysWithTime(actNum.toStdString())))
+    if (chkbxConfirmDelete->isChecked() && !ConfirmDeletion(*this, description, DaysWithTime(BytesOfText(actNum))))
         return;
     UndoStack->push(new ActivityDeletionCommand(this, r, actNum, description));
 }
@@ -266,8 +267,8 @@ bool TfrmTalmo::HasUnsavedDescriptions() const
         return true;
     for (int row = 0; row < strgrdActDesc->rowCount(); ++row) {
         const AActDesc& entry = ActDescList[std::size_t(row)];
-        if (CellText(strgrdActDesc, row, KeyColumn).toStdString() != entry.ActNum ||
-            SanitizeField(CellText(strgrdActDesc, row, DescriptionColumn).toStdString()) != entry.Description)
+        if (BytesOfText(CellText(strgrdActDesc, row, KeyColumn)) != entry.ActNum ||
+            SanitizeField(BytesOfText(CellText(strgrdActDesc, row, DescriptionColumn))) != entry.Description)
             return true;
     }
     return false;
@@ -305,38 +306,41 @@ void TfrmTalmo::InsertGridRow(int row, const QString& actNum, const QString& des
 
 void TfrmTalmo::actSaveDescExecute()
 {
+    mNoteExit();
     ActDescList.clear();
     for (int row = 0; row < strgrdActDesc->rowCount(); ++row)
-        ActDescList.push_back({CellText(strgrdActDesc, row, KeyColumn).toStdString(),
-                               SanitizeField(CellText(strgrdActDesc, row, DescriptionColumn).toStdString())});
+        ActDescList.push_back({BytesOfText(CellText(strgrdActDesc, row, KeyColumn)),
+                               SanitizeField(BytesOfText(CellText(strgrdActDesc, row, DescriptionColumn)))});
     SaveActDescs();
     FillActDescStringGrid();
     SaveInfo();
     LoadShownDay(*this);
     lvAct->clear();
     FillListView(ShownDay());
+    ShowUnreadTextNotice();
 }
 
 void TfrmTalmo::actAddActSpendTimeExecute()
 {
     // The reload that follows gives a new activity its row and its record of the day.
     const std::optional<AActDesc> added = frmAddActivity->Execute();
+    mNoteExit();
     SaveAll();
     LoadActDescs();
     LoadShownDay(*this);
     lvAct->clear();
     FillListView(ShownDay());
     FillActDescStringGrid();
-    if (!added)
-        return;
-    const auto entry = std::find_if(ActDescList.begin(), ActDescList.end(),
-                                    [&added](const AActDesc& desc) { return desc.ActNum == added->ActNum; });
-    if (entry == ActDescList.end())
-        return;
-    std::vector<std::pair<int32_t, std::string>> seeded;
-    for (const AInfo& info : InfoList)
-        if (info.ActNum == added->ActNum)
-            seeded.emplace_back(int32_t(info.Date), std::string(info.ActNum));
-    UndoStack->push(
-        new ActivityAdditionCommand(this, *entry, std::size_t(entry - ActDescList.begin()), std::move(seeded)));
+    const auto entry = !added ? ActDescList.end()
+                              : std::find_if(ActDescList.begin(), ActDescList.end(),
+                                             [&added](const AActDesc& desc) { return desc.ActNum == added->ActNum; });
+    if (entry != ActDescList.end()) {
+        std::vector<std::pair<int32_t, std::string>> seeded;
+        for (const AInfo& info : InfoList)
+            if (info.ActNum == added->ActNum)
+                seeded.emplace_back(int32_t(info.Date), std::string(info.ActNum));
+        UndoStack->push(
+            new ActivityAdditionCommand(this, *entry, std::size_t(entry - ActDescList.begin()), std::move(seeded)));
+    }
+    ShowUnreadTextNotice();
 }

@@ -27,6 +27,7 @@
 #include "forms/EditTimeU.h"
 #include "forms/ErrorBox.h"
 #include "forms/EventHook.h"
+#include "forms/FileText.h"
 #include "forms/Forms.h"
 #include "forms/NoteChangeCommand.h"
 #include "forms/RunningActivity.h"
@@ -48,12 +49,12 @@ constexpr int RunningMarkRole = Qt::UserRole + 1;
 
 QString Q(const std::string& text)
 {
-    return QString::fromStdString(text);
+    return TextOfBytes(text);
 }
 
 std::string S(const QString& text)
 {
-    return text.toStdString();
+    return BytesOfText(text);
 }
 
 const QIcon& NoMarkIcon()
@@ -325,6 +326,7 @@ void TfrmTalmo::BuildRegisterPage()
 
 void TfrmTalmo::FillListView(int32_t day)
 {
+    listDay_ = day;
     TotalTimeToday = 0;
     for (std::size_t index : InfoList.IndicesOfDay(day)) {
         const AInfo& info = InfoList[index];
@@ -398,7 +400,9 @@ void TfrmTalmo::tmrCurrentTimeTimer()
 
 void TfrmTalmo::calActChange()
 {
-    // The running activity goes on crediting the day it was started for, shown or not.
+    // The note typed so far belongs to the day the list still shows. The running activity goes on crediting the
+    // day it was started for, shown or not.
+    RunGuarded([this] { mNoteExit(); });
     lvAct->clear();
     FillListView(ShownDay());
     // Back on the running activity's day its row is selected again, and the memo shows its note.
@@ -528,6 +532,7 @@ void TfrmTalmo::tmrBusyTimer()
 
 void TfrmTalmo::tmrSaveDataTimer()
 {
+    mNoteExit();
     SaveInfo();
 }
 
@@ -541,7 +546,7 @@ void TfrmTalmo::mNoteExit()
     // Leaving the box again without a change changes nothing, and is no step of undo.
     if (note == before)
         return;
-    UndoStack->push(new NoteChangeCommand(this, ShownDay(), S(row->text(KeyColumn)), before, note));
+    UndoStack->push(new NoteChangeCommand(this, listDay_, S(row->text(KeyColumn)), before, note));
 }
 
 void TfrmTalmo::SetRecordNote(int32_t day, const std::string& actNum, const QString& note, bool showInNoteBox)
@@ -549,7 +554,7 @@ void TfrmTalmo::SetRecordNote(int32_t day, const std::string& actNum, const QStr
     // The record keeps its time; a row without a record keeps the note in its text alone.
     if (const AInfo* record = FindInfo(day, actNum))
         UpdateInfo(day, actNum, S(note), record->TimeSpend);
-    QTreeWidgetItem* row = day == ShownDay() ? DayListRowOf(actNum) : nullptr;
+    QTreeWidgetItem* row = day == listDay_ ? DayListRowOf(actNum) : nullptr;
     if (!row)
         return;
     row->setText(NoteColumn, note);
@@ -569,7 +574,7 @@ void TfrmTalmo::SetRecordTime(int32_t day, const std::string& actNum, TDateTime 
         return;
     const TDateTime before = record->TimeSpend;
     UpdateInfo(day, actNum, record->Note, time);
-    QTreeWidgetItem* row = day == ShownDay() ? DayListRowOf(actNum) : nullptr;
+    QTreeWidgetItem* row = day == listDay_ ? DayListRowOf(actNum) : nullptr;
     if (!row)
         return;
     row->setText(TimeColumn, DurationText(time));
@@ -597,6 +602,7 @@ void TfrmTalmo::btnEditTimeClick()
     // Corrects the running activity, on whichever day it runs.
     if (!Running->IsRunning() || !frmEditTime)
         return;
+    mNoteExit();
     const int32_t day = Running->Day();
     const std::string actNum = Running->ActNum();
     const TDateTime before = Running->Time();

@@ -774,7 +774,7 @@ void ReadDataFilesOnly()
 
 void SeedNewActivity(int32_t day, const std::string& actNum)
 {
-    const auto& ofDay = InfoList.IndicesOfDay(day);
+    const TDayIndices ofDay = InfoList.IndicesOfDay(day);
     if (ofDay.empty()) {
         SeedDay(day, 0);
         return;

@@ -39,7 +39,8 @@ poll() {
 
 [ "$(id -u)" -eq 0 ] || fail "run as root: the package is installed into the system"
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$package" >/dev/null || fail "the package did not install"
-dpkg-deb -c "$package" | grep -q "usr/share/man/man1/tallymar.1.gz" || fail "the package holds no manual page"
+dpkg-deb -c "$package" >"$work/contents"
+grep -q "usr/share/man/man1/tallymar.1.gz" "$work/contents" || fail "the package holds no manual page"
 for file in /usr/bin/tallymar /usr/share/applications/org.tallymar.Tallymar.desktop \
     /usr/share/metainfo/org.tallymar.Tallymar.metainfo.xml /usr/share/icons/hicolor/scalable/apps/tallymar.svg; do
     [ -s "$file" ] || fail "$file is not installed"
@@ -100,7 +101,8 @@ first="$(start_from_menu)"
 pids+=("$first")
 poll 30 has_window "$first" || fail "the main window did not appear"
 window="$(window_of "$first")"
-xprop -id "$window" WM_CLASS | grep -q '"Tallymar"' || fail "the window class is not the menu entry's: $(xprop -id "$window" WM_CLASS)"
+class="$(xprop -id "$window" WM_CLASS)"
+[[ "$class" == *'"Tallymar"'* ]] || fail "the window class is not the menu entry's: $class"
 [ -d "$data" ] || fail "the data folder $data was not created"
 close_and_wait "$first" "$window"
 [ -f "$data/TYDESC.DAT" ] && [ -f "$data/TYUSER.DAT" ] || fail "the data files are not in $data: $(ls -A "$data")"

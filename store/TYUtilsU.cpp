@@ -462,7 +462,9 @@ const AInfo* FindInfo(int32_t day, const std::string& actNum)
 
 bool RemoveUnusedInfo(int32_t day, const std::string& actNum)
 {
-    const std::vector<std::size_t>& ofDay = InfoList.IndicesOfDay(day);
+    std::vector<std::size_t> ofDay;
+    for (const std::size_t index : InfoList.IndicesOfDay(day))
+        ofDay.push_back(index);
     for (auto index = ofDay.rbegin(); index != ofDay.rend(); ++index) {
         const AInfo& info = InfoList[*index];
         if (info.ActNum != actNum)

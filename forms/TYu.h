@@ -12,7 +12,9 @@
 //   TYuAway.cpp        the question on coming back to the desk, and the icon in the panel
 #include <QMainWindow>
 #include <QPersistentModelIndex>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +89,14 @@ public:
     void actStartStopExecute();
     // Esc and the menu: stops whatever runs.
     void actStopTimingExecute();
+    // Changes a record's time or note and what shows it, whether or not it is the running one or its day is shown.
+    // Undo and redo come here; the note box shows a note only when asked and the row is the selected one.
+    void SetRecordTime(int32_t day, const std::string& actNum, TDateTime time);
+    void SetRecordNote(int32_t day, const std::string& actNum, const QString& note, bool showInNoteBox);
+    // Stops timing when that activity is the one that runs.
+    void StopTimingActivity(const std::string& actNum);
+    // The row of the shown day for that activity, or nullptr.
+    QTreeWidgetItem* DayListRowOf(const std::string& actNum) const;
     // The day shown in calAct.
     int32_t ShownDay() const;
     QTreeWidgetItem* SelectedRow() const;
@@ -118,6 +128,8 @@ public:
     int ActivityGridRow(const QString& actNum, int hint) const;
     void SetGridDescription(int row, const QString& description);
     void InsertGridRow(int row, const QString& actNum, const QString& description);
+    // Shows an activity taken out of the catalogue (no grid row) or put back at a grid row, and refills the day list.
+    void ShowActivityChange(const std::string& actNum, std::optional<std::size_t> gridRow);
 
     // --- "Report/settings" and "About" pages (TYuReportPage.cpp, TYuReport.cpp)
     void btnApplySettingsClick();
@@ -248,6 +260,8 @@ protected:
 
 private:
     void RunningStateChanged();
+    // The accessible descriptions of the running row and the status light.
+    void DescribeRunningState();
     void RunningTimeChanged(TDateTime time, TDateTime added);
     void ShowRunningRow();
     // The row of the running activity when its day is shown, kept across sorting.

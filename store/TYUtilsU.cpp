@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/Clock.h"
 #include "platform/DataFile.h"
@@ -457,6 +458,26 @@ const AInfo* FindInfo(int32_t day, const std::string& actNum)
         if (InfoList[index].ActNum == actNum)
             return &InfoList[index];
     return nullptr;
+}
+
+bool RemoveUnusedInfo(int32_t day, const std::string& actNum)
+{
+    std::vector<std::size_t> ofDay;
+    for (const std::size_t index : InfoList.IndicesOfDay(day))
+        ofDay.push_back(index);
+    for (auto index = ofDay.rbegin(); index != ofDay.rend(); ++index) {
+        const AInfo& info = InfoList[*index];
+        if (info.ActNum != actNum)
+            continue;
+        if (info.TimeSpend != 0 || !info.Note.empty())
+            return false;
+        const std::size_t at = *index;
+        std::vector<AInfo> records = InfoList.Release();
+        records.erase(records.begin() + static_cast<std::ptrdiff_t>(at));
+        InfoList.Assign(std::move(records));
+        return true;
+    }
+    return false;
 }
 
 void UpdateInfo(int32_t day, const std::string& actNum, const std::string& note, double timeSpend)

@@ -63,6 +63,10 @@ std::vector<AInfo> ReadDataFilesOnly();
 // unless it already has one on that day.
 void SeedNewActivity(int32_t day, const std::string& actNum);
 
+// Takes back a record that SeedNewActivity or a load added: removes the last record of that day and key while it
+// is still untouched (no time, no note). Returns whether it did; a record the user has used stays.
+bool RemoveUnusedInfo(int32_t day, const std::string& actNum);
+
 // Once for each data file, a message saying that part of it is not read as records and is kept as it is; empty
 // when there is nothing (new) to say.
 std::string TakeUnreadTextNotice();

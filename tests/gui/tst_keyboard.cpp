@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -18,6 +19,7 @@
 
 #include "forms/Forms.h"
 #include "forms/TDayListView.h"
+#include "forms/TYReportU.h"
 #include "forms/TYu.h"
 #include "store/TYUtilsU.h"
 #include "support/MainWindow.h"
@@ -31,6 +33,9 @@ namespace {
 // Keys go where the user's keys go: to the focus of the window in front, a dialog while one is open.
 QWidget* KeyTarget()
 {
+    // Between two keys the event loop runs, as it does between a user's keystrokes: an editor closed by Return
+    // is gone before the next key.
+    QCoreApplication::processEvents();
     QWidget* window = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : frmTalmo;
     if (QApplication::activeWindow() != window) {
         window->activateWindow();
@@ -374,6 +379,44 @@ private slots:
         Press(Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!none.Ran());
         QVERIFY(!frmTalmo->isVisible());
+    }
+
+    void theReportIsCreatedExportedAndClosedFromTheKeyboard()
+    {
+        WriteDayFiles(*env, {{"Mail", 600}});
+        QVERIFY(StartRegisterPage());
+        QSignalSpy exported(frmReport->btnExport, &QPushButton::clicked);
+        bool exportDialogSeen = false;
+        ModalHelper report([&](QWidget* window) {
+            QCOMPARE(window, static_cast<QWidget*>(frmReport));
+            ModalHelper fileDialog([&](QWidget* dialog) {
+                exportDialogSeen = dialog != frmReport;
+                CloseModal(dialog);
+            });
+            Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY(fileDialog.Ran());
+            Press(Qt::Key_Escape);
+        });
+        Press(Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(report.Ran());
+        QCOMPARE(exported.count(), 1);
+        QVERIFY(exportDialogSeen);
+        QVERIFY(!frmReport->isVisible());
+    }
+
+    void theShortcutsListNamesEveryShortcut()
+    {
+        QVERIFY(StartMainWindow());
+        QString text;
+        ModalHelper list([&](QWidget* box) {
+            text = Box(box)->text();
+            Press(Qt::Key_Escape);
+        });
+        Press(Qt::Key_F1);
+        QVERIFY(list.Ran());
+        for (const char* key : {"Ctrl+S", "Ctrl+Q", "Ctrl+N", "Space", "Esc", "Ctrl+E", "Del", "Ctrl+Z", "Ctrl+Shift+Z",
+                                "Ctrl+R", "F1", "Ctrl+Tab"})
+            QVERIFY2(text.contains(QLatin1String(key)), key);
     }
 
     void anEmptyProgramShowsHints()

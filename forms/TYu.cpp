@@ -59,11 +59,12 @@ std::string SettingsNotWrittenAtClose(const EInOutError& error)
     return message + ".\nYour records are saved; only the window's size and place are not kept.";
 }
 
+// The caption marks the page's Alt+letter with "&"; the letters differ from the menus' and the fields'.
 QWidget* NewPage(QTabWidget* pages, const QString& name, const QString& caption)
 {
     auto* page = new QWidget;
     page->setObjectName(name);
-    page->setAccessibleName(caption);
+    page->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     pages->addTab(page, caption);
     return page;
 }
@@ -104,10 +105,10 @@ void TfrmTalmo::BuildFrame()
     pgcntrlTY = new QTabWidget(central);
     pgcntrlTY->setObjectName(QStringLiteral("pgcntrlTY"));
     pgcntrlTY->setAccessibleName(QStringLiteral("Pages"));
-    tbshtRegister = NewPage(pgcntrlTY, QStringLiteral("tbshtRegister"), QStringLiteral("Register time"));
-    tbshtActivities = NewPage(pgcntrlTY, QStringLiteral("tbshtActivities"), QStringLiteral("Activities"));
-    tbshtReport = NewPage(pgcntrlTY, QStringLiteral("tbshtReport"), QStringLiteral("Report/settings"));
-    tbshtSettings = NewPage(pgcntrlTY, QStringLiteral("tbshtSettings"), QStringLiteral("About"));
+    tbshtRegister = NewPage(pgcntrlTY, QStringLiteral("tbshtRegister"), QStringLiteral("Re&gister time"));
+    tbshtActivities = NewPage(pgcntrlTY, QStringLiteral("tbshtActivities"), QStringLiteral("Acti&vities"));
+    tbshtReport = NewPage(pgcntrlTY, QStringLiteral("tbshtReport"), QStringLiteral("Report/se&ttings"));
+    tbshtSettings = NewPage(pgcntrlTY, QStringLiteral("tbshtSettings"), QStringLiteral("A&bout"));
     layout->addWidget(pgcntrlTY);
     OnPageShown(tbshtRegister, [this] { tbshtRegisterShow(); });
     OnPageShown(tbshtActivities, [this] { tbshtActivitiesShow(); });

@@ -22,6 +22,7 @@
 #include "platform/TDateTime.h"
 
 class AwayMonitor;
+class TfrmReport;
 struct AwayStretch;
 
 class QAction;
@@ -134,6 +135,9 @@ public:
     // --- "Report/settings" and "About" pages (TYuReportPage.cpp, TYuReport.cpp)
     void btnApplySettingsClick();
     void btnReportRefreshClick();
+    // Creates the report as "Create report" does; `pressInReport`, when given, is pressed in the report window as
+    // soon as it shows (File > Export report… and Print report).
+    void CreateReport(void (TfrmReport::*pressInReport)());
 
     // --- away from the desk, and the icon in the panel (TYuAway.cpp)
     void BuildAwayWatch();
@@ -177,6 +181,8 @@ public:
 
     // The menu bar adds keyboard ways to what the pages offer (TYuMenu.cpp).
     QAction* actSaveDescriptions = nullptr;
+    QAction* actExportReport = nullptr;
+    QAction* actPrintReport = nullptr;
     QAction* actQuit = nullptr;
     QAction* actNewActivity = nullptr;
     QAction* actStartStop = nullptr;

@@ -264,6 +264,29 @@ private slots:
         QCOMPARE(Focus()->objectName(), field);
     }
 
+    void altLetterShowsAPage_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("Activities") << int(Qt::Key_V) << "tbshtActivities";
+        QTest::newRow("Report/settings") << int(Qt::Key_T) << "tbshtReport";
+        QTest::newRow("About") << int(Qt::Key_B) << "tbshtSettings";
+        QTest::newRow("Register time") << int(Qt::Key_G) << "tbshtRegister";
+    }
+
+    void altLetterShowsAPage()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, page);
+        WriteDayFiles(*env, {{"Mail", 600}});
+        QVERIFY(StartRegisterPage());
+        if (page == QStringLiteral("tbshtRegister"))
+            frmTalmo->pgcntrlTY->setCurrentIndex(2);
+        frmTalmo->lvAct->setFocus();
+        Press(Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(frmTalmo->pgcntrlTY->currentWidget()->objectName(), page);
+    }
+
     void deletingAsksFirst_data()
     {
         QTest::addColumn<int>("row");

@@ -264,6 +264,36 @@ private slots:
         QCOMPARE(Focus()->objectName(), field);
     }
 
+    void altLetterReachesAFieldOfTheReportPage_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("start date") << int(Qt::Key_S) << "calReportStart";
+        QTest::newRow("end date") << int(Qt::Key_N) << "calReportEnd";
+        QTest::newRow("only with time") << int(Qt::Key_O) << "chkbxDisplayTimeSpend";
+        QTest::newRow("notes") << int(Qt::Key_I) << "chkbxNotes";
+        QTest::newRow("update every") << int(Qt::Key_U) << "edtUpdateTimeSpend";
+        QTest::newRow("save every") << int(Qt::Key_Y) << "edtSaveData";
+        QTest::newRow("delete after") << int(Qt::Key_L) << "edtAutoDeleteDays";
+        QTest::newRow("archive") << int(Qt::Key_M) << "chkbxArchive";
+        QTest::newRow("ask before deleting") << int(Qt::Key_D) << "chkbxConfirmDelete";
+        QTest::newRow("ask after") << int(Qt::Key_K) << "edtAskAfterAway";
+        QTest::newRow("close to the tray") << int(Qt::Key_C) << "chkbxCloseToTray";
+    }
+
+    void altLetterReachesAFieldOfTheReportPage()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, field);
+        WriteDayFiles(*env, {{"Mail", 600}});
+        QVERIFY(StartRegisterPage());
+        frmTalmo->pgcntrlTY->setCurrentWidget(frmTalmo->tbshtReport);
+        frmTalmo->btnReportRefresh->setFocus();
+        Press(Qt::Key(key), Qt::AltModifier);
+        QVERIFY(Focus());
+        QCOMPARE(Focus()->objectName(), field);
+    }
+
     void altLetterShowsAPage_data()
     {
         QTest::addColumn<int>("key");

@@ -22,44 +22,13 @@
 #include "forms/TYReportU.h"
 #include "forms/TYu.h"
 #include "store/TYUtilsU.h"
+#include "support/Keyboard.h"
 #include "support/MainWindow.h"
 #include "support/ModalHelper.h"
 #include "support/RegisterPage.h"
 #include "support/TestEnvironment.h"
 
 namespace {
-
-// A key as the user presses it: it goes to the widget that has the focus.
-// Keys go where the user's keys go: to the focus of the window in front, a dialog while one is open.
-QWidget* KeyTarget()
-{
-    // Between two keys the event loop runs, as it does between a user's keystrokes: an editor closed by Return
-    // is gone before the next key.
-    QCoreApplication::processEvents();
-    QWidget* window = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : frmTalmo;
-    if (QApplication::activeWindow() != window) {
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window))
-            qWarning("KeyTarget: the window did not become active");
-    }
-    // Right after a window comes to the front the application's focus may still name the one behind it.
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && focus->window() == window)
-        return focus;
-    return window->focusWidget() ? window->focusWidget() : window;
-}
-
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(KeyTarget(), key, modifiers);
-}
-
-// Each character goes where the focus is by then, as typing does: the first one may open an editor.
-void Type(const QString& text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(KeyTarget(), c.toLatin1());
-}
 
 QWidget* Focus()
 {

@@ -22,6 +22,7 @@
 #include "forms/TYu.h"
 #include "platform/Clock.h"
 #include "store/TYUtilsU.h"
+#include "support/Keyboard.h"
 #include "support/MainWindow.h"
 #include "support/ModalHelper.h"
 #include "support/RegisterPage.h"
@@ -31,35 +32,6 @@ using Step = std::function<void()>;
 Q_DECLARE_METATYPE(Step)
 
 namespace {
-
-// Keys go where the user's keys go: to the focus of the window in front, a dialog while one is open.
-QWidget* KeyTarget()
-{
-    // Between two keys the event loop runs, as it does between a user's keystrokes: an editor closed by Return
-    // is gone before the next key.
-    QCoreApplication::processEvents();
-    QWidget* window = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : frmTalmo;
-    if (QApplication::activeWindow() != window) {
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window))
-            qWarning("KeyTarget: the window did not become active");
-    }
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && focus->window() == window)
-        return focus;
-    return window->focusWidget() ? window->focusWidget() : window;
-}
-
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(KeyTarget(), key, modifiers);
-}
-
-void Type(const QString& text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(KeyTarget(), c.toLatin1());
-}
 
 void Undo()
 {

@@ -13,35 +13,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib/x-session.sh"
 
-# Runs a command every 0.1 s until it succeeds or the seconds run out.
-poll() {
-    local seconds="$1"
-    shift
-    local tries=$((seconds * 10))
-    for ((i = 0; i < tries; i++)); do
-        if "$@" >/dev/null 2>&1; then
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
-for number in $(seq 90 199); do
-    if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
-        break
-    fi
-done
-export DISPLAY=":$number"
-# Without -noreset the server starts afresh, idle time included, whenever its last client leaves.
-Xvfb "$DISPLAY" -screen 0 640x480x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-pids+=($!)
-poll 20 xdpyinfo || fail "the X server did not start"
+start_x_server 640x480x24
 
 idle_at_least() {
     local idle

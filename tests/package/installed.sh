@@ -18,6 +18,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib/x-session.sh"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -26,15 +27,6 @@ fail() {
             echo "screen at the failure: $(realpath "$work/../tallymar-package-failure.png")" >&2
     fi
     exit 1
-}
-poll() {
-    local seconds="$1"
-    shift
-    for ((i = 0; i < seconds * 10; i++)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 [ "$(id -u)" -eq 0 ] || fail "run as root: the package is installed into the system"
@@ -54,11 +46,7 @@ as_user() {
         QT_QPA_PLATFORM=xcb "$@"
 }
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset -ac 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-poll 20 test -s "$work/display" || fail "the X server did not start"
-export DISPLAY=":$(cat "$work/display")"
-poll 20 xdpyinfo || fail "the X server did not start"
+start_x_server 1920x1080x24 -ac
 openbox >/dev/null 2>&1 &
 pids+=($!)
 poll 20 wmctrl -m || fail "the window manager did not start"

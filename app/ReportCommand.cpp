@@ -133,16 +133,21 @@ Request ReadRequest(const CommandLine& line)
     return request;
 }
 
-std::vector<AInfo> ReadData(const Request& request)
+void UseDataFolder(const Request& request)
 {
-    if (!request.dataFolder.empty()) {
-        struct stat status;
-        if (::stat(request.dataFolder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
-            throw CommandFailure{"The data folder " + request.dataFolder + " does not exist", kUnreadable};
-        Paths::PinDataFolder(request.dataFolder);
-    }
+    if (request.dataFolder.empty())
+        return;
+    struct stat status;
+    if (::stat(request.dataFolder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+        throw CommandFailure{"The data folder " + request.dataFolder + " does not exist", kUnreadable};
+    Paths::PinDataFolder(request.dataFolder);
+}
+
+// Reads the data files through read; a file that cannot be read ends the command with its message.
+template <typename Read> auto ReadData(Read read)
+{
     try {
-        return ReadDataFilesOnly();
+        return read();
     } catch (const std::exception& error) {
         throw CommandFailure{error.what(), kUnreadable};
     }
@@ -169,43 +174,34 @@ ReportLines ReportTextLines(const ReportOptions& options)
     return lines;
 }
 
-void WriteReport(const Request& request, std::vector<AInfo> records)
+void WriteReport(const Request& request)
 {
     // The report's times are "hh:mm:ss", as in the window.
     const LongTimeFormatOverride reportTimes("hh:mm:ss");
-    std::optional<AtomicFileWriter> file;
-    if (request.output && request.format != Format::Pdf)
-        file.emplace(*request.output);
-    const auto write = [&file](std::string_view block) {
-        if (file)
-            file->Write(block);
-        else
-            WriteToStandardOutput(block);
-    };
-
-    // The CSV rows come straight from the records read; the text report is built from the store's list.
-    if (request.format != Format::Csv)
-        InfoList.Assign(std::move(records));
-    switch (request.format) {
-    case Format::Text: {
-        std::string text;
+    // The CSV rows are made as the records are read, with no list of them; the text report is built from the
+    // store's list. Either is whole before anything is written.
+    std::string text;
+    if (request.format == Format::Csv) {
+        text = ReadData([&request] { return ReportCsvOfDataFiles(request.options); });
+    } else {
+        InfoList.Assign(ReadData([] { return ReadDataFilesOnly(); }));
+        if (request.format == Format::Pdf) {
+            SaveReportPdf(ReportTextLines(request.options), QStringLiteral("Tallymar Report"), *request.output);
+            return;
+        }
         const ReportLines lines = ReportTextLines(request.options);
         for (std::size_t index = 0; index < lines.size(); ++index) {
             text += lines.Text(index);
             text += '\n';
         }
-        write(text);
-        break;
     }
-    case Format::Csv:
-        WriteReportCsv(request.options, records, write);
-        break;
-    case Format::Pdf:
-        SaveReportPdf(ReportTextLines(request.options), QStringLiteral("Tallymar Report"), *request.output);
-        break;
+    if (request.output) {
+        AtomicFileWriter file(*request.output);
+        file.Write(text);
+        file.Commit();
+    } else {
+        WriteToStandardOutput(text);
     }
-    if (file)
-        file->Commit();
 }
 
 } // namespace
@@ -214,9 +210,9 @@ int RunReportCommand(const CommandLine& commandLine)
 {
     try {
         const Request request = ReadRequest(commandLine);
-        std::vector<AInfo> records = ReadData(request);
+        UseDataFolder(request);
         try {
-            WriteReport(request, std::move(records));
+            WriteReport(request);
         } catch (const CommandFailure&) {
             throw;
         } catch (const std::exception& error) {

@@ -1,10 +1,12 @@
 #include "report/ReportCsv.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "platform/DataFile.h"
 #include "report/ReportTimes.h"
+#include "store/TYUtilsU.h"
 
 namespace {
 
@@ -26,25 +28,54 @@ void AppendField(std::string& out, std::string_view text)
     out += '"';
 }
 
-void AppendNumber(std::string& out, int64_t value, int width)
+// A number of at least width digits, zeros in front.
+char* WriteNumber(char* out, int64_t value, int width)
 {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value < 0 ? -value : value).ptr;
     if (value < 0)
-        out += '-';
+        *out++ = '-';
     for (int length = static_cast<int>(end - digits); length < width; ++length)
-        out += '0';
-    out.append(digits, end);
+        *out++ = '0';
+    return std::copy(digits, end, out);
 }
 
-void AppendIsoDate(std::string& out, TDateTime date)
+char* WriteIsoDate(char* out, TDateTime date)
 {
     const DateParts parts = DecodeDate(DayNumber(date));
-    AppendNumber(out, parts.year, 4);
-    out += '-';
-    AppendNumber(out, parts.month, 2);
-    out += '-';
-    AppendNumber(out, parts.day, 2);
+    out = WriteNumber(out, parts.year, 4);
+    *out++ = '-';
+    out = WriteNumber(out, parts.month, 2);
+    *out++ = '-';
+    return WriteNumber(out, parts.day, 2);
+}
+
+// Room for a date, two times and two decimal hours with their separators.
+constexpr std::size_t kNumbersRoom = 256;
+
+char* WriteDecimalHours(char* out, double time)
+{
+    if (!std::isfinite(time)) {
+        *out++ = '0';
+        return out;
+    }
+    // From whole milliseconds, as the h:mm:ss columns are, so both columns tell the same time.
+    const double hours = std::round(time * 86400000.0) / 3600000.0;
+    const auto result = std::to_chars(out, out + 64, hours, std::chars_format::fixed, 4);
+    if (result.ec != std::errc()) {
+        *out++ = '0';
+        return out;
+    }
+    char* end = result.ptr;
+    while (end[-1] == '0')
+        --end;
+    if (end[-1] == '.')
+        --end;
+    if (end - out == 2 && out[0] == '-' && out[1] == '0') {
+        *out++ = '0';
+        return out;
+    }
+    return end;
 }
 
 // Gathers the text in blocks so that a large report is written in few calls and never held whole.
@@ -83,34 +114,42 @@ std::string ReportCsvHeader()
 
 void AppendReportCsvRow(std::string& out, const ReportRow& row)
 {
-    AppendIsoDate(out, row.date);
-    out += ',';
+    // The numbers are written into one piece of text with no checks on the way, and added to out at once.
+    char numbers[kNumbersRoom];
+    char* end = WriteIsoDate(numbers, row.date);
+    *end++ = ',';
+    out.append(numbers, end);
     AppendField(out, row.description);
-    out += ',';
-    out += FormatTotalTime(row.actual);
-    out += ',';
-    out += FormatTotalTime(row.rounded);
-    out += ',';
-    out += DecimalHours(row.actual);
-    out += ',';
-    out += DecimalHours(row.rounded);
-    out += ',';
+    end = numbers;
+    *end++ = ',';
+    end = WriteTotalTime(end, row.actual);
+    *end++ = ',';
+    end = WriteTotalTime(end, row.rounded);
+    *end++ = ',';
+    end = WriteDecimalHours(end, row.actual);
+    *end++ = ',';
+    end = WriteDecimalHours(end, row.rounded);
+    *end++ = ',';
+    out.append(numbers, end);
     AppendField(out, row.note);
     out += kLineEnd;
+}
+
+std::string ReportCsvOfDataFiles(const ReportOptions& options)
+{
+    std::string text = ReportCsvHeader();
+    ReportRowSelector rows(options);
+    ReadDataFilesOnly([&](const DayRecordView& record) {
+        if (const ReportRow* row = rows.Select(record))
+            AppendReportCsvRow(text, *row);
+    });
+    return text;
 }
 
 void WriteReportCsv(const ReportOptions& options, const std::function<void(std::string_view)>& write)
 {
     BlockWriter blocks(write);
     ForEachReportRow(options, [&blocks](const ReportRow& row) { blocks.Add(row); });
-    blocks.Flush();
-}
-
-void WriteReportCsv(const ReportOptions& options, const std::vector<AInfo>& records,
-                    const std::function<void(std::string_view)>& write)
-{
-    BlockWriter blocks(write);
-    ForEachReportRow(options, records, [&blocks](const ReportRow& row) { blocks.Add(row); });
     blocks.Flush();
 }
 
@@ -131,20 +170,6 @@ void SaveReportCsv(const std::vector<ReportRow>& rows, const std::string& path)
 
 std::string DecimalHours(double time)
 {
-    if (!std::isfinite(time))
-        return "0";
-    // From whole milliseconds, as the h:mm:ss columns are, so both columns tell the same time.
-    const double hours = std::round(time * 86400000.0) / 3600000.0;
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, hours, std::chars_format::fixed, 4);
-    if (result.ec != std::errc())
-        return "0";
-    std::string_view digits(text, static_cast<std::size_t>(result.ptr - text));
-    while (digits.back() == '0')
-        digits.remove_suffix(1);
-    if (digits.back() == '.')
-        digits.remove_suffix(1);
-    if (digits == "-0")
-        return "0";
-    return std::string(digits);
+    char text[64 + 8];
+    return std::string(text, WriteDecimalHours(text, time));
 }

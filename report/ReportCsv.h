@@ -19,8 +19,11 @@ void AppendReportCsvRow(std::string& out, const ReportRow& row);
 // The whole file in blocks, to be written as they come: from InfoList, or from rows already selected.
 void WriteReportCsv(const ReportOptions& options, const std::function<void(std::string_view)>& write);
 void WriteReportCsv(const std::vector<ReportRow>& rows, const std::function<void(std::string_view)>& write);
-void WriteReportCsv(const ReportOptions& options, const std::vector<AInfo>& records,
-                    const std::function<void(std::string_view)>& write);
+
+// The whole file made from the data files as they are read, without loading their records: for a report made
+// outside the window program (see ReadDataFilesOnly). It is held until the files are read to the end, so a file
+// that cannot be read, which throws, leaves nothing half-written.
+std::string ReportCsvOfDataFiles(const ReportOptions& options);
 
 // Replaces the file at path as a whole, as the data files are; on failure the previous file is untouched and
 // EInOutError is thrown.

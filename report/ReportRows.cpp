@@ -62,10 +62,33 @@ void ForEachReportRow(const ReportOptions& options, const std::function<void(con
     ForEachRowOf(options, InfoList, onRow);
 }
 
-void ForEachReportRow(const ReportOptions& options, const std::vector<AInfo>& records,
-                      const std::function<void(const ReportRow&)>& onRow)
+ReportRowSelector::ReportRowSelector(const ReportOptions& options)
+    : startDay_(DayNumber(options.startDate)), endDay_(DayNumber(options.endDate)),
+      step_(RoundingStepMinutes(options.roundingIndex)), onlyWithTimeSpend_(options.onlyWithTimeSpend),
+      includeNotes_(options.includeNotes)
+{}
+
+const ReportRow* ReportRowSelector::Select(const DayRecordView& record)
 {
-    ForEachRowOf(options, records, onRow);
+    if (record.date < startDay_ || record.date > endDay_)
+        return nullptr;
+    if (onlyWithTimeSpend_ && !(record.timeSpend > 0))
+        return nullptr;
+    auto found = activities_.find(record.actNum);
+    if (found == activities_.end()) {
+        const TActivityKey key(record.actNum);
+        found = activities_.emplace(std::string(record.actNum), Activity{key, GetActDescription(key)}).first;
+    }
+    row_.date = record.date;
+    row_.actNum = found->second.key;
+    row_.description = found->second.description;
+    row_.actual = record.timeSpend;
+    row_.rounded = RoundTime(step_, record.timeSpend);
+    if (includeNotes_)
+        row_.note = record.note;
+    else
+        row_.note.clear();
+    return &row_;
 }
 
 std::vector<ReportRow> CollectReportRows(const ReportOptions& options)

@@ -3,6 +3,8 @@
 // times. The text report, the CSV file and the PDF all format these same rows.
 #include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/TDateTime.h"
@@ -31,9 +33,35 @@ struct ReportRow
 // one call to the next.
 void ForEachReportRow(const ReportOptions& options, const std::function<void(const ReportRow&)>& onRow);
 
-// The same over records given in list order, such as those read straight from the day record file.
-void ForEachReportRow(const ReportOptions& options, const std::vector<AInfo>& records,
-                      const std::function<void(const ReportRow&)>& onRow);
+// Makes the rows of a report from day records seen one at a time, such as those streamed from the day record
+// file; the catalogue must be read before the first.
+class ReportRowSelector
+{
+public:
+    explicit ReportRowSelector(const ReportOptions& options);
+    // The record's row, or nullptr when the report leaves the record out. The row is reused by the next call.
+    const ReportRow* Select(const DayRecordView& record);
+
+private:
+    struct KeyHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    struct Activity
+    {
+        TActivityKey key;
+        std::string description;
+    };
+
+    int32_t startDay_;
+    int32_t endDay_;
+    int32_t step_;
+    bool onlyWithTimeSpend_;
+    bool includeNotes_;
+    std::unordered_map<std::string, Activity, KeyHash, std::equal_to<>> activities_;
+    ReportRow row_;
+};
 
 // The same rows, kept.
 std::vector<ReportRow> CollectReportRows(const ReportOptions& options);

@@ -1,8 +1,11 @@
 #include "report/ReportTimes.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string_view>
 
 #include "platform/TDateTime.h"
 
@@ -59,19 +62,34 @@ std::string PadRight(const std::string& text, int32_t width)
 
 std::string FormatTotalTime(double time)
 {
+    char text[kTotalTimeRoom];
+    return std::string(text, WriteTotalTime(text, time));
+}
+
+char* WriteTotalTime(char* out, double time)
+{
+    constexpr std::string_view zero = "0:00:00";
     if (!std::isfinite(time))
-        return "0:00:00";
+        return std::copy(zero.begin(), zero.end(), out);
     // Rounded to the millisecond as a whole, so that a sum a hair below a full day shows 24:00:00 rather than
     // losing the day; the hours are not held in a small count either.
     const long double milliseconds = std::round(std::fabs(static_cast<long double>(time)) * kMillisecondsPerDay);
     if (milliseconds >= static_cast<long double>(std::numeric_limits<int64_t>::max()))
-        return "0:00:00";
+        return std::copy(zero.begin(), zero.end(), out);
     const int64_t total = static_cast<int64_t>(milliseconds);
     const int64_t seconds = total / 1000;
-    std::string text = time < 0 && seconds > 0 ? "-" : "";
-    text += std::to_string(seconds / 3600);
-    text += ':' + TwoDigits(seconds / 60 % 60) + ':' + TwoDigits(seconds % 60);
-    return text;
+    if (time < 0 && seconds > 0)
+        *out++ = '-';
+    out = std::to_chars(out, out + 20, seconds / 3600).ptr;
+    const int64_t minute = seconds / 60 % 60;
+    const int64_t second = seconds % 60;
+    *out++ = ':';
+    *out++ = static_cast<char>('0' + minute / 10);
+    *out++ = static_cast<char>('0' + minute % 10);
+    *out++ = ':';
+    *out++ = static_cast<char>('0' + second / 10);
+    *out++ = static_cast<char>('0' + second % 10);
+    return out;
 }
 
 std::string ReportTimeText(double time)

@@ -1,5 +1,6 @@
 #pragma once
 // The time texts and the rounding of a report.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -13,6 +14,10 @@ std::string PadRight(const std::string& text, int32_t width);
 
 // Hours not limited to 23, as in 26:05:00 or 0:45:00.
 std::string FormatTotalTime(double time);
+// The same text written at out, which has room for kTotalTimeRoom characters; returns its end. For writers of
+// many rows.
+constexpr std::size_t kTotalTimeRoom = 32;
+char* WriteTotalTime(char* out, double time);
 
 // A single time or a group total: the time of day as "hh:mm:ss" to the nearest millisecond, whole days dropped.
 std::string ReportTimeText(double time);

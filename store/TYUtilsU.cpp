@@ -745,7 +745,7 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
     }
 }
 
-std::vector<AInfo> ReadDataFilesOnly()
+void ReadDataFilesOnly(const std::function<void(const DayRecordView&)>& onRecord)
 {
     const auto contentOf = [](const std::string& fileName) {
         const std::string path = Paths::DataFile(fileName);
@@ -771,15 +771,21 @@ std::vector<AInfo> ReadDataFilesOnly()
     }
 
     const FileContent infos = contentOf(InfoFileName);
-    std::vector<AInfo> records;
-    records.reserve(CountLineEnds(infos.Text()) + 1);
     DataLineReader infoLines(infos.Text());
     for (std::size_t lineNumber = 1; infoLines.Next(line); ++lineNumber) {
         const std::size_t count = SplitFieldViews(line, fields, tail);
         const InfoNumbers numbers = ReadInfoNumbers(fields, count, lineNumber);
-        records.push_back(AInfo{static_cast<double>(numbers.date), TActivityKey(fields[1]), numbers.timeSpend,
-                                std::string(fields[3])});
+        onRecord(DayRecordView{numbers.date, fields[1], numbers.timeSpend, fields[3]});
     }
+}
+
+std::vector<AInfo> ReadDataFilesOnly()
+{
+    std::vector<AInfo> records;
+    ReadDataFilesOnly([&records](const DayRecordView& record) {
+        records.push_back(AInfo{static_cast<double>(record.date), TActivityKey(record.actNum), record.timeSpend,
+                                std::string(record.note)});
+    });
     return records;
 }
 

@@ -7,6 +7,7 @@
 // Lines end with CR LF; there is no quoting. Files live in the data folder (Paths::DataFile).
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,10 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive);
 // window program in the same folder. A missing file reads as empty. A line that cannot be read throws, naming the
 // file and the line.
 std::vector<AInfo> ReadDataFilesOnly();
+
+// The same reading, with every day record handed over as it is read rather than kept, so that a report of a large
+// file needs no list of it.
+void ReadDataFilesOnly(const std::function<void(const DayRecordView&)>& onRecord);
 
 // Gives an activity just added to the catalogue its record of the day at once, as the next load of that day
 // would seed it: a day without any record is seeded whole; otherwise the activity alone gets a zero-time record,

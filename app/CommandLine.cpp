@@ -51,3 +51,8 @@ bool CommandLine::AsksForHelpOrVersion() const
 {
     return parser.isSet(help) || parser.isSet(QStringLiteral("help-all")) || parser.isSet(version);
 }
+
+bool CommandLine::AsksForPdf() const
+{
+    return IsReport() && parser.value(format) == QStringLiteral("pdf");
+}

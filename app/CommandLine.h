@@ -20,6 +20,8 @@ public:
     bool IsReport() const;
     // --help, --help-all (with the toolkit's own options) or --version.
     bool AsksForHelpOrVersion() const;
+    // The report command with --format pdf.
+    bool AsksForPdf() const;
 
     QCommandLineParser parser;
     const QCommandLineOption help;

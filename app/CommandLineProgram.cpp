@@ -1,7 +1,6 @@
 #include "app/CommandLineProgram.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <cstdio>
 #include <memory>
 
@@ -25,18 +24,14 @@ int BadArguments(const QString& message)
 
 } // namespace
 
-int RunWithoutWindow(int argc, char** argv, CommandLine& commandLine)
+int RunWithoutWindow(int argc, char** argv, CommandLine& commandLine, const ReportPdfSupport* pdf)
 {
-    // A PDF needs fonts and a painter, which a display-less platform gives; text and CSV need nothing of it.
-    const bool pdf = commandLine.IsReport() && commandLine.parser.value(commandLine.format) == QStringLiteral("pdf");
     qInstallMessageHandler(KeepToolkitNotesQuiet);
     std::unique_ptr<QCoreApplication> application;
-    if (pdf) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        application = std::make_unique<QGuiApplication>(argc, argv);
-    } else {
+    if (pdf && commandLine.AsksForPdf())
+        application = pdf->makeApplication(argc, argv);
+    else
         application = std::make_unique<QCoreApplication>(argc, argv);
-    }
     QCoreApplication::setApplicationName(QStringLiteral("Tallymar"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
 
@@ -48,5 +43,5 @@ int RunWithoutWindow(int argc, char** argv, CommandLine& commandLine)
     }
     if (!commandLine.IsReport())
         return BadArguments(QStringLiteral("The report options need the command: tallymar report ..."));
-    return RunReportCommand(commandLine);
+    return RunReportCommand(commandLine, pdf ? pdf->save : nullptr);
 }

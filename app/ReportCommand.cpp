@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include "app/CommandLine.h"
-#include "forms/ReportPdf.h"
 #include "platform/DataFile.h"
 #include "platform/FormatSettings.h"
 #include "platform/IniFile.h"
@@ -174,45 +173,54 @@ ReportLines ReportTextLines(const ReportOptions& options)
     return lines;
 }
 
-void WriteReport(const Request& request)
+void WriteReport(const Request& request, ReportPdfWriter savePdf)
 {
     // The report's times are "hh:mm:ss", as in the window.
     const LongTimeFormatOverride reportTimes("hh:mm:ss");
-    // The CSV rows are made as the records are read, with no list of them; the text report is built from the
-    // store's list. Either is whole before anything is written.
-    std::string text;
+    // Opened with the first block, so that data that cannot be read leaves no file behind.
+    std::optional<AtomicFileWriter> file;
+    const auto write = [&request, &file](std::string_view block) {
+        if (!request.output) {
+            WriteToStandardOutput(block);
+            return;
+        }
+        if (!file)
+            file.emplace(*request.output);
+        file->Write(block);
+    };
+
     if (request.format == Format::Csv) {
-        text = ReadData([&request] { return ReportCsvOfDataFiles(request.options); });
+        // The rows are made as the records are read, with no list of them.
+        ReadData([&request, &write] { WriteReportCsvOfDataFiles(request.options, write); });
     } else {
         InfoList.Assign(ReadData([] { return ReadDataFilesOnly(); }));
         if (request.format == Format::Pdf) {
-            SaveReportPdf(ReportTextLines(request.options), QStringLiteral("Tallymar Report"), *request.output);
+            if (!savePdf)
+                throw CommandFailure{"This program cannot write PDF files", kUnreadable};
+            savePdf(ReportTextLines(request.options), QStringLiteral("Tallymar Report"), *request.output);
             return;
         }
+        std::string text;
         const ReportLines lines = ReportTextLines(request.options);
         for (std::size_t index = 0; index < lines.size(); ++index) {
             text += lines.Text(index);
             text += '\n';
         }
+        write(text);
     }
-    if (request.output) {
-        AtomicFileWriter file(*request.output);
-        file.Write(text);
-        file.Commit();
-    } else {
-        WriteToStandardOutput(text);
-    }
+    if (file)
+        file->Commit();
 }
 
 } // namespace
 
-int RunReportCommand(const CommandLine& commandLine)
+int RunReportCommand(const CommandLine& commandLine, ReportPdfWriter savePdf)
 {
     try {
         const Request request = ReadRequest(commandLine);
         UseDataFolder(request);
         try {
-            WriteReport(request);
+            WriteReport(request, savePdf);
         } catch (const CommandFailure&) {
             throw;
         } catch (const std::exception& error) {

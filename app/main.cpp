@@ -1,8 +1,11 @@
+// The program the user runs. The command line's answers (--help, --version, the text and CSV reports) come from
+// here, with only the toolkit's core library loaded; the window and the PDF report come from the window program,
+// which this process becomes.
 #include <QStringList>
 
 #include "app/CommandLine.h"
 #include "app/CommandLineProgram.h"
-#include "app/Talmo.h"
+#include "app/WindowProgram.h"
 
 int main(int argc, char** argv)
 {
@@ -11,7 +14,7 @@ int main(int argc, char** argv)
         arguments.append(QString::fromLocal8Bit(argv[index]));
     CommandLine commandLine;
     commandLine.Parse(arguments);
-    if (commandLine.RunsWithoutWindow())
-        return RunWithoutWindow(argc, argv, commandLine);
-    return Talmo(argc, argv);
+    if (commandLine.RunsWithoutWindow() && !commandLine.AsksForPdf())
+        return RunWithoutWindow(argc, argv, commandLine, nullptr);
+    return StartWindowProgram(argv);
 }

@@ -13,16 +13,6 @@ namespace {
 std::string pinnedDataFolder;
 std::string pinnedSettingsFile;
 
-std::string ProgramDirectory()
-{
-    char buffer[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (length <= 0)
-        return "./";
-    std::string path(buffer, static_cast<std::size_t>(length));
-    return path.substr(0, path.rfind('/') + 1);
-}
-
 std::string Environment(const char* name)
 {
     const char* value = std::getenv(name);
@@ -44,12 +34,22 @@ std::string Paths::DataFile(const std::string& name)
     return pinnedDataFolder + "/" + name;
 }
 
+std::string Paths::ProgramFolder()
+{
+    char buffer[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0)
+        return "./";
+    std::string path(buffer, static_cast<std::size_t>(length));
+    return path.substr(0, path.rfind('/') + 1);
+}
+
 std::string Paths::SettingsFile()
 {
     if (!pinnedSettingsFile.empty())
         return pinnedSettingsFile;
     SettingsPlace place;
-    place.programDirectory = ProgramDirectory();
+    place.programDirectory = ProgramFolder();
     place.settingsBesideProgram = access((place.programDirectory + "TY.ini").c_str(), F_OK) == 0;
     place.programDirectoryWritable = access(place.programDirectory.c_str(), W_OK) == 0;
     place.configHome = Environment("XDG_CONFIG_HOME");

@@ -14,6 +14,9 @@ public:
     // under $XDG_CONFIG_HOME/tallymar (default ~/.config/tallymar), which is created when first needed.
     static std::string SettingsFile();
 
+    // The folder of the running program file, with its trailing '/'.
+    static std::string ProgramFolder();
+
     // What decides where the settings file lives, gathered from the system by SettingsFile().
     struct SettingsPlace
     {

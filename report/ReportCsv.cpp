@@ -13,9 +13,18 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kBlockSize = 1 << 16;
 
+bool NeedsQuotes(std::string_view text)
+{
+    // A plain loop: find_first_of searches the set of four once for every character.
+    for (const char c : text)
+        if (c == ',' || c == '"' || c == '\r' || c == '\n')
+            return true;
+    return false;
+}
+
 void AppendField(std::string& out, std::string_view text)
 {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (!NeedsQuotes(text)) {
         out += text;
         return;
     }
@@ -60,7 +69,37 @@ char* WriteDecimalHours(char* out, double time)
         return out;
     }
     // From whole milliseconds, as the h:mm:ss columns are, so both columns tell the same time.
-    const double hours = std::round(time * 86400000.0) / 3600000.0;
+    const double milliseconds = std::round(time * 86400000.0);
+    // Whole ten-thousandths of an hour are 360 milliseconds. Unless the milliseconds lie exactly half-way between
+    // two of them, where only the binary value of the hours decides, they round the same as that value does, and
+    // whole numbers are much faster to write.
+    if (std::fabs(milliseconds) < 1e14) {
+        const int64_t whole = static_cast<int64_t>(std::fabs(milliseconds));
+        int64_t units = whole / 360;
+        const int64_t rest = whole % 360;
+        if (rest != 180) {
+            if (rest > 180)
+                ++units;
+            if (milliseconds < 0 && units > 0)
+                *out++ = '-';
+            out = std::to_chars(out, out + 24, units / 10000).ptr;
+            int64_t fraction = units % 10000;
+            if (fraction == 0)
+                return out;
+            int digits = 4;
+            while (fraction % 10 == 0) {
+                fraction /= 10;
+                --digits;
+            }
+            *out++ = '.';
+            for (int place = digits - 1; place >= 0; --place) {
+                out[place] = static_cast<char>('0' + fraction % 10);
+                fraction /= 10;
+            }
+            return out + digits;
+        }
+    }
+    const double hours = milliseconds / 3600000.0;
     const auto result = std::to_chars(out, out + 64, hours, std::chars_format::fixed, 4);
     if (result.ec != std::errc()) {
         *out++ = '0';
@@ -84,8 +123,8 @@ class BlockWriter
 public:
     explicit BlockWriter(const std::function<void(std::string_view)>& write) : write_(write)
     {
-        block_.reserve(kBlockSize + 4096);
         block_ = ReportCsvHeader();
+        block_.reserve(kBlockSize + 4096);
     }
     void Add(const ReportRow& row)
     {
@@ -135,15 +174,22 @@ void AppendReportCsvRow(std::string& out, const ReportRow& row)
     out += kLineEnd;
 }
 
-std::string ReportCsvOfDataFiles(const ReportOptions& options)
+void WriteReportCsvOfDataFiles(const ReportOptions& options, const std::function<void(std::string_view)>& write)
 {
-    std::string text = ReportCsvHeader();
+    // The blocks are made in one small buffer, which stays in the processor's cache, and kept until the end.
+    std::vector<std::string> blocks;
+    const std::function<void(std::string_view)> keep = [&blocks](std::string_view block) {
+        blocks.emplace_back(block);
+    };
+    BlockWriter writer(keep);
     ReportRowSelector rows(options);
     ReadDataFilesOnly([&](const DayRecordView& record) {
         if (const ReportRow* row = rows.Select(record))
-            AppendReportCsvRow(text, *row);
+            writer.Add(*row);
     });
-    return text;
+    writer.Flush();
+    for (const std::string& block : blocks)
+        write(block);
 }
 
 void WriteReportCsv(const ReportOptions& options, const std::function<void(std::string_view)>& write)

@@ -21,9 +21,9 @@ void WriteReportCsv(const ReportOptions& options, const std::function<void(std::
 void WriteReportCsv(const std::vector<ReportRow>& rows, const std::function<void(std::string_view)>& write);
 
 // The whole file made from the data files as they are read, without loading their records: for a report made
-// outside the window program (see ReadDataFilesOnly). It is held until the files are read to the end, so a file
-// that cannot be read, which throws, leaves nothing half-written.
-std::string ReportCsvOfDataFiles(const ReportOptions& options);
+// outside the window program (see ReadDataFilesOnly). Nothing is written until the files are read to the end, so
+// a file that cannot be read, which throws, leaves nothing half-written.
+void WriteReportCsvOfDataFiles(const ReportOptions& options, const std::function<void(std::string_view)>& write);
 
 // Replaces the file at path as a whole, as the data files are; on failure the previous file is untouched and
 // EInOutError is thrown.

@@ -19,6 +19,20 @@ bool IsContinuationByte(char byte)
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
+// The nearest whole number, halves to the even one, as nearbyint gives in the default rounding mode but without
+// its cost of keeping the mode. The magnitude is below 2^63.
+int64_t NearestHalfToEven(long double value)
+{
+    int64_t whole = static_cast<int64_t>(value);
+    // Exact: the long double holds every bit of both.
+    const long double fraction = value - static_cast<long double>(whole);
+    if (fraction > 0.5L || (fraction == 0.5L && (whole & 1) != 0))
+        ++whole;
+    else if (fraction < -0.5L || (fraction == -0.5L && (whole & 1) != 0))
+        --whole;
+    return whole;
+}
+
 std::string TwoDigits(int64_t value)
 {
     char text[3] = {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10), '\0'};
@@ -38,7 +52,7 @@ double RoundTime(int32_t n, double time)
     const long double limit = static_cast<long double>(std::numeric_limits<int64_t>::max()) / step;
     if (!std::isfinite(quotient) || std::fabs(quotient) >= limit)
         return time;
-    const int64_t steps = static_cast<int64_t>(std::nearbyint(quotient)); // ties to even in the default mode
+    const int64_t steps = NearestHalfToEven(quotient);
     const int64_t seconds = steps * step;
     return static_cast<double>(static_cast<long double>(seconds) / kSecondsPerDay);
 }
@@ -73,10 +87,13 @@ char* WriteTotalTime(char* out, double time)
         return std::copy(zero.begin(), zero.end(), out);
     // Rounded to the millisecond as a whole, so that a sum a hair below a full day shows 24:00:00 rather than
     // losing the day; the hours are not held in a small count either.
-    const long double milliseconds = std::round(std::fabs(static_cast<long double>(time)) * kMillisecondsPerDay);
-    if (milliseconds >= static_cast<long double>(std::numeric_limits<int64_t>::max()))
+    // Anything that would round to the largest int64_t or beyond is out of range.
+    const long double milliseconds = std::fabs(static_cast<long double>(time)) * kMillisecondsPerDay;
+    if (milliseconds >= 0x1p63L - 1.5L)
         return std::copy(zero.begin(), zero.end(), out);
-    const int64_t total = static_cast<int64_t>(milliseconds);
+    int64_t total = static_cast<int64_t>(milliseconds);
+    if (milliseconds - static_cast<long double>(total) >= 0.5L) // halves away from zero
+        ++total;
     const int64_t seconds = total / 1000;
     if (time < 0 && seconds > 0)
         *out++ = '-';

@@ -46,6 +46,7 @@ is_main_window() {
 # The settings file lives beside the program file: a copy of the program keeps this test's settings its own.
 mkdir "$work/bin" "$work/data"
 cp "$program" "$work/bin/tallymar"
+cp "$(dirname "$program")/tallymar-window" "$work/bin/tallymar-window"
 
 start_x_server 1280x1024x24
 openbox >/dev/null 2>&1 &

@@ -66,6 +66,7 @@ private slots:
         QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("bin")));
         QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("data")));
         QVERIFY(QFile::copy(QStringLiteral(TALLYMAR_PROGRAM), Program()));
+        QVERIFY(QFile::copy(QStringLiteral(TALLYMAR_WINDOW_PROGRAM), WindowProgram()));
         Write(QStringLiteral("data/TYDESC.DAT"), ExampleCatalogue);
         Write(QStringLiteral("data/TYUSER.DAT"), ExampleRecords());
     }
@@ -184,11 +185,14 @@ private slots:
 
     void unreadableDataEndsWithTheFileAndLine()
     {
+        // The CSV is made while the records are read: a damaged line late in the file still leaves no output.
         Write(QStringLiteral("data/TYUSER.DAT"), ExampleRecords() + "36955|K1|half an hour||\r\n");
-        const Run bad = Report({"--from", "2001-03-05", "--to", "2001-03-06"});
-        QCOMPARE(bad.exitCode, 1);
-        QCOMPARE(bad.out, QByteArray());
-        QVERIFY2(bad.err.contains(QStringLiteral("TYUSER.DAT, line 8")), qPrintable(bad.err));
+        for (const char* format : {"text", "csv"}) {
+            const Run bad = Report({"--from", "2001-03-05", "--to", "2001-03-06", "--format", format});
+            QCOMPARE(bad.exitCode, 1);
+            QCOMPARE(bad.out, QByteArray());
+            QVERIFY2(bad.err.contains(QStringLiteral("TYUSER.DAT, line 8")), qPrintable(bad.err));
+        }
 
         const Run noFolder = Report({"--from", "2001-03-05", "--to", "2001-03-06", "--data-folder",
                                      folder->filePath(QStringLiteral("nowhere"))});
@@ -201,6 +205,21 @@ private slots:
                                      folder->filePath(QStringLiteral("nowhere/report.csv"))});
         QCOMPARE(noOutput.exitCode, 1);
         QVERIFY2(noOutput.err.contains(QStringLiteral("nowhere/report.csv")), qPrintable(noOutput.err));
+    }
+
+    // The window program is a file of its own; the text and CSV reports and the answers to --help and --version
+    // come without it, and the window says so when it is missing.
+    void answersTheCommandLineWithoutTheWindowProgram()
+    {
+        QVERIFY(QFile::remove(WindowProgram()));
+        const Run csv = Report({"--from", "2001-03-05", "--to", "2001-03-07", "--format", "csv"});
+        QCOMPARE(csv.exitCode, 0);
+        QCOMPARE(csv.out.count("\r\n"), 7);
+        QCOMPARE(Start({"--version"}).exitCode, 0);
+
+        const Run window = Start({});
+        QCOMPARE(window.exitCode, 1);
+        QVERIFY2(window.err.contains(QStringLiteral("Cannot start the window program")), qPrintable(window.err));
     }
 
     void badArgumentsEndWithCodeTwoAndSayWhy_data()
@@ -256,6 +275,7 @@ private slots:
 
 private:
     QString Program() const { return folder->filePath(QStringLiteral("bin/tallymar")); }
+    QString WindowProgram() const { return folder->filePath(QStringLiteral("bin/tallymar-window")); }
     QString Data(const QString& name) const { return folder->filePath(QStringLiteral("data/") + name); }
 
     void Write(const QString& name, const QByteArray& bytes) const

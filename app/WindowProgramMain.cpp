@@ -1,0 +1,34 @@
+// The window program, started by the program the user runs. It answers every command line on its own, so it
+// also works when started directly.
+#include <QGuiApplication>
+#include <QStringList>
+
+#include "app/CommandLine.h"
+#include "app/CommandLineProgram.h"
+#include "app/Talmo.h"
+#include "forms/ReportPdf.h"
+
+namespace {
+
+// A PDF needs fonts and a painter, which the display-less platform gives.
+std::unique_ptr<QCoreApplication> PdfApplication(int& argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+const ReportPdfSupport pdfSupport{PdfApplication, SaveReportPdf};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    CommandLine commandLine;
+    commandLine.Parse(arguments);
+    if (commandLine.RunsWithoutWindow())
+        return RunWithoutWindow(argc, argv, commandLine, &pdfSupport);
+    return Talmo(argc, argv);
+}

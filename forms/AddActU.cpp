@@ -5,14 +5,11 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
-#include <QTreeWidget>
 #include <algorithm>
 
 #include "forms/DensityRescale.h"
 #include "forms/ErrorBox.h"
 #include "forms/FieldTextValidator.h"
-#include "forms/Forms.h"
-#include "forms/TYu.h"
 #include "platform/Clock.h"
 #include "platform/FormatSettings.h"
 #include "platform/TimeText.h"
@@ -78,11 +75,17 @@ void TfrmAddActivity::FormCreate()
     ApplyDensityRescale(this);
 }
 
+std::optional<AActDesc> TfrmAddActivity::Execute()
+{
+    saved_.reset();
+    exec();
+    return saved_;
+}
+
 void TfrmAddActivity::btnSaveClick()
 {
-    const std::string key = NewActivityKey();
-    const std::string description = SanitizeField(edtNewActDesc->text().toStdString());
-    ActDescList.push_back({key, description});
+    const AActDesc entry{NewActivityKey(), SanitizeField(edtNewActDesc->text().toStdString())};
+    ActDescList.push_back(entry);
     try {
         SaveActDescs();
     } catch (...) {
@@ -90,20 +93,7 @@ void TfrmAddActivity::btnSaveClick()
         ActDescList.pop_back();
         throw;
     }
-    frmTalmo->FillActDescStringGrid();
-
-    const int32_t day = frmTalmo->ShownDay();
-    if (SeedShownDay && InfoList.IndicesOfDay(day).empty()) {
-        // The day had no records, so the day list was empty: the day is seeded whole, as its next load would.
-        SeedNewActivity(day, key);
-        frmTalmo->lvAct->clear();
-        frmTalmo->FillListView(day);
-    } else {
-        if (SeedShownDay)
-            SeedNewActivity(day, key);
-        frmTalmo->AddDayListRow(QString::fromStdString(description), QString::fromStdString(TimeToStr(0)), QString(),
-                                QString::fromStdString(key));
-    }
+    saved_ = entry;
     accept();
 }
 

@@ -2,6 +2,9 @@
 // The dialog that adds an activity to the catalogue. It has no cancel button: its close box leaves without saving,
 // and the description field keeps its text from one opening to the next.
 #include <QDialog>
+#include <optional>
+
+#include "store/AInfo.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,12 +17,10 @@ public:
     explicit TfrmAddActivity(QWidget* parent = nullptr);
 
     void FormCreate();
+    // Returns the activity the user saved into the catalogue (its file written), or nothing when the dialog was
+    // closed without saving.
+    std::optional<AActDesc> Execute();
     void btnSaveClick();
-
-    // Set while the dialog is open from the "Activities" page: the new activity then gets its record of the day in
-    // view at once, so that time registered on its new row of the day list is kept. Opened from the day list's
-    // menu, the reload that follows the dialog gives it that record.
-    bool SeedShownDay = false;
 
     QLabel* Label1 = nullptr;
     QLineEdit* edtNewActDesc = nullptr;
@@ -27,4 +28,7 @@ public:
 
 protected:
     void showEvent(class QShowEvent* event) override;
+
+private:
+    std::optional<AActDesc> saved_;
 };

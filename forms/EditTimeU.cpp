@@ -3,50 +3,27 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QScopeGuard>
-#include <QShowEvent>
-#include <QTreeWidgetItem>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <cmath>
 
-#include "forms/DayListRow.h"
 #include "forms/DensityRescale.h"
 #include "forms/ErrorBox.h"
-#include "forms/Forms.h"
 #include "forms/TMaskEdit.h"
-#include "forms/TTimer.h"
-#include "forms/TYu.h"
 #include "platform/FormatSettings.h"
 #include "platform/TimeText.h"
 
 namespace {
 
-QTreeWidgetItem* SelectedDayListRow()
+// The time in the field's shape: hours right-aligned in two places, minutes and seconds, with the user's time
+// separator.
+QString FieldText(TDateTime time)
 {
-    return frmTalmo ? frmTalmo->SelectedRow() : nullptr;
-}
-
-TDateTime TimeOfRow(const QTreeWidgetItem* row)
-{
-    return StrToTime(row->text(TimeColumn).toStdString());
-}
-
-// The row's time in the field's shape: hours right-aligned in two places, minutes and seconds. A row written in
-// hours, minutes and seconds goes in as it is; any other long time format is rewritten from its value.
-QString FieldTextOfRow(const QTreeWidgetItem* row)
-{
-    const QString text = row->text(TimeColumn);
-    const QString separator = QRegularExpression::escape(QString(QLatin1Char(UserFormats().TimeSeparator)));
-    const QRegularExpression shape(QStringLiteral("^\\s*(\\d{1,2})%1(\\d\\d)%1(\\d\\d)\\s*$").arg(separator));
-    const QRegularExpressionMatch match = shape.match(text);
-    const QChar sep = QLatin1Char(UserFormats().TimeSeparator);
-    if (match.hasMatch())
-        return match.captured(1).rightJustified(2, QLatin1Char(' ')) + sep + match.captured(2) + sep +
-               match.captured(3);
-    const TimeParts parts = DecodeTime(TimeOfRow(row));
-    auto twoDigits = [](int value) { return QString::number(value).rightJustified(2, QLatin1Char('0')); };
-    return QString::number(parts.hour).rightJustified(2, QLatin1Char(' ')) + sep + twoDigits(parts.minute) + sep +
-           twoDigits(parts.second);
+    const QChar separator = QLatin1Char(UserFormats().TimeSeparator);
+    const qint64 seconds = std::llround(std::fabs(time) * 86400.0 * 1000) / 1000;
+    auto twoDigits = [](qint64 value) { return QString::number(value).rightJustified(2, QLatin1Char('0')); };
+    return QString::number(seconds / 3600).rightJustified(2, QLatin1Char(' ')) + separator +
+           twoDigits(seconds / 60 % 60) + separator + twoDigits(seconds % 60);
 }
 
 } // namespace
@@ -103,56 +80,26 @@ void TfrmEditTime::FormCreate()
     ApplyDensityRescaleFollowingTextSize(this);
 }
 
-void TfrmEditTime::FormShow()
+std::optional<TDateTime> TfrmEditTime::Execute(const QString& caption, TDateTime time)
 {
-    if (frmTalmo)
-        frmTalmo->tmrBusy->SetEnabled(false);
-    QTreeWidgetItem* row = SelectedDayListRow();
-    if (!row)
-        return;
-    lblSelectedAct->setText(row->text(CaptionColumn));
-    edtTimeSpend->SetMaskedText(FieldTextOfRow(row));
-    TotalTimeToday -= TimeOfRow(row);
+    saved_.reset();
+    lblSelectedAct->setText(caption);
+    edtTimeSpend->SetMaskedText(FieldText(time));
+    exec();
+    return saved_;
 }
 
 void TfrmEditTime::btnSaveClick()
 {
     if (!edtTimeSpend->ValidateEdit())
         return;
-    const QString entered = edtTimeSpend->MaskedText();
     TDateTime value = 0;
-    if (!TryStrToTime(entered.toStdString(), value)) {
+    if (!TryStrToTime(edtTimeSpend->MaskedText().toStdString(), value)) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QStringLiteral("Illegal time entered, retry!"),
                         QMessageBox::Ok, this);
         box.exec();
         return;
     }
-    if (QTreeWidgetItem* row = SelectedDayListRow())
-        row->setText(TimeColumn, entered);
+    saved_ = value;
     accept();
-}
-
-void TfrmEditTime::FormClose()
-{
-    // The busy timer comes back however the total fares, or the activity would never be timed again.
-    const auto restartTimer = qScopeGuard([] {
-        if (frmTalmo)
-            frmTalmo->tmrBusy->SetEnabled(true);
-    });
-    if (QTreeWidgetItem* row = SelectedDayListRow())
-        TotalTimeToday += TimeOfRow(row);
-}
-
-void TfrmEditTime::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        RunGuarded([this] { FormShow(); });
-}
-
-void TfrmEditTime::done(int result)
-{
-    if (isVisible())
-        RunGuarded([this] { FormClose(); });
-    QDialog::done(result);
 }

@@ -1,6 +1,9 @@
 #pragma once
-// The dialog that corrects the time of the selected activity.
+// The dialog that corrects the time of the running activity.
 #include <QDialog>
+#include <optional>
+
+#include "platform/TDateTime.h"
 
 class QLabel;
 class QPushButton;
@@ -13,16 +16,16 @@ public:
     explicit TfrmEditTime(QWidget* parent = nullptr);
 
     void FormCreate();
-    void FormShow();
+    // Shows the activity and its time, and returns the time the user saved, or nothing when the dialog was closed
+    // without saving.
+    std::optional<TDateTime> Execute(const QString& caption, TDateTime time);
     void btnSaveClick();
-    void FormClose();
 
     QLabel* lblSelectedAct = nullptr;
     TMaskEdit* edtTimeSpend = nullptr;
     QLabel* Label1 = nullptr;
     QPushButton* btnSave = nullptr;
 
-protected:
-    void showEvent(class QShowEvent* event) override;
-    void done(int result) override;
+private:
+    std::optional<TDateTime> saved_;
 };

@@ -16,6 +16,7 @@
 #include "forms/DensityRescale.h"
 #include "forms/ErrorBox.h"
 #include "forms/PageShownHook.h"
+#include "forms/RunningActivity.h"
 #include "forms/TRadioGroup.h"
 #include "forms/TStatusBar.h"
 #include "forms/TTimer.h"
@@ -25,13 +26,6 @@
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "store/TYUtilsU.h"
-
-double TotalTimeToday = 0;
-int SortColumn = 0;
-int LastSortColumn = -1;
-bool SortAscending = true;
-bool IsRunning = false;
-bool SelectJustDone = false;
 
 namespace {
 constexpr int MinimumFormSize = 570;
@@ -73,6 +67,7 @@ TfrmTalmo::TfrmTalmo(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmTalmo"));
     setWindowTitle(QStringLiteral("Tallymar"));
+    Running = new RunningActivity(this);
     BuildFrame();
     BuildRegisterPage();
     BuildActivitiesPage();
@@ -196,6 +191,8 @@ bool TfrmTalmo::FormClose()
     } catch (const EInOutError& error) {
         ShowErrorBox(SettingsNotWrittenAtClose(error));
     }
+    // Only once the records are saved: a failed close keeps the window open and the activity running.
+    Running->Stop(Clock::Now());
     return true;
 }
 

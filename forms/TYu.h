@@ -10,6 +10,7 @@
 //   TYuReport.cpp      "Create report"
 //   TYuMenu.cpp        the menu bar and its keyboard shortcuts
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 #include <cstdint>
 
 #include "platform/TDateTime.h"
@@ -30,17 +31,10 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QUndoStack;
 class QWidget;
+class RunningActivity;
 class TRadioGroup;
 class TStatusBar;
 class TTimer;
-
-// Shared state of the time registration.
-extern double TotalTimeToday;
-extern int SortColumn;
-extern int LastSortColumn;
-extern bool SortAscending;
-extern bool IsRunning;
-extern bool SelectJustDone;
 
 class TfrmTalmo : public QMainWindow
 {
@@ -88,6 +82,20 @@ public:
     int32_t ShownDay() const;
     QTreeWidgetItem* SelectedRow() const;
     bool IsRowRunning(QTreeWidgetItem* row) const;
+    // The row of the running activity when its day is shown, else nullptr.
+    QTreeWidgetItem* RunningRow() const;
+
+    // The activity being timed; the window shows it and the busy tick credits it.
+    RunningActivity* Running = nullptr;
+    // The total time of the shown day.
+    double TotalTimeToday = 0;
+    // The day list's sort column and direction; LastSortColumn is -1 until a header is clicked.
+    int SortColumn = 0;
+    int LastSortColumn = -1;
+    bool SortAscending = true;
+    // Set by a selection event, cleared by the click that follows: the click that selects a row only ends the
+    // selection, which has already started the row.
+    bool SelectJustDone = false;
 
     // --- "Activities" page (TYuActivities.cpp)
     void FillActDescStringGrid();
@@ -205,6 +213,14 @@ protected:
     void closeEvent(class QCloseEvent* event) override;
 
 private:
+    void RunningStateChanged();
+    void RunningTimeChanged(TDateTime time, TDateTime added);
+    void ShowRunningRow();
+    // The row of the running activity when its day is shown, kept across sorting.
+    QPersistentModelIndex runningRow_;
+    // Set while the list is filled and the running row selected again, which starts nothing.
+    bool fillingList_ = false;
+
     // Each page builds its own controls (in the file of its handlers).
     void BuildFrame();
     void BuildRegisterPage();

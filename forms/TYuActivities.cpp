@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <optional>
 #include <set>
 
 #include "forms/ActivityDeletionCommand.h"
@@ -24,6 +25,7 @@
 #include "forms/TYu.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "platform/TimeText.h"
 #include "store/TYUtilsU.h"
 
 namespace {
@@ -199,9 +201,23 @@ void TfrmTalmo::FillActDescStringGrid()
 
 void TfrmTalmo::actAddActDescExecute()
 {
-    frmAddActivity->SeedShownDay = true;
-    frmAddActivity->exec();
-    frmAddActivity->SeedShownDay = false;
+    const std::optional<AActDesc> added = frmAddActivity->Execute();
+    if (!added)
+        return;
+    FillActDescStringGrid();
+    // The new activity gets its record of the day in view at once, so that time registered on its new row of the
+    // day list is kept.
+    const int32_t day = ShownDay();
+    if (InfoList.IndicesOfDay(day).empty()) {
+        // The day had no records, so the day list was empty: the day is seeded whole, as its next load would.
+        SeedNewActivity(day, added->ActNum);
+        lvAct->clear();
+        FillListView(day);
+    } else {
+        SeedNewActivity(day, added->ActNum);
+        AddDayListRow(QString::fromStdString(added->Description), QString::fromStdString(DurationToStr(0)), QString(),
+                      QString::fromStdString(added->ActNum));
+    }
 }
 
 // Works on the grid alone: the rows below the current one move up by one and the grid loses a row, which is what
@@ -278,7 +294,8 @@ void TfrmTalmo::actSaveDescExecute()
 
 void TfrmTalmo::actAddActSpendTimeExecute()
 {
-    frmAddActivity->exec();
+    // The reload that follows gives a new activity its row and its record of the day.
+    frmAddActivity->Execute();
     SaveAll();
     LoadActDescs();
     LoadShownDay(*this);

@@ -10,12 +10,15 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "forms/ApplicationTitle.h"
 #include "forms/DatePicker.h"
@@ -24,6 +27,7 @@
 #include "forms/ErrorBox.h"
 #include "forms/EventHook.h"
 #include "forms/Forms.h"
+#include "forms/RunningActivity.h"
 #include "forms/RunningMark.h"
 #include "forms/TDayListView.h"
 #include "forms/TStatusBar.h"
@@ -91,12 +95,6 @@ int CompareKeys(const QByteArray& a, const QByteArray& b)
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
-QString SortKey(const QTreeWidgetItem* row)
-{
-    // Column 0 is the caption; the others are the row's texts in column order.
-    return row->text(SortColumn);
-}
-
 // The note is one line: the memo's lines joined, made safe for the day record file.
 QString NoteOfMemo(const QPlainTextEdit* memo)
 {
@@ -104,6 +102,11 @@ QString NoteOfMemo(const QPlainTextEdit* memo)
     joined.remove(QLatin1Char('\n'));
     joined.remove(QLatin1Char('\r'));
     return Q(SanitizeField(S(joined)));
+}
+
+QString DurationText(TDateTime time)
+{
+    return Q(DurationToStr(time));
 }
 
 QString ClockText(const char* pattern)
@@ -312,6 +315,9 @@ void TfrmTalmo::BuildRegisterPage()
             pmnuSpendTime->popup(lvAct->viewport()->mapToGlobal(position));
     });
     StatusBar->SetDrawPanelHandler([this](QPainter& painter, int panel) { StatusBarDrawPanel(painter, panel); });
+    connect(Running, &RunningActivity::StateChanged, this, [this] { RunningStateChanged(); });
+    connect(Running, &RunningActivity::TimeChanged, this,
+            [this](TDateTime time, TDateTime added) { RunningTimeChanged(time, added); });
 }
 
 void TfrmTalmo::FillListView(int32_t day)
@@ -320,13 +326,41 @@ void TfrmTalmo::FillListView(int32_t day)
     for (std::size_t index : InfoList.IndicesOfDay(day)) {
         const AInfo& info = InfoList[index];
         lvAct->addTopLevelItem(NewDayListRow(
-            this, {Q(GetActDescription(info.ActNum)), Q(TimeToStr(info.TimeSpend)), Q(info.Note), Q(info.ActNum)}));
+            this, {Q(GetActDescription(info.ActNum)), DurationText(info.TimeSpend), Q(info.Note), Q(info.ActNum)}));
         TotalTimeToday += info.TimeSpend;
     }
     SortAscending = true;
     SortListView();
     UpdateTotalTime();
+    ShowRunningRow();
     ShowFirstRunHint();
+}
+
+void TfrmTalmo::ShowRunningRow()
+{
+    // The running activity's row, when its day is shown, carries the mark (while it runs) and is selected again,
+    // without that selection starting anything anew.
+    runningRow_ = QPersistentModelIndex();
+    if (!Running->HasActivity() || Running->Day() != ShownDay())
+        return;
+    const QString key = Q(Running->ActNum());
+    for (int i = 0; i < lvAct->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = lvAct->topLevelItem(i);
+        if (row->text(KeyColumn) != key)
+            continue;
+        runningRow_ = QPersistentModelIndex(lvAct->indexFromItem(row));
+        SetRunningMark(row, Running->IsRunning());
+        const bool filling = std::exchange(fillingList_, true);
+        lvAct->setCurrentItem(row);
+        fillingList_ = filling;
+        SelectJustDone = false;
+        return;
+    }
+}
+
+QTreeWidgetItem* TfrmTalmo::RunningRow() const
+{
+    return runningRow_.isValid() ? lvAct->itemFromIndex(runningRow_) : nullptr;
 }
 
 void TfrmTalmo::ShowFirstRunHint()
@@ -348,7 +382,7 @@ QTreeWidgetItem* TfrmTalmo::AddDayListRow(const QString& caption, const QString&
 
 void TfrmTalmo::UpdateTotalTime()
 {
-    lblTotalTimeToday->setText(Q(FormatTime("hh:mm:ss", TotalTimeToday)));
+    lblTotalTimeToday->setText(Q(FormatDuration("hh:mm:ss", TotalTimeToday)));
 }
 
 void TfrmTalmo::tmrCurrentTimeTimer()
@@ -358,6 +392,7 @@ void TfrmTalmo::tmrCurrentTimeTimer()
 
 void TfrmTalmo::calActChange()
 {
+    // The running activity goes on crediting the day it was started for, shown or not.
     lvAct->clear();
     FillListView(ShownDay());
 
@@ -380,8 +415,9 @@ void TfrmTalmo::lvActColumnClick(int column)
 
 int TfrmTalmo::lvActCompare(const QTreeWidgetItem* row1, const QTreeWidgetItem* row2) const
 {
-    const QByteArray key1 = SortKey(row1).toUtf8();
-    const QByteArray key2 = SortKey(row2).toUtf8();
+    // Column 0 is the caption; the others are the row's texts in column order.
+    const QByteArray key1 = row1->text(SortColumn).toUtf8();
+    const QByteArray key2 = row2->text(SortColumn).toUtf8();
     return SortAscending ? CompareKeys(key1, key2) : CompareKeys(key2, key1);
 }
 
@@ -394,21 +430,16 @@ void TfrmTalmo::SortListView()
 
 void TfrmTalmo::lvActSelectItem(QTreeWidgetItem* row, bool)
 {
-    // Losing and gaining the selection are handled alike: a row that loses it without another gaining it stays
-    // marked, but no time accumulates, since the tick only serves the selected row.
-    if (!row)
+    // Losing and gaining the selection are handled alike: a row that loses it without another gaining it starts
+    // anew and goes on running.
+    if (!row || fillingList_)
         return;
     for (int i = 0; i < lvAct->topLevelItemCount(); ++i)
         SetRunningMark(lvAct->topLevelItem(i), false);
-    SetRunningMark(row, true);
-    btnEditTime->setEnabled(true);
+    runningRow_ = QPersistentModelIndex(lvAct->indexFromItem(row));
     mNote->setPlainText(row->text(NoteColumn));
     SelectJustDone = true;
-    IsRunning = true;
-    StatusBar->repaint();
-    lblStartedStopped->setText(ClockText("hh:mm"));
-    lblStartStop->setText(QStringLiteral("Started at:"));
-    tmrCurrentTimeTimer();
+    Running->Start(ShownDay(), S(row->text(KeyColumn)), S(row->text(CaptionColumn)), Clock::Now());
     SetApplicationTitle(row->text(CaptionColumn));
 }
 
@@ -416,16 +447,42 @@ void TfrmTalmo::lvActClick()
 {
     QTreeWidgetItem* row = SelectedRow();
     if (!SelectJustDone && row) {
-        const bool stop = IsRowRunning(row);
-        IsRunning = !stop;
-        btnEditTime->setEnabled(!stop);
-        SetRunningMark(row, !stop);
-        lblStartedStopped->setText(ClockText("hh:mm"));
-        lblStartStop->setText(stop ? QStringLiteral("Stopped at:") : QStringLiteral("Started at:"));
-        tmrCurrentTimeTimer();
+        if (IsRowRunning(row)) {
+            Running->Stop(Clock::Now());
+        } else {
+            // The selected row of the shown day starts, whatever ran before and on whichever day.
+            if (RunningRow() && RunningRow() != row)
+                SetRunningMark(RunningRow(), false);
+            runningRow_ = QPersistentModelIndex(lvAct->indexFromItem(row));
+            Running->Start(ShownDay(), S(row->text(KeyColumn)), S(row->text(CaptionColumn)), Clock::Now());
+        }
     }
     SelectJustDone = false;
     StatusBar->repaint();
+}
+
+void TfrmTalmo::RunningStateChanged()
+{
+    const bool running = Running->IsRunning();
+    if (QTreeWidgetItem* row = RunningRow())
+        SetRunningMark(row, running);
+    btnEditTime->setEnabled(running);
+    StatusBar->repaint();
+    lblStartedStopped->setText(Q(FormatTime("hh:mm", Running->Since())));
+    lblStartStop->setText(running ? QStringLiteral("Started at:") : QStringLiteral("Stopped at:"));
+    tmrCurrentTimeTimer();
+}
+
+void TfrmTalmo::RunningTimeChanged(TDateTime time, TDateTime added)
+{
+    const QString text = DurationText(time);
+    if (Running->Day() == ShownDay()) {
+        if (QTreeWidgetItem* row = RunningRow())
+            row->setText(TimeColumn, text);
+        TotalTimeToday = added + TotalTimeToday;
+        UpdateTotalTime();
+    }
+    SetApplicationTitle(Q(Running->Description()) + QStringLiteral(" / ") + text);
 }
 
 void TfrmTalmo::StatusBarDrawPanel(QPainter& painter, int panel)
@@ -434,23 +491,13 @@ void TfrmTalmo::StatusBarDrawPanel(QPainter& painter, int panel)
         return;
     // The light fills left 2, top 3 up to (not including) right and bottom h - 2 of the bar.
     const int h = StatusBar->height();
-    painter.fillRect(QRect(2, 3, h - 4, h - 5), IsRunning ? QColor(0, 128, 0) : QColor(255, 0, 0));
+    painter.fillRect(QRect(2, 3, h - 4, h - 5), Running->IsRunning() ? QColor(0, 128, 0) : QColor(255, 0, 0));
 }
 
 void TfrmTalmo::tmrBusyTimer()
 {
-    QTreeWidgetItem* row = SelectedRow();
-    if (!row || !IsRowRunning(row))
-        return;
-    const TDateTime time = StrToTime(S(row->text(TimeColumn)));
-    const double tick = tmrBusy->Interval() / 1000.0 / 86400.0;
-    row->setText(TimeColumn, Q(TimeToStr(time + tick)));
-    TotalTimeToday = tick + TotalTimeToday;
-    UpdateTotalTime();
-    // The record receives what the row shows, in whole seconds.
-    const TDateTime shown = StrToTime(S(row->text(TimeColumn)));
-    UpdateInfo(ShownDay(), S(row->text(KeyColumn)), S(row->text(NoteColumn)), shown);
-    SetApplicationTitle(row->text(CaptionColumn) + QStringLiteral(" / ") + row->text(TimeColumn));
+    // The interval is read at every tick, so a new setting counts from the next tick on.
+    Running->Tick(tmrBusy->Interval() / 1000.0 / 86400.0);
 }
 
 void TfrmTalmo::tmrSaveDataTimer()
@@ -465,19 +512,27 @@ void TfrmTalmo::mNoteExit()
         return;
     const QString note = NoteOfMemo(mNote);
     row->setText(NoteColumn, note);
-    UpdateInfo(ShownDay(), S(row->text(KeyColumn)), S(note), StrToTime(S(row->text(TimeColumn))));
+    // The record keeps its time; the row's text stands in for a record the day does not have.
+    const std::string key = S(row->text(KeyColumn));
+    const AInfo* record = FindInfo(ShownDay(), key);
+    UpdateInfo(ShownDay(), key, S(note), record ? record->TimeSpend : StrToDuration(S(row->text(TimeColumn))));
 }
 
 void TfrmTalmo::btnEditTimeClick()
 {
-    if (!SelectedRow() || !frmEditTime)
+    // Corrects the running activity, on whichever day it runs.
+    if (!Running->IsRunning() || !frmEditTime)
         return;
-    frmEditTime->exec();
-    UpdateTotalTime();
-    QTreeWidgetItem* row = SelectedRow();
-    if (!row)
-        return;
-    UpdateInfo(ShownDay(), S(row->text(KeyColumn)), S(row->text(NoteColumn)), StrToTime(S(row->text(TimeColumn))));
+    std::optional<TDateTime> corrected;
+    {
+        // No time accumulates while the dialog is open; the timer starts a whole period anew after it.
+        tmrBusy->SetEnabled(false);
+        const auto restartTimer = qScopeGuard([this] { tmrBusy->SetEnabled(true); });
+        corrected = frmEditTime->Execute(Q(Running->Description()), Running->Time());
+    }
+    if (corrected)
+        Running->SetTime(*corrected);
+    // The file is written even when nothing changed, as after every use of the dialog.
     SaveInfo();
 }
 
@@ -512,21 +567,9 @@ void TfrmTalmo::actStartStopExecute()
 
 void TfrmTalmo::actStopTimingExecute()
 {
-    QTreeWidgetItem* running = nullptr;
-    for (int i = 0; i < lvAct->topLevelItemCount() && !running; ++i)
-        if (IsRowRunning(lvAct->topLevelItem(i)))
-            running = lvAct->topLevelItem(i);
-    if (!running && !IsRunning)
-        return;
-    if (running)
-        SetRunningMark(running, false);
-    IsRunning = false;
+    // Stops the running activity, on whichever day it runs; its row loses the mark through the state change.
     SelectJustDone = false;
-    btnEditTime->setEnabled(false);
-    lblStartedStopped->setText(ClockText("hh:mm"));
-    lblStartStop->setText(QStringLiteral("Stopped at:"));
-    tmrCurrentTimeTimer();
-    StatusBar->repaint();
+    Running->Stop(Clock::Now());
 }
 
 bool TfrmTalmo::IsRowRunning(QTreeWidgetItem* row) const

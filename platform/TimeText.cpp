@@ -1,6 +1,8 @@
 #include "platform/TimeText.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -74,7 +76,7 @@ std::string TwoDigits(int value)
     return std::string{static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
 }
 
-std::string Digits(int value, int minimumWidth)
+std::string Digits(int64_t value, int minimumWidth)
 {
     std::string text = IntToStr(value < 0 ? -value : value);
     if (text.size() < static_cast<size_t>(minimumWidth))
@@ -107,15 +109,50 @@ bool HasAmPmMarker(const std::string& pattern)
     return false;
 }
 
-// One formatter for dates and times; "m" means the month in a date pattern and the minutes in a time pattern.
-std::string FormatPattern(const std::string& pattern, TDateTime value, bool mMeansMinutes)
+// The first run of a field letter outside quoted text, or 0 when the pattern has none.
+size_t FieldRunLength(const std::string& pattern, char field)
+{
+    char quote = 0;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (quote) {
+            if (pattern[i] == quote)
+                quote = 0;
+        } else if (pattern[i] == '"' || pattern[i] == '\'') {
+            quote = pattern[i];
+        } else if (StartsWithIgnoringCase(std::string_view(pattern).substr(i), "ampm")) {
+            i += 3;
+        } else if (LowerAscii(pattern[i]) == field) {
+            return RunLength(pattern, i, 2);
+        }
+    }
+    return 0;
+}
+
+enum class Value
+{
+    Date,     // "m" is the month
+    Time,     // the time of day; "m" is the minutes
+    Duration, // hours counted on past 24, no AM/PM marker
+};
+
+// One formatter for dates, times and durations.
+std::string FormatPattern(const std::string& pattern, TDateTime value, Value kind)
 {
     const FormatSettings& formats = UserFormats();
+    const bool mMeansMinutes = kind != Value::Date;
+    const bool duration = kind == Value::Duration;
     const DateParts date = DecodeDate(value);
-    const TimeParts time = DecodeTime(value);
-    const bool twelveHour = HasAmPmMarker(pattern);
+    TimeParts time = DecodeTime(value);
+    int64_t hours = time.hour;
+    if (duration) {
+        const int64_t ms = std::llround(std::fabs(value) * 86400000.0);
+        hours = ms / 3600000;
+        time.minute = static_cast<int>(ms / 60000 % 60);
+        time.second = static_cast<int>(ms / 1000 % 60);
+    }
+    const bool twelveHour = !duration && HasAmPmMarker(pattern);
 
-    std::string text;
+    std::string text = duration && value < 0 ? "-" : "";
     size_t i = 0;
     while (i < pattern.size()) {
         const char c = pattern[i];
@@ -127,7 +164,8 @@ std::string FormatPattern(const std::string& pattern, TDateTime value, bool mMea
             continue;
         }
         if (StartsWithIgnoringCase(std::string_view(pattern).substr(i), "ampm")) {
-            text += time.hour < 12 ? formats.TimeAMString : formats.TimePMString;
+            if (!duration)
+                text += time.hour < 12 ? formats.TimeAMString : formats.TimePMString;
             i += 4;
             continue;
         }
@@ -163,6 +201,8 @@ std::string FormatPattern(const std::string& pattern, TDateTime value, bool mMea
         }
         if (letter == 'y')
             text += run <= 2 ? TwoDigits(date.year % 100) : Digits(date.year, 4);
+        else if (letter == 'h' && duration)
+            text += Digits(hours, padded ? 2 : 1);
         else
             text += padded ? TwoDigits(number) : IntToStr(number);
         i += run;
@@ -192,14 +232,15 @@ Marker ReadMarker(std::string_view& text)
     return Marker::None;
 }
 
-bool ReadTime(std::string_view text, TDateTime& value)
+// A time of day, or with `duration` hours past 23 and no AM/PM marker.
+bool ReadTime(std::string_view text, TDateTime& value, bool duration)
 {
     const FormatSettings& formats = UserFormats();
     const std::string_view timeSeparator(&formats.TimeSeparator, 1);
     const std::string_view decimalSeparator(&formats.DecimalSeparator, 1);
 
     SkipBlanks(text);
-    Marker marker = ReadMarker(text);
+    Marker marker = duration ? Marker::None : ReadMarker(text);
     int hours = 0, minutes = 0, seconds = 0, milliseconds = 0;
     SkipBlanks(text);
     if (!ReadNumber(text, hours))
@@ -220,13 +261,19 @@ bool ReadTime(std::string_view text, TDateTime& value)
         }
     }
     SkipBlanks(text);
-    if (marker == Marker::None) {
+    if (marker == Marker::None && !duration) {
         marker = ReadMarker(text);
         SkipBlanks(text);
     }
     if (!text.empty())
         return false;
 
+    if (duration) {
+        if (minutes > 59 || seconds > 59 || milliseconds > 999)
+            return false;
+        value = (int64_t(hours) * 3600000 + minutes * 60000 + seconds * 1000 + milliseconds) / 86400000.0;
+        return true;
+    }
     if (marker == Marker::None) {
         if (hours > 23)
             return false;
@@ -349,12 +396,34 @@ bool ReadDate(std::string_view text, TDateTime& value)
 
 std::string FormatDate(const std::string& pattern, TDateTime value)
 {
-    return FormatPattern(pattern, value, false);
+    return FormatPattern(pattern, value, Value::Date);
 }
 
 std::string FormatTime(const std::string& pattern, TDateTime value)
 {
-    return FormatPattern(pattern, value, true);
+    return FormatPattern(pattern, value, Value::Time);
+}
+
+std::string FormatDuration(const std::string& pattern, TDateTime value)
+{
+    return FormatPattern(pattern, value, Value::Duration);
+}
+
+std::string DurationPattern()
+{
+    // A 24-hour format with seconds already reads as a duration once its hours may pass 23. A 12-hour one only
+    // lends its separator: its hours pad like a clock's, which a duration does not.
+    const std::string& longTime = UserFormats().LongTimeFormat;
+    const size_t hourDigits = FieldRunLength(longTime, 'h');
+    const bool twelveHour = HasAmPmMarker(longTime);
+    if (!twelveHour && hourDigits > 0 && FieldRunLength(longTime, 's') > 0)
+        return longTime;
+    return !twelveHour && hourDigits >= 2 ? "hh:mm:ss" : "h:mm:ss";
+}
+
+std::string DurationToStr(TDateTime value)
+{
+    return FormatDuration(DurationPattern(), value);
 }
 
 std::string TimeToStr(TDateTime value)
@@ -377,7 +446,20 @@ TDateTime StrToTime(const std::string& text)
 
 bool TryStrToTime(const std::string& text, TDateTime& value)
 {
-    return ReadTime(text, value);
+    return ReadTime(text, value, false);
+}
+
+TDateTime StrToDuration(const std::string& text)
+{
+    TDateTime value = 0;
+    if (!TryStrToDuration(text, value))
+        throw EConvertError("'" + text + "' is not a valid time");
+    return value;
+}
+
+bool TryStrToDuration(const std::string& text, TDateTime& value)
+{
+    return ReadTime(text, value, true);
 }
 
 TDateTime StrToDate(const std::string& text)

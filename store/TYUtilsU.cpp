@@ -308,6 +308,14 @@ std::string GetActDescription(const std::string& actNum)
     return UnknownActivityText;
 }
 
+const AInfo* FindInfo(int32_t day, const std::string& actNum)
+{
+    for (const std::size_t index : InfoList.IndicesOfDay(day))
+        if (InfoList[index].ActNum == actNum)
+            return &InfoList[index];
+    return nullptr;
+}
+
 void UpdateInfo(int32_t day, const std::string& actNum, const std::string& note, double timeSpend)
 {
     for (const std::size_t index : InfoList.IndicesOfDay(day))

@@ -26,6 +26,9 @@ void SplitFields(std::string_view text, char separator, std::vector<std::string>
 // The description of the first catalogue entry whose key equals the given one exactly, or UnknownActivityText.
 std::string GetActDescription(const std::string& actNum);
 
+// The first record of that day and key, or nullptr. Valid until the list changes.
+const AInfo* FindInfo(int32_t day, const std::string& actNum);
+
 // Sets time and note of every record of that day and key; adds nothing when none matches.
 void UpdateInfo(int32_t day, const std::string& actNum, const std::string& note, double timeSpend);
 

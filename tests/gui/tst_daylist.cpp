@@ -10,6 +10,7 @@
 
 #include "forms/ApplicationTitle.h"
 #include "forms/Forms.h"
+#include "forms/RunningActivity.h"
 #include "forms/TTimer.h"
 #include "forms/TYu.h"
 #include "support/ModalHelper.h"
@@ -54,9 +55,9 @@ private slots:
             << std::vector<DayRecord>{{"Mail", 600}, {"Gone", 60, "", TestToday, false}}
             << QStringList{"<Unknown (probably deleted) activity>", "Mail"} << QStringList{"0:01:00", "0:10:00"}
             << "00:11:00";
-        QTest::newRow("25 hours show as one")
+        QTest::newRow("25 hours show whole")
             << std::vector<DayRecord>{{"Build", 20 * 3600}, {"Test", 5 * 3600}} << QStringList{"Build", "Test"}
-            << QStringList{"20:00:00", "5:00:00"} << "01:00:00";
+            << QStringList{"20:00:00", "5:00:00"} << "25:00:00";
     }
 
     void showsTheRecordsOfTheDayAndTheirTotal()
@@ -139,8 +140,8 @@ private slots:
         QTreeWidgetItem row2({"a", "a", "a", "a"});
         row1.setText(column, key1);
         row2.setText(column, key2);
-        SortColumn = column;
-        SortAscending = ascending;
+        frmTalmo->SortColumn = column;
+        frmTalmo->SortAscending = ascending;
         const int result = frmTalmo->lvActCompare(&row1, &row2);
         QCOMPARE((result > 0) - (result < 0), expectedSign);
     }
@@ -193,7 +194,7 @@ private slots:
         QCOMPARE(ApplicationTitle(), title);
         QCOMPARE(frmTalmo->lblStartStop->text(), QStringLiteral("Started at:"));
         QVERIFY(frmTalmo->btnEditTime->isEnabled());
-        QVERIFY(IsRunning);
+        QVERIFY(frmTalmo->Running->IsRunning());
 
         ClickHeader(1);
         QCOMPARE(Captions(), (QStringList{"Build", "Call", "Admin"}));

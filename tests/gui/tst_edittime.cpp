@@ -85,7 +85,7 @@ private slots:
 
         const QString illegal = QStringLiteral("Illegal time entered, retry!");
         QTest::newRow("a blank first hour digit") << " 13000" << Finish::Save << ""
-                                                  << " 1:30:00" << 5400 << "01:50:00";
+                                                  << "1:30:00" << 5400 << "01:50:00";
         QTest::newRow("two hour digits") << "230000" << Finish::Save << ""
                                          << "23:00:00" << 82800 << "23:20:00";
         QTest::newRow("24:00:00 refused") << "240000" << Finish::Save << illegal << "0:10:00" << 600 << "00:30:00";
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(mail->text(1), rowTime);
         QCOMPARE(RecordSeconds(TestToday, KeyOf(records, "Mail")), double(recordSeconds));
         QCOMPARE(frmTalmo->lblTotalTimeToday->text(), total);
-        QCOMPARE(qRound(TotalTimeToday * 86400), recordSeconds + 1200);
+        QCOMPARE(qRound(frmTalmo->TotalTimeToday * 86400), recordSeconds + 1200);
         // The file is rewritten at once, with the unchanged time when nothing was saved.
         QVERIFY(env->ReadFile("TYUSER.DAT").find("|K1|" + FloatToStr(recordSeconds / 86400.0, '.') + "|") !=
                 std::string::npos);
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(frmTalmo->tmrBusy->RemainingTime() > frmTalmo->tmrBusy->Interval() - 2000);
     }
 
-    void theNextTickWritesTheCorrectionInTheLongTimeFormat()
+    void theNextTickCountsOnFromTheCorrection()
     {
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
@@ -177,7 +177,7 @@ private slots:
             ClickButton(modal, QStringLiteral("Save time"));
         });
         QTest::mouseClick(frmTalmo->btnEditTime, Qt::LeftButton);
-        QCOMPARE(mail->text(1), QStringLiteral(" 1:30:00"));
+        QCOMPARE(mail->text(1), QStringLiteral("1:30:00"));
 
         frmTalmo->tmrBusy->Fire();
 
@@ -185,19 +185,29 @@ private slots:
         QCOMPARE(frmTalmo->lblTotalTimeToday->text(), QStringLiteral("01:30:10"));
     }
 
-    void withoutASelectedRowTheButtonDoesNothing()
+    void whileAnotherDayIsShownTheButtonCorrectsTheRunningActivity()
     {
-        WriteDayFiles(*env, {{"Mail", 600}, {"Phone", 60, "", TestToday - 1}});
+        const std::vector<DayRecord> records{{"Mail", 600}, {"Phone", 60, "", TestToday - 1}};
+        WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
         ClickRow(RowOf("Mail"));
         frmTalmo->calAct->setDate(frmTalmo->calAct->date().addDays(-1));
         QVERIFY(frmTalmo->btnEditTime->isEnabled());
 
-        ModalHelper dialog(CloseModal, 2000);
+        QString caption;
+        ModalHelper dialog([&](QWidget* modal) {
+            caption = frmEditTime->lblSelectedAct->text();
+            TypeIntoField(" 13000");
+            ClickButton(modal, QStringLiteral("Save time"));
+        });
         QTest::mouseClick(frmTalmo->btnEditTime, Qt::LeftButton);
 
-        QVERIFY(!dialog.Ran());
-        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), QStringLiteral("00:01:00"));
+        QVERIFY(dialog.Ran());
+        QCOMPARE(caption, QStringLiteral("Mail"));
+        QCOMPARE(RecordSeconds(TestToday, KeyOf(records, "Mail")), 5400.0);
+        QCOMPARE(RecordSeconds(TestToday - 1, KeyOf(records, "Phone")), 60.0);
+        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), QStringLiteral("00:01:00")); // the shown day's
+        QCOMPARE(RowOf("Phone")->text(1), QStringLiteral("0:01:00"));
     }
 };
 

@@ -108,7 +108,7 @@ private slots:
         for (const auto& [what, value] : expected)
             QCOMPARE(Observe(QLatin1String(what)), value);
         QCOMPARE(TfrmTalmo::PickerValue(frmTalmo->calAct), Clock::Now());
-        QCOMPARE(LastSortColumn, -1);
+        QCOMPARE(frmTalmo->LastSortColumn, -1);
         QCOMPARE(frmTalmo->tmrCurrentTime->Interval(), 45000);
         QVERIFY(!env->Exists("TY.ini"));
     }

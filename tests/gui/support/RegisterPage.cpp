@@ -37,12 +37,6 @@ std::string KeyOf(const std::vector<DayRecord>& records, const std::string& desc
 
 void ResetRegisterState()
 {
-    TotalTimeToday = 0;
-    SortColumn = 0;
-    LastSortColumn = -1;
-    SortAscending = true;
-    IsRunning = false;
-    SelectJustDone = false;
     SetApplicationTitle(QStringLiteral("Tallymar"));
 }
 

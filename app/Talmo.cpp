@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 
 #include "forms/ApplicationTitle.h"
 #include "forms/ErrorBox.h"
@@ -17,7 +18,12 @@ int Talmo(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallymar"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
-    QApplication::setDesktopFileName(QStringLiteral("tallymar"));
+    // The desktop finds the menu entry, and with it the icon, by this name.
+    QApplication::setDesktopFileName(QStringLiteral("org.tallymar.Tallymar"));
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     SetApplicationTitle(QStringLiteral("Tallymar"));
 
     QCommandLineParser commandLine;

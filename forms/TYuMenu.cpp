@@ -30,6 +30,17 @@ void FollowUndoText(QAction* action, QUndoStack* stack, bool undo)
     update();
 }
 
+// The desktop's own keys for a command, led by the one the program documents, which some desktops lack (a generic
+// desktop has no Quit key, and binds Redo to Ctrl+Y only).
+QList<QKeySequence> StandardKeys(QKeySequence::StandardKey command, const QKeySequence& documented)
+{
+    QList<QKeySequence> keys{documented};
+    for (const QKeySequence& key : QKeySequence::keyBindings(command))
+        if (!keys.contains(key))
+            keys << key;
+    return keys;
+}
+
 } // namespace
 
 void TfrmTalmo::BuildMenuBar()
@@ -45,14 +56,14 @@ void TfrmTalmo::BuildMenuBar()
 
     actSaveDescriptions =
         newAction("actSaveDescriptions", QStringLiteral("&Save descriptions"), [this] { actSaveDesc->trigger(); });
-    actSaveDescriptions->setShortcut(QKeySequence::Save);
+    actSaveDescriptions->setShortcuts(StandardKeys(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
     actQuit = newAction("actQuit", QStringLiteral("&Quit"), [this] { close(); });
-    actQuit->setShortcut(QKeySequence::Quit);
+    actQuit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     actQuit->setMenuRole(QAction::QuitRole);
 
     actNewActivity =
         newAction("actNewActivity", QStringLiteral("&New activity\u2026"), [this] { actAddActDesc->trigger(); });
-    actNewActivity->setShortcut(QKeySequence::New);
+    actNewActivity->setShortcuts(StandardKeys(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)));
     // Space and Enter belong to the day list: elsewhere they press buttons, tick boxes and type blanks.
     actStartStop = newAction("actStartStop", QStringLiteral("&Start/stop the selected activity"),
                              [this] { actStartStopExecute(); });
@@ -84,10 +95,10 @@ void TfrmTalmo::BuildMenuBar()
     followPage();
 
     actUndo = newAction("actUndo", QStringLiteral("&Undo"), [this] { UndoStack->undo(); });
-    actUndo->setShortcuts(QKeySequence::Undo);
+    actUndo->setShortcuts(StandardKeys(QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)));
     FollowUndoText(actUndo, UndoStack, true);
     actRedo = newAction("actRedo", QStringLiteral("&Redo"), [this] { UndoStack->redo(); });
-    actRedo->setShortcuts(QKeySequence::Redo);
+    actRedo->setShortcuts(StandardKeys(QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
     FollowUndoText(actRedo, UndoStack, false);
 
     actCreateReport =
@@ -96,7 +107,7 @@ void TfrmTalmo::BuildMenuBar()
 
     actKeyboardShortcuts =
         newAction("actKeyboardShortcuts", QStringLiteral("&Keyboard shortcuts"), [this] { ShowKeyboardShortcuts(); });
-    actKeyboardShortcuts->setShortcut(QKeySequence::HelpContents);
+    actKeyboardShortcuts->setShortcuts(StandardKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
     actAbout = newAction("actAbout", QStringLiteral("&About"), [this] { pgcntrlTY->setCurrentWidget(tbshtSettings); });
     actAbout->setMenuRole(QAction::AboutRole);
 

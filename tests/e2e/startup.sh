@@ -63,14 +63,12 @@ is_main_window() {
 mkdir "$work/bin" "$work/data"
 cp "$program" "$work/bin/tallymar"
 
-for number in $(seq 90 199); do
-    if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
-        break
-    fi
-done
-export DISPLAY=":$number"
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display itself, as a number chosen here could be taken by another test meanwhile; it
+# does not reset when its first client (the probe below) leaves, which would refuse the next one for a moment.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
+poll 20 test -s "$work/display" || fail "the X server did not start"
+export DISPLAY=":$(cat "$work/display")"
 poll 20 xdpyinfo || fail "the X server did not start"
 openbox >/dev/null 2>&1 &
 pids+=($!)

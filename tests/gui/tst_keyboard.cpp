@@ -1,0 +1,405 @@
+// The program worked from the keyboard alone: the menu bar and its shortcuts, the focus in the add-activity dialog,
+// Tab through the pages, Alt+letter for labelled fields, the question before a deletion, the question at close for
+// unsaved descriptions, and the hints an empty program shows.
+#include <QtTest>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <memory>
+
+#include "forms/Forms.h"
+#include "forms/TDayListView.h"
+#include "forms/TYu.h"
+#include "store/TYUtilsU.h"
+#include "support/MainWindow.h"
+#include "support/ModalHelper.h"
+#include "support/RegisterPage.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+// A key as the user presses it: it goes to the widget that has the focus.
+// Keys go where the user's keys go: to the focus of the window in front, a dialog while one is open.
+QWidget* KeyTarget()
+{
+    QWidget* window = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : frmTalmo;
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            qWarning("KeyTarget: the window did not become active");
+    }
+    // Right after a window comes to the front the application's focus may still name the one behind it.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == window)
+        return focus;
+    return window->focusWidget() ? window->focusWidget() : window;
+}
+
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(KeyTarget(), key, modifiers);
+}
+
+// Each character goes where the focus is by then, as typing does: the first one may open an editor.
+void Type(const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(KeyTarget(), c.toLatin1());
+}
+
+QWidget* Focus()
+{
+    return QApplication::focusWidget();
+}
+
+QStringList GridRows()
+{
+    QStringList rows;
+    const QTableWidget* grid = frmTalmo->strgrdActDesc;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        rows << grid->item(row, 1)->text();
+    return rows;
+}
+
+QMessageBox* Box(QWidget* modal)
+{
+    return qobject_cast<QMessageBox*>(modal);
+}
+
+const std::string Catalogue = "K1|Alpha|\r\nK2|Beta|\r\nK3|Gamma|\r\n";
+// Beta has time on two days, Alpha on none.
+const std::string Records = "37999|K2|0.01|old|\r\n38000|K1|0|a|\r\n38000|K2|0.02|b|\r\n38000|K3|0.03|c|\r\n";
+
+} // namespace
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+
+    void StartOnActivities(const std::string& settings = {})
+    {
+        env->WriteFile("TYDESC.DAT", Catalogue);
+        env->WriteFile("TYUSER.DAT", Records);
+        if (!settings.empty())
+            env->WriteFile("TY.ini", settings);
+        QVERIFY(StartMainWindow(&TfrmTalmo::tbshtActivities));
+        frmTalmo->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frmTalmo));
+        frmTalmo->strgrdActDesc->setFocus();
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        ResetRegisterState();
+    }
+    void cleanup()
+    {
+        DestroyForms();
+        env.reset();
+        QVERIFY(NoWindowVisible());
+    }
+
+    void everyMenuCommandHasItsShortcut_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("save descriptions") << "&File"
+                                           << "actSaveDescriptions"
+                                           << "Ctrl+S";
+        QTest::newRow("quit") << "&File"
+                              << "actQuit"
+                              << "Ctrl+Q";
+        QTest::newRow("new activity") << "&Activity"
+                                      << "actNewActivity"
+                                      << "Ctrl+N";
+        QTest::newRow("start/stop") << "&Activity"
+                                    << "actStartStop"
+                                    << "Space";
+        QTest::newRow("stop timing") << "&Activity"
+                                     << "actStopTiming"
+                                     << "Esc";
+        QTest::newRow("correct time") << "&Activity"
+                                      << "actCorrectTime"
+                                      << "Ctrl+E";
+        QTest::newRow("delete activity") << "&Activity"
+                                         << "actDeleteActivity"
+                                         << "Del";
+        QTest::newRow("undo") << "&Edit"
+                              << "actUndo"
+                              << "Ctrl+Z";
+        QTest::newRow("redo") << "&Edit"
+                              << "actRedo"
+                              << "Ctrl+Shift+Z";
+        QTest::newRow("create report") << "&Report"
+                                       << "actCreateReport"
+                                       << "Ctrl+R";
+        QTest::newRow("keyboard shortcuts") << "&Help"
+                                            << "actKeyboardShortcuts"
+                                            << "F1";
+        QTest::newRow("about") << "&Help"
+                               << "actAbout"
+                               << "";
+    }
+
+    void everyMenuCommandHasItsShortcut()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, action);
+        QFETCH(QString, keys);
+        QVERIFY(StartMainWindow());
+        QMenu* found = nullptr;
+        for (QAction* item : frmTalmo->menuBar()->actions())
+            if (item->text() == menu)
+                found = item->menu();
+        QVERIFY(found);
+        auto* command = frmTalmo->findChild<QAction*>(action);
+        QVERIFY(command);
+        QVERIFY(found->actions().contains(command));
+        // The documented key comes first; the desktop may add its own after it.
+        QCOMPARE(command->shortcut().toString(QKeySequence::PortableText), keys);
+        if (action == QLatin1String("actStartStop"))
+            QCOMPARE(command->shortcuts(), (QList<QKeySequence>{Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}));
+        QVERIFY(command->text().contains(QLatin1Char('&')));
+    }
+
+    void newActivityOpensWithTheFocusInItsFieldEveryTime()
+    {
+        WriteDayFiles(*env, {{"Mail", 600}});
+        QVERIFY(StartRegisterPage());
+        for (const QString& description : {QStringLiteral("Phone"), QStringLiteral("Review")}) {
+            QString focused;
+            ModalHelper helper([&](QWidget* dialog) {
+                QVERIFY(QTest::qWaitForWindowActive(dialog));
+                focused = Focus() ? Focus()->objectName() : QString();
+                Type(description); // the last text is selected: typing replaces it
+                Press(Qt::Key_Return);
+                QVERIFY(!dialog->isVisible());
+            });
+            Press(Qt::Key_N, Qt::ControlModifier);
+            QVERIFY(helper.Ran());
+            QCOMPARE(focused, QStringLiteral("edtNewActDesc"));
+            QCOMPARE(QString::fromStdString(ActDescList.back().Description), description);
+        }
+        QCOMPARE(ActDescList.size(), 3u);
+        QVERIFY(RowOf("Review"));
+    }
+
+    void tabMovesThroughTheRegisterPage()
+    {
+        WriteDayFiles(*env, {{"Mail", 600}});
+        QVERIFY(StartRegisterPage());
+        frmTalmo->calAct->setFocus();
+        // The date picker is one stop; the edit button is skipped while nothing runs.
+        Press(Qt::Key_Tab);
+        QCOMPARE(Focus(), frmTalmo->lvAct);
+        Press(Qt::Key_Tab);
+        QCOMPARE(Focus(), frmTalmo->mNote);
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(Focus(), frmTalmo->lvAct);
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(Focus(), frmTalmo->calAct);
+
+        Press(Qt::Key_Tab);
+        Press(Qt::Key_Space); // selects the row, which starts it
+        QVERIFY(frmTalmo->btnEditTime->isEnabled());
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(Focus(), frmTalmo->btnEditTime);
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(Focus(), frmTalmo->calAct);
+    }
+
+    void tabLeavesTheNoteBoxAndCtrlTabTypesATab()
+    {
+        WriteDayFiles(*env, {{"Mail", 600}});
+        const std::string key = "K1";
+        QVERIFY(StartRegisterPage());
+        frmTalmo->lvAct->setFocus();
+        Press(Qt::Key_Space);
+        Press(Qt::Key_Tab);
+        QCOMPARE(Focus(), frmTalmo->mNote);
+        Type(QStringLiteral("call"));
+        Press(Qt::Key_Tab, Qt::ControlModifier);
+        Type(QStringLiteral("Ann"));
+        Press(Qt::Key_Tab);
+        QVERIFY(Focus() != frmTalmo->mNote);
+        // Leaving the box took the note over.
+        QCOMPARE(RecordNote(TestToday, key), std::string("call\tAnn"));
+    }
+
+    void altLetterReachesALabelledField_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("day picker") << int(Qt::Key_S) << "calAct";
+        QTest::newRow("note") << int(Qt::Key_N) << "mNote";
+    }
+
+    void altLetterReachesALabelledField()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, field);
+        WriteDayFiles(*env, {{"Mail", 600}});
+        QVERIFY(StartRegisterPage());
+        frmTalmo->lvAct->setFocus();
+        Press(Qt::Key(key), Qt::AltModifier);
+        QVERIFY(Focus());
+        QCOMPARE(Focus()->objectName(), field);
+    }
+
+    void deletingAsksFirst_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("time on two days, kept") << 1 << "Delete the activity \u201cBeta\u201d and its time on 2 days?"
+                                                << false << QStringList{"Alpha", "Beta", "Gamma"};
+        QTest::newRow("time on one day, deleted") << 2 << "Delete the activity \u201cGamma\u201d and its time on 1 day?"
+                                                  << true << QStringList{"Alpha", "Beta"};
+        QTest::newRow("no time, deleted")
+            << 0 << "Delete the activity \u201cAlpha\u201d?" << true << QStringList{"Beta", "Gamma"};
+    }
+
+    void deletingAsksFirst()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, question);
+        QFETCH(bool, yes);
+        QFETCH(QStringList, rows);
+        StartOnActivities();
+        frmTalmo->strgrdActDesc->setCurrentCell(row, 1);
+        ModalHelper answer([&](QWidget*) { Press(yes ? Qt::Key_Y : Qt::Key_N); });
+        Press(Qt::Key_Delete);
+        QVERIFY(answer.Ran());
+        QCOMPARE(answer.SeenText(), question);
+        QCOMPARE(GridRows(), rows);
+        // The grid alone changed: the catalogue and its file wait for "Save descriptions".
+        QCOMPARE(ActDescList.size(), 3u);
+        QCOMPARE(env->ReadFile("TYDESC.DAT"), Catalogue);
+    }
+
+    void dontAskAgainIsKept()
+    {
+        StartOnActivities();
+        QVERIFY(frmTalmo->chkbxConfirmDelete->isChecked());
+        ModalHelper answer([](QWidget* modal) {
+            Box(modal)->checkBox()->setChecked(true);
+            ClickButton(modal, QStringLiteral("Yes"));
+        });
+        Press(Qt::Key_Delete);
+        QVERIFY(answer.Ran());
+        QVERIFY(!frmTalmo->chkbxConfirmDelete->isChecked());
+        QVERIFY(env->ReadFile("TY.ini").find("ConfirmDeleteActivity=0") != std::string::npos);
+
+        ModalHelper none([](QWidget* modal) { CloseModal(modal); }, 2000);
+        Press(Qt::Key_Delete);
+        QVERIFY(!none.Ran());
+        QCOMPARE(GridRows(), QStringList{"Gamma"});
+    }
+
+    void theDeleteKeyDeletesOnlyOnTheActivitiesPage()
+    {
+        StartOnActivities("[Settings]\r\nConfirmDeleteActivity=0\r\n");
+        frmTalmo->pgcntrlTY->setCurrentWidget(frmTalmo->tbshtRegister);
+        frmTalmo->lvAct->setFocus();
+        Press(Qt::Key_Delete);
+        QCOMPARE(GridRows().size(), 3);
+        QVERIFY(!frmTalmo->actDeleteActivity->isEnabled());
+        // Editing a description, Del deletes a character.
+        frmTalmo->pgcntrlTY->setCurrentWidget(frmTalmo->tbshtActivities);
+        QTableWidget* grid = frmTalmo->strgrdActDesc;
+        grid->setFocus();
+        grid->setCurrentCell(0, 1);
+        Press(Qt::Key_F2);
+        auto* editor = grid->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->setCursorPosition(0);
+        Press(Qt::Key_Delete);
+        Press(Qt::Key_Return);
+        QCOMPARE(GridRows(), (QStringList{"lpha", "Beta", "Gamma"}));
+    }
+
+    void closingWithUnsavedDescriptionsAsks_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<std::string>("catalogue");
+        QTest::newRow("save") << "Save" << true << std::string("K1|Alpha|\r\nK3|Gamma2|\r\n");
+        QTest::newRow("discard") << "Discard" << true << Catalogue;
+        QTest::newRow("cancel") << "Cancel" << false << Catalogue;
+    }
+
+    void closingWithUnsavedDescriptionsAsks()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, closed);
+        QFETCH(std::string, catalogue);
+        StartOnActivities("[Settings]\r\nConfirmDeleteActivity=0\r\n");
+        QTableWidget* grid = frmTalmo->strgrdActDesc;
+        grid->setCurrentCell(2, 1);
+        Type(QStringLiteral("Gamma2")); // typing into a cell replaces its text
+        Press(Qt::Key_Return);
+        grid->setCurrentCell(1, 1);
+        Press(Qt::Key_Delete);
+
+        ModalHelper question([&](QWidget* modal) { ClickButton(modal, answer); });
+        Press(Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(question.Ran());
+        QCOMPARE(frmTalmo->isVisible(), !closed);
+        QCOMPARE(env->ReadFile("TYDESC.DAT"), catalogue);
+        if (!closed)
+            QCOMPARE(GridRows(), (QStringList{"Alpha", "Gamma2"}));
+        frmTalmo->hide();
+    }
+
+    void closingWithNothingUnsavedDoesNotAsk()
+    {
+        StartOnActivities("[Settings]\r\nConfirmDeleteActivity=0\r\n");
+        Press(Qt::Key_Delete);
+        Press(Qt::Key_Z, Qt::ControlModifier); // taken back: nothing left to save
+        ModalHelper none([](QWidget* modal) { CloseModal(modal); }, 2000);
+        Press(Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!none.Ran());
+        QVERIFY(!frmTalmo->isVisible());
+    }
+
+    void anEmptyProgramShowsHints()
+    {
+        QVERIFY(StartRegisterPage());
+        auto* list = static_cast<TDayListView*>(frmTalmo->lvAct);
+        QCOMPARE(list->PlaceholderText(),
+                 QStringLiteral("No activities yet: press Ctrl+N or right-click here to add one"));
+        QCOMPARE(list->topLevelItemCount(), 0);
+        // Drawn by the view: the empty list looks different without it.
+        const QImage withHint = list->viewport()->grab().toImage();
+        list->SetPlaceholderText(QString());
+        QVERIFY(list->viewport()->grab().toImage() != withHint);
+        // The greeting of the note box is no text of its own.
+        QCOMPARE(frmTalmo->mNote->toPlainText(), QString());
+        QVERIFY(frmTalmo->mNote->placeholderText().startsWith(QStringLiteral("Thanks for using Tallymar!")));
+
+        ModalHelper add([](QWidget*) {
+            Type(QStringLiteral("Mail"));
+            Press(Qt::Key_Return);
+        });
+        Press(Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(add.Ran());
+        QCOMPARE(list->topLevelItemCount(), 1);
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs the built program into a staging folder as `cmake --install` does for a package, checks that every
+# file a desktop needs is in its place, and runs the desktop entry and metainfo validators on the installed files.
+# Usage: layout.sh <build folder>
+set -euo pipefail
+
+build="$1"
+stage="$(mktemp -d)"
+trap 'rm -rf "$stage"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+usr="$stage/usr"
+
+[ -x "$usr/bin/tallymar" ] || fail "the program is not installed in bin"
+entry="$usr/share/applications/org.tallymar.Tallymar.desktop"
+metainfo="$usr/share/metainfo/org.tallymar.Tallymar.metainfo.xml"
+for file in "$entry" "$metainfo" "$usr/share/icons/hicolor/scalable/apps/tallymar.svg" \
+    "$usr/share/man/man1/tallymar.1.gz" "$usr/share/doc/tallymar/copyright"; do
+    [ -s "$file" ] || fail "${file#"$stage"} is not installed"
+done
+for size in 16 24 32 48 64 128 256; do
+    icon="$usr/share/icons/hicolor/${size}x${size}/apps/tallymar.png"
+    [ -s "$icon" ] || fail "the ${size}px icon is not installed"
+    file "$icon" | grep -q "PNG image data, $size x $size" || fail "the ${size}px icon is $(file -b "$icon")"
+done
+
+desktop-file-validate "$entry" || fail "the desktop entry is not valid"
+appstreamcli validate --no-net "$metainfo" || fail "the metainfo is not valid"
+grep -qx "StartupWMClass=Tallymar" "$entry" || fail "the desktop entry does not name the window class"
+grep -q "<binary>tallymar</binary>" "$metainfo" || fail "the metainfo does not provide the program"
+
+# The manual page reads without warnings and names every option the program offers.
+manual="$(MANWIDTH=100 man --warnings -l "$usr/share/man/man1/tallymar.1.gz" 2>&1 >/dev/null)"
+[ -z "$manual" ] || fail "the manual page has warnings: $manual"
+help="$(QT_QPA_PLATFORM=offscreen "$usr/bin/tallymar" --help 2>/dev/null)"
+for option in $(grep -o -- '--[a-z][a-z-]*' <<<"$help" | sort -u); do
+    zcat "$usr/share/man/man1/tallymar.1.gz" | sed 's/\\-/-/g' | grep -q -- "$option" ||
+        fail "the manual page does not mention $option"
+done
+echo "PASS"

@@ -76,6 +76,28 @@ constexpr std::array kNotes{"call about the invoice",
                             "follow-up needed",
                             "fixed the export, checked with the accountant"};
 
+// A key as a user with short formats gets it, "d-m-yy h:mm:ss": "4-1-16 8:00:37".
+std::string ShortActivityKey(int32_t day, int secondOfDay)
+{
+    const DateParts date = DecodeDate(day);
+    std::string key;
+    AppendNumber(key, date.day, 1);
+    key += '-';
+    AppendNumber(key, date.month, 1);
+    key += '-';
+    AppendNumber(key, date.year % 100, 2);
+    key += ' ';
+    AppendNumber(key, secondOfDay / 3600, 1);
+    key += ':';
+    AppendNumber(key, secondOfDay / 60 % 60, 2);
+    key += ':';
+    AppendNumber(key, secondOfDay % 60, 2);
+    return key;
+}
+
+// The notes people really type: a word or two.
+constexpr std::array kShortNotes{"call", "on site", "invoice", "review", "sent draft", "follow-up"};
+
 std::string ActivityDescription(int index)
 {
     std::string text = kCustomers[static_cast<std::size_t>(index) % kCustomers.size()];
@@ -97,9 +119,11 @@ DataProfile ProfileNamed(const std::string& name)
         return {name, 200, 5};
     if (name == "decade")
         return {name, 40, 3653};
+    if (name == "decade-short")
+        return {name, 40, 3653, true};
     if (name == "stress")
         return {name, 200, 5000};
-    throw std::invalid_argument("unknown data profile '" + name + "' (small, decade or stress)");
+    throw std::invalid_argument("unknown data profile '" + name + "' (small, decade, decade-short or stress)");
 }
 
 int32_t LastGeneratedDay()
@@ -117,7 +141,9 @@ void GenerateRecords(const DataProfile& profile)
     for (int index = 0; index < profile.activities; ++index) {
         // Created on the days before the first record, during one morning's work: every key differs.
         const int32_t created = firstDay - 1 - index % 20;
-        ActDescList.push_back({ActivityKey(created, 8 * 3600 + index * 37), ActivityDescription(index)});
+        const int second = 8 * 3600 + index * 37;
+        ActDescList.push_back({profile.shortRecords ? ShortActivityKey(created, second) : ActivityKey(created, second),
+                               ActivityDescription(index)});
     }
 
     InfoList.Clear();
@@ -132,7 +158,9 @@ void GenerateRecords(const DataProfile& profile)
                 const int seconds = static_cast<int>(30 + sequence.Below(690)) * 10;
                 info.TimeSpend = seconds / 86400.0;
                 if (sequence.Below(5) == 0)
-                    info.Note = kNotes[sequence.Below(static_cast<uint32_t>(kNotes.size()))];
+                    info.Note = profile.shortRecords
+                                    ? kShortNotes[sequence.Below(static_cast<uint32_t>(kShortNotes.size()))]
+                                    : kNotes[sequence.Below(static_cast<uint32_t>(kNotes.size()))];
             }
             InfoList.Add(std::move(info));
         }

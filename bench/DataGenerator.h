@@ -3,6 +3,7 @@
 //
 //   "small"   200 activities,     5 days:     1,000 day records
 //   "decade"   40 activities, 3,653 days:   146,120 day records (1 January 2016 to 31 December 2025)
+//   "decade-short"  the same records with the short keys and notes of a real user's files
 //   "stress"  200 activities, 5,000 days: 1,000,000 day records
 //
 // Every activity has a record on every day, as seeding gives it when the program is started each day; about a
@@ -15,6 +16,7 @@ struct DataProfile
     std::string name;
     int activities = 0;
     int days = 0;
+    bool shortRecords = false; // keys like "4-1-16 8:00:37" and notes of a word or two
 };
 
 // One of the profiles above. Throws std::invalid_argument for any other name.

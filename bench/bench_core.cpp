@@ -1,13 +1,23 @@
 // The store and the report builder at 1,000 and at 1,000,000 day records: loading, saving through the real atomic
-// path, and building reports into a sink that keeps nothing.
+// path, and building reports into a sink that keeps nothing. The ten-year report against the one-year report is a
+// paired ratio.
+//   bench_core --data=DIR [--pairs=N] [benchmark options]
+//   bench_core --data=DIR --sample=load-1m|save-1m
+// The second form times one load, or one save after an untimed load, in this fresh process and prints its
+// nanoseconds: the measuring script pairs it with a command of the system.
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <iostream>
 #include <malloc.h>
 #include <string>
+#include <string_view>
 #include <sys/mman.h>
 
 #include "bench/BenchData.h"
 #include "bench/DataGenerator.h"
+#include "bench/DiscardingSink.h"
 #include "bench/FigureReporter.h"
+#include "bench/PairedRatio.h"
 #include "platform/DataFile.h"
 #include "platform/FormatSettings.h"
 #include "platform/Paths.h"
@@ -15,23 +25,6 @@
 #include "store/TYUtilsU.h"
 
 namespace {
-
-// Takes every line and keeps nothing, so that only the building is measured.
-class DiscardingSink : public ReportSink
-{
-public:
-    void Clear() override { lines_ = 0; }
-    void SetStyle(bool, int) override {}
-    void AddLine(const std::string& line) override
-    {
-        benchmark::DoNotOptimize(line.data());
-        ++lines_;
-    }
-    long Lines() const { return lines_; }
-
-private:
-    long lines_ = 0;
-};
 
 // A load as at start-up: into empty lists, with memory the process has not touched before.
 void Load(benchmark::State& state, const std::string& folder)
@@ -75,13 +68,19 @@ void Save(benchmark::State& state, const std::string& folder, const std::string&
         state.SkipWithError("the saved day record file differs from the loaded one");
 }
 
-void Report(benchmark::State& state, const std::string& folder, int years)
+ReportOptions ReportOfYears(int years)
 {
-    LoadDataFolder(folder);
     ReportOptions options;
     options.startDate = LastGeneratedDay() - (years == 1 ? 364 : 3652);
     options.endDate = LastGeneratedDay();
     options.roundingIndex = 2; // quarters
+    return options;
+}
+
+void Report(benchmark::State& state, const std::string& folder, int years)
+{
+    LoadDataFolder(folder);
+    const ReportOptions options = ReportOfYears(years);
     LongTimeFormatOverride reportTimes("hh:mm:ss");
     DiscardingSink sink;
     for (auto _ : state)
@@ -89,11 +88,63 @@ void Report(benchmark::State& state, const std::string& folder, int years)
     state.counters["lines"] = static_cast<double>(sink.Lines());
 }
 
+double BuildReportOnce(int years)
+{
+    const ReportOptions options = ReportOfYears(years);
+    LongTimeFormatOverride reportTimes("hh:mm:ss");
+    DiscardingSink sink;
+    return TimeNanoseconds([&] { BuildReport(options, sink); });
+}
+
+// One sample in this process, as the first thing it does: "load-1m" or "save-1m". Prints the nanoseconds.
+int RunSample(const std::string& name, const BenchFolders& folders)
+{
+    double nanoseconds = 0;
+    if (name == "load-1m") {
+        nanoseconds = TimeNanoseconds([&] { LoadDataFolder(folders.stress); });
+    } else if (name == "save-1m") {
+        LoadDataFolder(folders.stress);
+        Paths::PinDataFolder(folders.scratch);
+        nanoseconds = TimeNanoseconds([] { SaveInfo(); });
+        if (!(ReadFileContent(folders.scratch + "/TYUSER.DAT") == ReadFileContent(folders.stress + "/TYUSER.DAT"))) {
+            std::cerr << "the saved day record file differs from the loaded one\n";
+            return 1;
+        }
+    } else {
+        std::cerr << "unknown sample '" << name << "' (load-1m or save-1m)\n";
+        return 2;
+    }
+    std::printf("%.0f\n", nanoseconds);
+    return 0;
+}
+
+// The value of --sample=NAME, taken out of the arguments; empty when not given.
+std::string TakeSample(int& argc, char** argv)
+{
+    constexpr std::string_view option = "--sample=";
+    std::string sample;
+    int kept = 1;
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view argument = argv[index];
+        if (argument.substr(0, option.size()) == option)
+            sample = argument.substr(option.size());
+        else
+            argv[kept++] = argv[index];
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return sample;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const BenchFolders folders = TakeBenchFolders(argc, argv);
+    const std::string sample = TakeSample(argc, argv);
+    if (!sample.empty())
+        return RunSample(sample, folders);
+    const int pairs = PairCount(argc, argv);
     const std::pair<const char*, std::string> sizes[] = {{"1k", folders.small}, {"1m", folders.stress}};
 
     RegisterFigure("fresh-memory-100mb", FreshMemory);
@@ -107,5 +158,11 @@ int main(int argc, char** argv)
             RegisterFigure("report-" + std::to_string(years) + "y-sink-" + size,
                            [folder, years](benchmark::State& state) { Report(state, folder, years); });
 
-    return RunFigures(argc, argv) ? 0 : 1;
+    const bool measured = RunFigures(argc, argv);
+
+    LoadDataFolder(folders.stress);
+    PrintPairedRatio("report-linear",
+                     MeasurePairs([] { return BuildReportOnce(10); }, [] { return BuildReportOnce(1); }, pairs),
+                     "report-10y-sink-1m-paired", "report-1y-sink-1m-paired");
+    return measured ? 0 : 1;
 }

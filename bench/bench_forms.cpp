@@ -1,28 +1,36 @@
 // The windows' share at 1,000 and at 1,000,000 day records: one busy tick through the real row, picking a day,
-// and filling the report window's view. Runs on the offscreen platform.
+// and a report from the click on "Create report" until the program is idle again. Runs on the offscreen platform.
+// The growth of the tick and the day pick, and the report against its builder, are paired ratios.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QTimer>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "bench/BenchData.h"
 #include "bench/DataGenerator.h"
+#include "bench/DiscardingSink.h"
 #include "bench/FigureReporter.h"
+#include "bench/PairedRatio.h"
 #include "forms/Forms.h"
+#include "forms/TRadioGroup.h"
 #include "forms/TYReportU.h"
 #include "forms/TYu.h"
 #include "platform/Clock.h"
 #include "platform/FormatSettings.h"
 #include "platform/Paths.h"
 #include "report/ReportBuilder.h"
-#include "report/ReportLines.h"
 #include "store/TYUtilsU.h"
 
 namespace {
+
+using SteadyClock = std::chrono::steady_clock;
 
 BenchFolders folders;
 std::string openFolder;
@@ -46,31 +54,37 @@ TfrmTalmo& WindowsOn(const std::string& folder)
     return *frmTalmo;
 }
 
-// Any error box would wait for a click that never comes: report it and close it.
+// Any error box would wait for a click that never comes: report it and close it. Seldom, so that the watch for an
+// idle program sees the loop asleep.
 void CloseErrorBoxes()
 {
     auto* watcher = new QTimer(qApp);
     QObject::connect(watcher, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            std::cerr << "error box: " << modal->findChild<QWidget*>()->windowTitle().toStdString() << '\n';
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != frmReport) {
+            std::cerr << "error box: " << modal->windowTitle().toStdString() << '\n';
             errorBoxShown = true;
             modal->close();
         }
     });
-    watcher->start(100);
+    watcher->start(1000);
+}
+
+// Selects the first row of the last day, which starts timing it; false when that did not happen.
+bool StartTiming(TfrmTalmo& window)
+{
+    TfrmTalmo::SetPickerValue(window.calAct, LastGeneratedDay()); // shows that day's rows, when not shown yet
+    QTreeWidgetItem* row = window.lvAct->topLevelItem(0);
+    if (!row)
+        return false;
+    window.lvAct->setCurrentItem(row); // selecting a row starts timing it
+    return window.IsRowRunning(window.SelectedRow());
 }
 
 void Tick(benchmark::State& state, const std::string& folder)
 {
     TfrmTalmo& window = WindowsOn(folder);
-    TfrmTalmo::SetPickerValue(window.calAct, LastGeneratedDay()); // shows that day's rows, when not shown yet
-    QTreeWidgetItem* row = window.lvAct->topLevelItem(0);
-    if (!row) {
-        state.SkipWithError("the day list is empty");
-        return;
-    }
-    window.lvAct->setCurrentItem(row); // selecting a row starts timing it
-    if (!window.IsRowRunning(window.SelectedRow())) {
+    if (!StartTiming(window)) {
         state.SkipWithError("selecting a row did not start timing it");
         return;
     }
@@ -79,34 +93,152 @@ void Tick(benchmark::State& state, const std::string& folder)
     window.lvAct->clearSelection();
 }
 
-// Through the day picker, as the user picks a day: the list is emptied and filled with that day's rows.
+// Through the day picker, as the user picks a day: the list is emptied and filled with that day's rows. A
+// different day each time, spread over the whole file.
+void PickNextDay(TfrmTalmo& window, int days)
+{
+    static int step = 0;
+    TfrmTalmo::SetPickerValue(window.calAct, LastGeneratedDay() - ++step * 37 % days);
+}
+
 void PickDay(benchmark::State& state, const std::string& folder, int days)
 {
     TfrmTalmo& window = WindowsOn(folder);
-    int step = 0;
-    for (auto _ : state) {
-        // A different day each time, spread over the whole file.
-        TfrmTalmo::SetPickerValue(window.calAct, LastGeneratedDay() - ++step * 37 % days);
-    }
+    for (auto _ : state)
+        PickNextDay(window, days);
     state.counters["rows"] = window.lvAct->topLevelItemCount();
     if (window.lvAct->topLevelItemCount() != static_cast<int>(ActDescList.size()))
         state.SkipWithError("the day list does not hold one row per activity");
 }
 
-// What "Create report" does before the window shows: build the lines and fill the view's document with them.
-void ReportView(benchmark::State& state, const std::string& folder, int years)
+ReportOptions ReportOfYears(int years)
 {
-    WindowsOn(folder);
     ReportOptions options;
     options.startDate = LastGeneratedDay() - (years == 1 ? 364 : 3652);
     options.endDate = LastGeneratedDay();
     options.roundingIndex = 2; // quarters
+    return options;
+}
+
+// The builder alone, into a sink that keeps nothing: the denominator of the report window's cost.
+double BuildReportOnce(int years)
+{
+    const ReportOptions options = ReportOfYears(years);
     const LongTimeFormatOverride reportTimes("hh:mm:ss");
-    for (auto _ : state) {
-        ReportLines report;
-        BuildReport(options, report);
-        frmReport->ShowReport(report.Lines());
+    DiscardingSink sink;
+    return TimeNanoseconds([&] { BuildReport(options, sink); });
+}
+
+// Finds the moment the event loop went to sleep and stayed asleep for a while: the program was idle from then on.
+// The loop reports going to sleep and waking up; a timer wakes it regularly, so that a quiet loop is noticed.
+class IdleWatch
+{
+public:
+    explicit IdleWatch(std::function<void()> whenIdle) : whenIdle_(std::move(whenIdle))
+    {
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        blocking_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
+            asleepSince_ = SteadyClock::now();
+            asleep_ = true;
+        });
+        awake_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [this] { Woke(); });
+        waker_.start(kQuiet + kQuiet / 2);
     }
+    ~IdleWatch()
+    {
+        QObject::disconnect(blocking_);
+        QObject::disconnect(awake_);
+    }
+    SteadyClock::time_point IdleSince() const { return idleSince_; }
+
+private:
+    // Longer than any pause of a program at work, shorter than the waking timer's period.
+    static constexpr std::chrono::milliseconds kQuiet{150};
+
+    void Woke()
+    {
+        if (asleep_ && !found_ && SteadyClock::now() - asleepSince_ >= kQuiet) {
+            found_ = true;
+            idleSince_ = asleepSince_;
+            whenIdle_();
+        }
+        asleep_ = false;
+    }
+
+    std::function<void()> whenIdle_;
+    QMetaObject::Connection blocking_;
+    QMetaObject::Connection awake_;
+    QTimer waker_;
+    bool asleep_ = false;
+    bool found_ = false;
+    SteadyClock::time_point asleepSince_;
+    SteadyClock::time_point idleSince_;
+};
+
+// A click on "Create report" until the program is idle with the report window open: the settings written, the
+// report built and shown, and whatever the window does after it appears. Then the window is closed.
+double ReportClickToIdle(int years)
+{
+    TfrmTalmo& window = WindowsOn(folders.stress);
+    const ReportOptions options = ReportOfYears(years);
+    TfrmTalmo::SetPickerValue(window.calReportStart, options.startDate);
+    TfrmTalmo::SetPickerValue(window.calReportEnd, options.endDate);
+    window.rdgrpRounding->SetItemIndex(options.roundingIndex);
+    window.chkbxDisplayTimeSpend->setChecked(options.onlyWithTimeSpend);
+    window.chkbxNotes->setChecked(options.includeNotes);
+
+    SteadyClock::time_point start;
+    bool watching = false;
+    std::unique_ptr<IdleWatch> watch;
+    // Starts watching once the window is up; until then the click runs without a return to the event loop.
+    QTimer::singleShot(0, frmReport, [&] {
+        watching = true;
+        watch = std::make_unique<IdleWatch>([] { frmReport->close(); });
+    });
+    start = SteadyClock::now();
+    window.btnReportRefreshClick();
+    if (!watching || !watch) {
+        std::cerr << "the report window did not open\n";
+        errorBoxShown = true;
+        return 1;
+    }
+    const double elapsed = std::chrono::duration<double, std::nano>(watch->IdleSince() - start).count();
+    watch.reset();
+    return elapsed;
+}
+
+// Tick and day pick at both sizes, in interleaved pairs: the 1,000,000-record windows, then the 1,000-record ones.
+void MeasureGrowth(int pairs)
+{
+    PairedRatio tick;
+    PairedRatio pickDay;
+    const int bigDays = ProfileNamed("stress").days;
+    const int smallDays = ProfileNamed("small").days;
+    for (int pair = 0; pair < pairs; ++pair) {
+        double tickTimes[2];
+        double pickTimes[2];
+        const std::pair<const std::string*, int> sides[2] = {{&folders.stress, bigDays}, {&folders.small, smallDays}};
+        for (int side = 0; side < 2; ++side) {
+            TfrmTalmo& window = WindowsOn(*sides[side].first);
+            if (!StartTiming(window)) {
+                std::cerr << "selecting a row did not start timing it\n";
+                errorBoxShown = true;
+                return;
+            }
+            tickTimes[side] = TimePerCall(side ? "tick-1k" : "tick-1m", [&] { window.tmrBusyTimer(); });
+            window.lvAct->clearSelection();
+            const int days = sides[side].second;
+            pickTimes[side] = TimePerCall(side ? "pickday-1k" : "pickday-1m", [&] { PickNextDay(window, days); });
+        }
+        tick.numerators.push_back(tickTimes[0]);
+        tick.denominators.push_back(tickTimes[1]);
+        tick.ratios.push_back(tickTimes[0] / tickTimes[1]);
+        pickDay.numerators.push_back(pickTimes[0]);
+        pickDay.denominators.push_back(pickTimes[1]);
+        pickDay.ratios.push_back(pickTimes[0] / pickTimes[1]);
+    }
+    PrintPairedRatio("tick-growth", tick, "tick-1m-paired", "tick-1k-paired");
+    PrintPairedRatio("pickday-growth", pickDay, "pickday-1m-paired", "pickday-1k-paired");
 }
 
 } // namespace
@@ -115,7 +247,10 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The plain event loop, which reports every time it goes to sleep and wakes.
+    qputenv("QT_NO_GLIB", "1");
     folders = TakeBenchFolders(argc, argv);
+    const int pairs = PairCount(argc, argv);
     QApplication application(argc, argv);
     CloseErrorBoxes();
 
@@ -131,12 +266,19 @@ int main(int argc, char** argv)
         RegisterFigure(std::string("tick-") + size.name, [size](benchmark::State& state) { Tick(state, size.folder); });
         RegisterFigure(std::string("pickday-") + size.name,
                        [size](benchmark::State& state) { PickDay(state, size.folder, size.days); });
-        for (int years : {1, 10})
-            RegisterFigure("report-" + std::to_string(years) + "y-view-" + size.name,
-                           [size, years](benchmark::State& state) { ReportView(state, size.folder, years); });
+    }
+    bool measured = RunFigures(argc, argv);
+
+    MeasureGrowth(pairs);
+    for (int years : {1, 10}) {
+        const std::string span = std::to_string(years) + "y";
+        WindowsOn(folders.stress);
+        const PairedRatio ratio = MeasurePairs([years] { return ReportClickToIdle(years); },
+                                               [years] { return BuildReportOnce(years); }, pairs);
+        PrintPairedRatio("report-view-vs-builder-" + span, ratio, "report-" + span + "-click-to-idle-1m",
+                         "report-" + span + "-builder-1m");
     }
 
-    const bool measured = RunFigures(argc, argv);
     if (frmTalmo)
         DestroyForms();
     return measured && !errorBoxShown ? 0 : 1;

@@ -94,7 +94,13 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (event->text() == QLatin1String(" ") && IsInputPosition(cursorPosition())) {
+    // A blank typed over a selection goes where any typed character would: into the selection's first position,
+    // the rest of the selection emptied.
+    const int typedAt = hasSelectedText() ? selectionStart() : cursorPosition();
+    if (event->text() == QLatin1String(" ") && IsInputPosition(typedAt)) {
+        if (hasSelectedText())
+            del();
+        setCursorPosition(typedAt);
         BlankPositionUnderCursor();
         event->accept();
         return;

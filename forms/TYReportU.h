@@ -3,10 +3,10 @@
 #include <QDialog>
 #include <vector>
 
+#include "forms/TReportView.h"
 #include "report/ReportLines.h"
 
 class QPushButton;
-class QTextEdit;
 
 class TfrmReport : public QDialog
 {
@@ -20,11 +20,12 @@ public:
     void btnCloseReportClick();
 
     // Replaces the text of the view by these lines, each in its own style and size.
-    void ShowReport(const std::vector<StyledLine>& lines);
+    void ShowReport(ReportLines lines);
+    void ShowReport(const std::vector<StyledLine>& lines) { ShowReport(ReportLines(lines)); }
 
     QPushButton* btnPrint = nullptr;
     QPushButton* btnCloseReport = nullptr;
-    QTextEdit* reReport = nullptr;
+    TReportView* reReport = nullptr;
 
 protected:
     void showEvent(class QShowEvent* event) override;

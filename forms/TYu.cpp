@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "forms/DatePicker.h"
 #include "forms/DensityRescale.h"
@@ -50,7 +51,7 @@ std::string SettingsNotWrittenAtClose(const EInOutError& error)
     std::string message = error.what();
     if (!error.Cause().empty())
         message += " (" + error.Cause() + ")";
-    return message + ".\nYour records are saved; only the window's size is not kept.";
+    return message + ".\nYour records are saved; only the window's size and place are not kept.";
 }
 
 QWidget* NewPage(QTabWidget* pages, const QString& name, const QString& caption)
@@ -148,6 +149,12 @@ void TfrmTalmo::FormCreate()
     const int32_t formHeight =
         std::max(ini.ReadInteger("FormSettings", "FormHeight", MinimumFormSize), MinimumFormSize);
     SetOuterSize(this, QSize(formWidth, formHeight));
+    // The place is kept since the settings file has it; a file without it starts centred.
+    constexpr int32_t NoPlace = std::numeric_limits<int32_t>::min();
+    const int32_t formLeft = ini.ReadInteger("FormSettings", "FormLeft", NoPlace);
+    const int32_t formTop = ini.ReadInteger("FormSettings", "FormTop", NoPlace);
+    if (formLeft != NoPlace && formTop != NoPlace)
+        PlaceOnFirstShow(this, QPoint(formLeft, formTop));
 
     const int32_t updateTimeSpend = ini.ReadInteger("Settings", "UpdateTimeSpend", 10);
     tmrBusy->SetInterval(TimerPeriod(updateTimeSpend, 1000));
@@ -181,13 +188,15 @@ bool TfrmTalmo::FormClose()
 {
     // A failed save of the data files keeps the window open: closing would lose records.
     SaveAll();
-    // Past this point only the window's size is at stake: a settings file that cannot be written is reported
+    // Past this point only the window's size and place are at stake: a settings file that cannot be written is reported
     // once and the program still ends, so that a program installed where the user cannot write can be closed.
     try {
         TIniFile ini(Paths::SettingsFile());
         const QRect outer = frameGeometry();
         ini.WriteInteger("FormSettings", "FormWidth", outer.width());
         ini.WriteInteger("FormSettings", "FormHeight", outer.height());
+        ini.WriteInteger("FormSettings", "FormLeft", outer.x());
+        ini.WriteInteger("FormSettings", "FormTop", outer.y());
     } catch (const EInOutError& error) {
         ShowErrorBox(SettingsNotWrittenAtClose(error));
     }

@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <utility>
 
 #include "forms/Forms.h"
 #include "forms/TRadioGroup.h"
@@ -13,14 +14,17 @@
 
 void TfrmTalmo::btnReportRefreshClick()
 {
-    // The chosen settings are kept first, so that they come back at the next start even if the build fails.
+    // The chosen settings are kept first, so that they come back at the next start even if the build fails. They
+    // go into the file together, in one write.
     {
         TIniFile settings(Paths::SettingsFile());
+        settings.HoldWrites();
         settings.WriteDate("Report", "ReportStartDate", PickerValue(calReportStart));
         settings.WriteDate("Report", "ReportEndDate", PickerValue(calReportEnd));
         settings.WriteBool("Report", "OnlyTimeSpendActivities", chkbxDisplayTimeSpend->isChecked());
         settings.WriteBool("Report", "IncludeNotesToo", chkbxNotes->isChecked());
         settings.WriteInteger("Report", "RoundTimeTo", rdgrpRounding->ItemIndex());
+        settings.CommitWrites();
     }
 
     // In force until the report window has closed: the day list's times written meanwhile use it as well.
@@ -37,9 +41,9 @@ void TfrmTalmo::btnReportRefreshClick()
     try {
         BuildReport(options, report);
     } catch (...) {
-        frmReport->ShowReport(report.Lines()); // the view keeps what was written before the failure
+        frmReport->ShowReport(std::move(report)); // the view keeps what was written before the failure
         throw;
     }
-    frmReport->ShowReport(report.Lines());
+    frmReport->ShowReport(std::move(report));
     frmReport->exec();
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -71,7 +72,20 @@ int32_t FieldValue(const QLineEdit* field)
 
 void TfrmTalmo::BuildReportPage()
 {
-    auto* page = new QVBoxLayout(tbshtReport);
+    // Where the screen is short (a large text scale), the page scrolls instead of making the window taller than
+    // the screen.
+    auto* scroller = new QScrollArea(tbshtReport);
+    scroller->setObjectName(QStringLiteral("scrlReport"));
+    scroller->setAccessibleName(QStringLiteral("Report and program settings"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* pageLayout = new QVBoxLayout(tbshtReport);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(scroller);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("tbshtReportContent"));
+    auto* page = new QVBoxLayout(content);
     page->setContentsMargins(4, 4, 4, 4);
 
     // Report settings: the range of days, what to show and the rounding.
@@ -148,6 +162,7 @@ void TfrmTalmo::BuildReportPage()
     program->setColumnStretch(3, 1);
     page->addWidget(GroupBox1);
     page->addStretch(1);
+    scroller->setWidget(content);
 
     // Top to bottom, each group ending with its button.
     setTabOrder(calReportStart, calReportEnd);

@@ -1,9 +1,12 @@
 #include "forms/WindowPlacement.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <optional>
 
 namespace {
 // Watches the window until its first frame is known; all state of the placement lives here.
@@ -47,6 +50,12 @@ public:
 
     void CentreOnFirstShow() { centre_ = true; }
 
+    void PlaceAt(QPoint topLeft)
+    {
+        place_ = topLeft;
+        FitToOuterSize();
+    }
+
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
@@ -55,8 +64,7 @@ protected:
             if (!shown_) {
                 shown_ = true;
                 FitToOuterSize();
-                if (centre_)
-                    Centre();
+                Place();
                 frameWatch_.start();
             }
             break;
@@ -78,10 +86,9 @@ private:
             return;
         settled_ = true;
         frameWatch_.stop();
-        if (outer_.isValid() && FrameSize() != outer_ && NormalState()) {
+        if (NormalState() && ((outer_.isValid() && FrameSize() != FittedOuterSize()) || !InsideArea())) {
             FitToOuterSize();
-            if (centre_)
-                Centre();
+            Place();
         }
     }
 
@@ -101,20 +108,57 @@ private:
         return !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
     }
 
+    // The screen area the window belongs on: the one holding its stored place, else its own screen's. A place
+    // on a monitor that is gone belongs to no screen, and the window comes back to its own.
+    QRect Area() const
+    {
+        QScreen* screen = place_ ? QGuiApplication::screenAt(*place_) : nullptr;
+        if (!screen)
+            screen = window_->screen();
+        return screen ? screen->availableGeometry() : QRect();
+    }
+
+    // The outer size asked for, no larger than the screen's available area, so that the title bar and the
+    // borders stay within reach.
+    QSize FittedOuterSize() const
+    {
+        const QRect area = Area();
+        return area.isValid() ? outer_.boundedTo(area.size()) : outer_;
+    }
+
+    bool InsideArea() const
+    {
+        const QRect area = Area();
+        return !area.isValid() || area.contains(window_->frameGeometry());
+    }
+
     void FitToOuterSize()
     {
         if (!outer_.isValid() || !NormalState())
             return;
-        window_->resize(outer_ - FrameMargins());
+        window_->resize(FittedOuterSize() - FrameMargins());
     }
 
-    void Centre()
+    void Place()
     {
-        if (!NormalState() || !window_->screen())
+        if (!NormalState())
             return;
-        const QRect area = window_->screen()->availableGeometry();
+        const QRect area = Area();
+        if (!area.isValid())
+            return;
         const QSize outer = FrameSize();
-        window_->move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+        QPoint topLeft;
+        if (place_)
+            topLeft = *place_;
+        else if (centre_)
+            topLeft =
+                QPoint(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+        else
+            topLeft = window_->frameGeometry().topLeft();
+        // Brought inside the area, the top-left corner (and so the title bar) first when the window is larger.
+        topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - outer.width())));
+        topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - outer.height())));
+        window_->move(topLeft);
     }
 
     static constexpr int NudgeAfterChecks = 6;
@@ -123,6 +167,7 @@ private:
     QWidget* window_;
     QSize outer_;
     bool centre_ = false;
+    std::optional<QPoint> place_;
     bool shown_ = false;
     bool settled_ = false;
     QTimer frameWatch_;
@@ -138,4 +183,9 @@ void SetOuterSize(QWidget* window, QSize outer)
 void CentreOnFirstShow(QWidget* window)
 {
     WindowPlacement::Of(window)->CentreOnFirstShow();
+}
+
+void PlaceOnFirstShow(QWidget* window, QPoint topLeft)
+{
+    WindowPlacement::Of(window)->PlaceAt(topLeft);
 }

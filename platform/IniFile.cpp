@@ -215,7 +215,7 @@ TDateTime TIniFile::ReadDate(const std::string& section, const std::string& key,
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
 {
     try {
-        const std::optional<std::string> content = ReadWholeFile(path_);
+        const std::optional<std::string> content = held_ ? held_ : ReadWholeFile(path_);
         IniLines file = content ? SplitLines(*content) : IniLines{};
         const std::string entry = key + "=" + OnOneLine(value);
         const KeyPosition position = Find(file.lines, section, key);
@@ -232,6 +232,28 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
         std::string text;
         for (const std::string& line : file.lines)
             text += line + file.lineEnd;
+        if (holding_)
+            held_ = std::move(text);
+        else
+            WriteFileAtomically(path_, text);
+    } catch (const EInOutError& error) {
+        throw EInOutError("Unable to write to " + path_, error.Cause());
+    }
+}
+
+void TIniFile::HoldWrites()
+{
+    holding_ = true;
+}
+
+void TIniFile::CommitWrites()
+{
+    holding_ = false;
+    if (!held_)
+        return;
+    const std::string text = std::move(*held_);
+    held_.reset();
+    try {
         WriteFileAtomically(path_, text);
     } catch (const EInOutError& error) {
         throw EInOutError("Unable to write to " + path_, error.Cause());

@@ -2,6 +2,7 @@
 // The settings file: an INI file read and written one key at a time. Sections and keys match without regard to
 // case; a missing file, section or key reads as the default; every write goes to the file at once.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/TDateTime.h"
@@ -24,6 +25,13 @@ public:
     void WriteBool(const std::string& section, const std::string& key, bool value);
     void WriteDate(const std::string& section, const std::string& key, TDateTime value);
 
+    // The writes after HoldWrites stay in this object until CommitWrites puts them into the file in one go: settings
+    // that belong together reach the file together, at the cost of one write. Reads still see the file.
+    void HoldWrites();
+    void CommitWrites();
+
 private:
     std::string path_;
+    bool holding_ = false;
+    std::optional<std::string> held_; // the file's text with the held writes
 };

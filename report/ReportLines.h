@@ -1,6 +1,10 @@
 #pragma once
-// A sink that keeps the report's lines with their styles, to be shown in one go or compared by tests.
+// A sink that keeps the report's lines with their styles, to be shown in one go or compared by tests. The texts
+// lie end to end in one block, so that keeping a decade's report costs no allocation per line.
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "report/ReportSink.h"
@@ -17,14 +21,39 @@ struct StyledLine
 class ReportLines : public ReportSink
 {
 public:
+    ReportLines() = default;
+    // The given lines, in their order.
+    explicit ReportLines(const std::vector<StyledLine>& lines);
+
     void Clear() override;
     void SetStyle(bool bold, int pointSize) override;
     void AddLine(const std::string& line) override;
 
-    const std::vector<StyledLine>& Lines() const { return lines_; }
+    std::size_t size() const { return lines_.size(); }
+    bool empty() const { return lines_.empty(); }
+    std::string_view Text(std::size_t index) const
+    {
+        return std::string_view(text_).substr(lines_[index].offset, lines_[index].length);
+    }
+    bool Bold(std::size_t index) const { return lines_[index].bold; }
+    int PointSize(std::size_t index) const { return lines_[index].pointSize; }
+    // The length of the longest line, in bytes.
+    std::size_t LongestLine() const { return longest_; }
+
+    // A copy of every line with its style.
+    std::vector<StyledLine> Lines() const;
 
 private:
-    std::vector<StyledLine> lines_;
+    struct Line
+    {
+        std::size_t offset;
+        uint32_t length;
+        int16_t pointSize;
+        bool bold;
+    };
+    std::string text_;
+    std::vector<Line> lines_;
+    std::size_t longest_ = 0;
     bool bold_ = false;
     int pointSize_ = 0;
 };

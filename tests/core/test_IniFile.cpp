@@ -195,3 +195,20 @@ TEST_F(IniFile, AFailedWriteSaysWhereAndKeepsThePreviousFile)
     EXPECT_EQ(Content(), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1) << "a temporary file was left";
 }
+
+TEST_F(IniFile, HeldWritesReachTheFileTogetherAtCommit)
+{
+    WriteContent("[Report]\r\nRoundTimeTo=5\r\n[Settings]\r\nSaveData=1\r\n");
+    TIniFile ini(path_);
+    ini.HoldWrites();
+    ini.WriteInteger("Report", "RoundTimeTo", 2);
+    ini.WriteBool("Report", "IncludeNotesToo", false);
+    ini.WriteString("FormSettings", "Width", "640");
+    EXPECT_EQ(Content(), "[Report]\r\nRoundTimeTo=5\r\n[Settings]\r\nSaveData=1\r\n");
+    ini.CommitWrites();
+    EXPECT_EQ(Content(), "[Report]\r\nRoundTimeTo=2\r\nIncludeNotesToo=0\r\n[Settings]\r\nSaveData=1\r\n\r\n"
+                         "[FormSettings]\r\nWidth=640\r\n");
+    // After the commit every write goes to the file at once again.
+    ini.WriteInteger("Report", "RoundTimeTo", 3);
+    EXPECT_EQ(ini.ReadInteger("Report", "RoundTimeTo", 0), 3);
+}

@@ -88,6 +88,48 @@ TEST_F(TimeText, SlashAndColonStandForTheUsersSeparators)
     EXPECT_EQ(FormatTime("hh':'mm", value), "13:05");
 }
 
+TEST_F(TimeText, DurationsCountHoursOnAndNeverCarryAMarker)
+{
+    const struct
+    {
+        const char* longTime;
+        char separator;
+        double seconds;
+        const char* text;
+    } cases[] = {
+        // 12-hour formats lend only their separator.
+        {"hh:mm:ss AMPM", ':', 0, "0:00:00"},
+        {"hh:mm:ss AMPM", ':', 1210, "0:20:10"},
+        {"h:mm AMPM", '.', 12 * 3600, "12.00.00"},
+        {"hh:mm:ss AMPM", ':', 100 * 3600, "100:00:00"},
+        // 24-hour formats with seconds stay as they are, hours padded as the locale pads them.
+        {"hh:mm:ss", ':', 59, "00:00:59"},
+        {"h:mm:ss", ':', 25 * 3600 + 5, "25:00:05"},
+        {"hh:mm:ss", '.', 86395 + 10, "24.00.05"},
+        // 24-hour formats without seconds gain them.
+        {"hh:mm", ':', 3610, "01:00:10"},
+        // Whole seconds, the fraction dropped as clock times drop it.
+        {"h:mm:ss", ':', 59.4, "0:00:59"},
+    };
+    for (const auto& c : cases) {
+        UserFormats().LongTimeFormat = c.longTime;
+        UserFormats().TimeSeparator = c.separator;
+        const double value = c.seconds / 86400;
+        EXPECT_EQ(DurationToStr(value), c.text) << c.longTime << " " << c.seconds;
+        EXPECT_DOUBLE_EQ(StrToDuration(DurationToStr(value)) * 86400, double(int(c.seconds))) << c.text;
+    }
+    UserFormats() = UsFormats();
+    EXPECT_EQ(FormatDuration("hh:mm:ss", 25.0 / 24), "25:00:00");
+}
+
+TEST_F(TimeText, DurationTextsReadBackWithoutMarkersOrLimitOnHours)
+{
+    EXPECT_DOUBLE_EQ(StrToDuration(" 1:30:00") * 86400, 5400);
+    EXPECT_DOUBLE_EQ(StrToDuration("123:00:01") * 86400, 123 * 3600 + 1);
+    for (const char* bad : {"1:30 AM", "0:60:00", "0:00:60", "", "1:2:3:4"})
+        EXPECT_THROW(StrToDuration(bad), EConvertError) << bad;
+}
+
 TEST_F(TimeText, TimeTextsShowOnlyTheTimeOfDayToTheNearestMillisecond)
 {
     EXPECT_EQ(TimeToStr(25.0 / 24), "01:00:00 AM");

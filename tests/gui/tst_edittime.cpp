@@ -12,6 +12,7 @@
 #include "forms/TMaskEdit.h"
 #include "forms/TTimer.h"
 #include "forms/TYu.h"
+#include "platform/FormatSettings.h"
 #include "platform/NumberText.h"
 #include "support/ModalHelper.h"
 #include "support/RegisterPage.h"
@@ -183,6 +184,41 @@ private slots:
 
         QCOMPARE(mail->text(1), QStringLiteral("1:30:10"));
         QCOMPARE(frmTalmo->lblTotalTimeToday->text(), QStringLiteral("01:30:10"));
+    }
+
+    void aRunInA12HourLocaleIsCorrectedAsADuration()
+    {
+        UserFormats() = FormatSettings::FromLocale("en_US.UTF-8", "en_US.UTF-8");
+        const std::vector<DayRecord> records{{"Mail", 1210}};
+        WriteDayFiles(*env, records);
+        QVERIFY(StartRegisterPage());
+        QTreeWidgetItem* mail = RowOf("Mail");
+        ClickRow(mail);
+
+        QString shown;
+        bool complained = false;
+        ModalHelper dialog([&](QWidget* modal) {
+            shown = frmEditTime->edtTimeSpend->MaskedText();
+            // With the whole text selected, typing replaces it from its first position, a blank included.
+            QVERIFY(QTest::qWaitForWindowActive(modal));
+            frmEditTime->edtTimeSpend->setFocus();
+            QTest::keyClick(frmEditTime->edtTimeSpend, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(frmEditTime->edtTimeSpend, QStringLiteral(" 13000"));
+            ModalHelper box([&](QWidget* shownBox) {
+                complained = true;
+                CloseModal(shownBox);
+            });
+            ClickButton(modal, QStringLiteral("Save time"));
+        });
+        QTest::mouseClick(frmTalmo->btnEditTime, Qt::LeftButton);
+
+        QVERIFY(dialog.Ran());
+        QVERIFY(!complained);
+        QCOMPARE(shown, QStringLiteral(" 0:20:10"));
+        QVERIFY(!frmEditTime->isVisible());
+        QCOMPARE(mail->text(1), QStringLiteral("1:30:00"));
+        QCOMPARE(RecordSeconds(TestToday, KeyOf(records, "Mail")), 5400.0);
+        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), QStringLiteral("01:30:00"));
     }
 
     void whileAnotherDayIsShownTheButtonCorrectsTheRunningActivity()

@@ -3,15 +3,17 @@
 #include <QtTest>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDateTimeEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTextEdit>
+#include <QTextDocument>
 #include <memory>
 
 #include "forms/Forms.h"
 #include "forms/TRadioGroup.h"
+#include "forms/TReportView.h"
 #include "forms/TYReportU.h"
 #include "forms/TYu.h"
 #include "platform/FormatSettings.h"
@@ -32,11 +34,11 @@ double Hms(int hours, int minutes, int seconds)
     return (hours * 3600.0 + minutes * 60.0 + seconds) / 86400.0;
 }
 
-// The view's lines as "<B|R><points>|text", from the formats the text really has.
+// The view's lines as "<B|R><points>|text", from the formats of the text it prints.
 QStringList ViewLines()
 {
     QStringList lines;
-    const QTextDocument* document = frmReport->reReport->document();
+    const std::unique_ptr<QTextDocument> document = frmReport->reReport->ToDocument();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         const QTextCharFormat format =
             block.begin().atEnd() ? block.charFormat() : block.begin().fragment().charFormat();
@@ -227,10 +229,9 @@ private slots:
         QCOMPARE(frmReport->btnPrint->text(), QStringLiteral("Print report"));
         QCOMPARE(frmReport->btnCloseReport->text(), QStringLiteral("Close report"));
 
-        QTextEdit* view = frmReport->reReport;
+        TReportView* view = frmReport->reReport;
         QCOMPARE(view->objectName(), QStringLiteral("reReport"));
         QVERIFY(view->isReadOnly());
-        QCOMPARE(view->lineWrapMode(), QTextEdit::NoWrap);
         QVERIFY(view->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
         QVERIFY(view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
         QVERIFY(QFontInfo(view->font()).fixedPitch());
@@ -240,6 +241,8 @@ private slots:
         QCOMPARE(NextWithTabFocus(frmReport->btnCloseReport), view);
 
         frmReport->show();
+        // 566 x 603 with its frame, in the centre of the 1920 x 1080 screen.
+        QTRY_COMPARE(frmReport->frameGeometry(), QRect((1920 - 566) / 2, (1080 - 603) / 2, 566, 603));
         for (const QSize size : {QSize(800, 700), QSize(400, 300), QSize(558, 576)}) {
             frmReport->resize(size);
             QTRY_COMPARE(view->geometry(), QRect(0, 55, size.width(), size.height() - 55));
@@ -256,27 +259,74 @@ private slots:
             lines.push_back({std::string(i % 7 * 30, 'x') + " line " + std::to_string(i), false, 8});
         frmReport->ShowReport(lines);
         for (int showing = 0; showing < 2; ++showing) {
-            int position = -1;
+            TReportView::Position position{-1, -1};
             bool selection = true;
             int scrolled = -1;
+            bool focused = false;
             ModalHelper helper([&](QWidget* modal) {
-                QTextEdit* view = frmReport->reReport;
-                position = view->textCursor().position();
-                selection = view->textCursor().hasSelection();
+                TReportView* view = frmReport->reReport;
+                position = view->CaretPosition();
+                selection = view->HasSelection();
                 scrolled = view->verticalScrollBar()->value() + view->horizontalScrollBar()->value();
-                // The reader moves to the end and selects before closing.
-                QTextCursor cursor = view->textCursor();
-                cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-                view->setTextCursor(cursor);
-                view->ensureCursorVisible();
+                focused = view->hasFocus();
+                // The reader selects to the end, which scrolls there, before closing.
+                QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+                QCOMPARE(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
+                QVERIFY(view->verticalScrollBar()->maximum() > 400);
+                QVERIFY(view->HasSelection());
                 CloseModal(modal);
             });
             frmReport->exec();
             QVERIFY(helper.Ran());
-            QCOMPARE(position, 0);
+            QCOMPARE(position, TReportView::Position{});
             QVERIFY(!selection);
             QCOMPARE(scrolled, 0);
+            QVERIFY(focused);
         }
+    }
+
+    // The text is read-only but can be selected with the keyboard and the mouse and copied.
+    void theReportIsSelectedAndCopiedAsText()
+    {
+        frmReport->ShowReport({{"Report from 05-03-2001 to 06-03-2001", true, 10},
+                               {"(actual and rounded times as hh:mm:ss)", false, 8},
+                               {"", false, 8},
+                               {"05-03-2001", true, 8},
+                               {"Write minutes \xC3\xA9t\xC3\xA9   00:50:00   00:45:00", false, 8}});
+        QClipboard* clipboard = QApplication::clipboard();
+        ModalHelper helper([&](QWidget* modal) {
+            TReportView* view = frmReport->reReport;
+            // Keyboard: to the end of the second line, then two lines further down with Shift held.
+            QTest::keyClick(view, Qt::Key_Down);
+            QTest::keyClick(view, Qt::Key_End);
+            QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+            QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+            QTest::keyClick(view, Qt::Key_Home, Qt::ShiftModifier);
+            QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+            QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(clipboard->text(), QStringLiteral("\n\n0"));
+
+            // Mouse: a drag over the last line, from its start to within its note of accented letters.
+            const int lastLine = 4;
+            int y = 0;
+            for (int line = 0; line < lastLine; ++line)
+                y += QFontMetrics(view->LineFont(line)).lineSpacing();
+            const int middle = y + QFontMetrics(view->LineFont(lastLine)).lineSpacing() / 2;
+            const QFontMetrics metrics(view->LineFont(lastLine));
+            const int afterAccent = 4 + metrics.horizontalAdvance(QStringLiteral("Write minutes \u00e9t\u00e9"));
+            QTest::mousePress(view->viewport(), Qt::LeftButton, {}, QPoint(1, middle));
+            QTest::mouseMove(view->viewport(), QPoint(afterAccent, middle));
+            QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, QPoint(afterAccent, middle));
+            QCOMPARE(view->SelectedText(), QStringLiteral("Write minutes \u00e9t\u00e9"));
+
+            QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(clipboard->text(), view->toPlainText());
+            QVERIFY(view->toPlainText().startsWith(QStringLiteral("Report from 05-03-2001 to 06-03-2001\n(actual")));
+            CloseModal(modal);
+        });
+        frmReport->exec();
+        QVERIFY(helper.Ran());
     }
 
     void aYearOfABusyCatalogueIsShownWhole()
@@ -292,7 +342,7 @@ private slots:
 
         int blocks = 0;
         ModalHelper helper([&](QWidget* modal) {
-            blocks = frmReport->reReport->document()->blockCount();
+            blocks = frmReport->reReport->LineCount();
             CloseModal(modal);
         });
         QTest::mouseClick(frmTalmo->btnReportRefresh, Qt::LeftButton);

@@ -4,10 +4,10 @@
 
 #include <QPrinterInfo>
 #include <QTemporaryDir>
-#include <QTextEdit>
 #include <memory>
 
 #include "forms/Forms.h"
+#include "forms/TReportView.h"
 #include "forms/TYReportU.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"

@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/FormatSettings.h"
 #include "platform/NumberText.h"
+#include "store/TYUtilsU.h"
 #include "support/ModalHelper.h"
 #include "support/RegisterPage.h"
 #include "support/TestEnvironment.h"
@@ -229,6 +230,140 @@ private slots:
         QVERIFY(StartRegisterPage());
         QCOMPARE(frmTalmo->tmrBusy->Interval(), 0);
         QVERIFY(!frmTalmo->tmrBusy->IsActive());
+    }
+
+    void aRunReadsAsADurationInTheUserLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("afterTick");
+
+        const struct
+        {
+            const char* name;
+            int seconds;
+            const char* enUs[2];
+            const char* deDe[2];
+        } runs[] = {
+            {"nothing yet", 0, {"0:00:00", "0:00:10"}, {"00:00:00", "00:00:10"}},
+            {"59 seconds", 49, {"0:00:49", "0:00:59"}, {"00:00:49", "00:00:59"}},
+            {"12 hours", 12 * 3600, {"12:00:00", "12:00:10"}, {"12:00:00", "12:00:10"}},
+            {"over 24 hours", 86395, {"23:59:55", "24:00:05"}, {"23:59:55", "24:00:05"}},
+            {"25 hours", 25 * 3600, {"25:00:00", "25:00:10"}, {"25:00:00", "25:00:10"}},
+        };
+        for (const auto& run : runs) {
+            QTest::addRow("en_US, %s", run.name) << "en_US.UTF-8" << run.seconds << run.enUs[0] << run.enUs[1];
+            QTest::addRow("de_DE, %s", run.name) << "de_DE.UTF-8" << run.seconds << run.deDe[0] << run.deDe[1];
+        }
+    }
+
+    void aRunReadsAsADurationInTheUserLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, seconds);
+        QFETCH(QString, before);
+        QFETCH(QString, afterTick);
+        UserFormats() = FormatSettings::FromLocale(locale.toStdString(), locale.toStdString());
+        const std::vector<DayRecord> records{{"Mail", seconds}};
+        WriteDayFiles(*env, records);
+        QVERIFY(StartRegisterPage());
+        QTreeWidgetItem* mail = RowOf("Mail");
+        QCOMPARE(mail->text(1), before);
+        ClickRow(mail);
+
+        frmTalmo->tmrBusy->Fire();
+
+        QCOMPARE(mail->text(1), afterTick);
+        QCOMPARE(ApplicationTitle(), QStringLiteral("Mail / ") + afterTick);
+        // The day total always has two-digit hours.
+        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), afterTick.rightJustified(8, QLatin1Char('0')));
+        QCOMPARE(RecordSeconds(TestToday, KeyOf(records, "Mail")), double(seconds + 10));
+        // Times of day keep the locale's clock.
+        QCOMPARE(frmTalmo->lblStartedStopped->text(), QStringLiteral("10:00"));
+    }
+
+    void aRunPastADayIsKeptWholeInTheFileAndAfterARestart()
+    {
+        const std::vector<DayRecord> records{{"Mail", 86395}};
+        WriteDayFiles(*env, records);
+        QVERIFY(StartRegisterPage());
+        ClickRow(RowOf("Mail"));
+        frmTalmo->tmrBusy->Fire();
+        frmTalmo->tmrSaveData->Fire();
+        QCOMPARE(env->ReadFile("TYUSER.DAT"),
+                 std::to_string(TestToday) + "|K1|" + FloatToStr(86405 / 86400.0, '.') + "||\r\n");
+
+        DestroyForms();
+        ResetStore();
+        QVERIFY(StartRegisterPage());
+
+        QCOMPARE(RowOf("Mail")->text(1), QStringLiteral("24:00:05"));
+        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), QStringLiteral("24:00:05"));
+    }
+
+    void browsingDaysKeepsTheRunningActivityCrediting()
+    {
+        const std::vector<DayRecord> records{
+            {"Mail", 600}, {"Phone", 1200}, {"Admin", 60, "", TestToday - 1}, {"Build", 120, "", TestToday - 1}};
+        WriteDayFiles(*env, records);
+        QVERIFY(StartRegisterPage());
+        ClickRow(RowOf("Mail"));
+        const std::string mail = KeyOf(records, "Mail");
+        PinClock(10, 30);
+
+        frmTalmo->calAct->setDate(frmTalmo->calAct->date().addDays(-1));
+        frmTalmo->tmrBusy->Fire();
+
+        QCOMPARE(RecordSeconds(TestToday, mail), 610.0);
+        QCOMPARE(RecordSeconds(TestToday - 1, KeyOf(records, "Admin")), 60.0);
+        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), QStringLiteral("00:03:00")); // the shown day's
+        QCOMPARE(RowOf("Admin")->text(1), QStringLiteral("0:01:00"));
+        QVERIFY(!frmTalmo->IsRowRunning(RowOf("Admin")) && !frmTalmo->IsRowRunning(RowOf("Build")));
+        QVERIFY(!SelectedRow());
+        QCOMPARE(ApplicationTitle(), QStringLiteral("Mail / 0:10:10"));
+        QVERIFY(LightShows(Green));
+        QCOMPARE(frmTalmo->lblStartStop->text(), QStringLiteral("Started at:"));
+        QCOMPARE(frmTalmo->lblStartedStopped->text(), QStringLiteral("10:00"));
+        QVERIFY(frmTalmo->btnEditTime->isEnabled());
+
+        frmTalmo->calAct->setDate(frmTalmo->calAct->date().addDays(1));
+
+        QTreeWidgetItem* mailRow = RowOf("Mail");
+        QCOMPARE(mailRow->text(1), QStringLiteral("0:10:10"));
+        QVERIFY(frmTalmo->IsRowRunning(mailRow));
+        QCOMPARE(SelectedRow(), mailRow);
+        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), QStringLiteral("00:30:10"));
+        frmTalmo->tmrBusy->Fire();
+        QCOMPARE(mailRow->text(1), QStringLiteral("0:10:20"));
+        QCOMPARE(RecordSeconds(TestToday, mail), 620.0);
+        QCOMPARE(frmTalmo->lblStartedStopped->text(), QStringLiteral("10:00")); // coming back started nothing
+
+        // The row it came back to is the selected one: the next click stops it.
+        ClickRow(mailRow);
+        QVERIFY(!frmTalmo->IsRowRunning(mailRow));
+        QCOMPARE(frmTalmo->lblStartStop->text(), QStringLiteral("Stopped at:"));
+        QVERIFY(LightShows(Red));
+    }
+
+    void aRowOfAnotherShownDaySwitchesTheRunningActivityToIt()
+    {
+        const std::vector<DayRecord> records{{"Mail", 600}, {"Admin", 60, "", TestToday - 1}};
+        WriteDayFiles(*env, records);
+        QVERIFY(StartRegisterPage());
+        ClickRow(RowOf("Mail"));
+        frmTalmo->calAct->setDate(frmTalmo->calAct->date().addDays(-1));
+
+        ClickRow(RowOf("Admin"));
+        frmTalmo->tmrBusy->Fire();
+
+        QCOMPARE(RecordSeconds(TestToday - 1, KeyOf(records, "Admin")), 70.0);
+        QCOMPARE(RecordSeconds(TestToday, KeyOf(records, "Mail")), 600.0);
+        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), QStringLiteral("00:01:10"));
+        QCOMPARE(ApplicationTitle(), QStringLiteral("Admin / 0:01:10"));
+        frmTalmo->calAct->setDate(frmTalmo->calAct->date().addDays(1));
+        QVERIFY(!frmTalmo->IsRowRunning(RowOf("Mail")));
+        QVERIFY(!SelectedRow());
     }
 
     void theSaveTickWritesTheRecords()

@@ -247,18 +247,44 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(frmTalmo));
     }
 
+    // The stored size and place, brought within the 1920 x 1080 screen of the tests.
+    void windowComesUpWhereItWasAndWithinTheScreen_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("no place: centred") << "FormWidth=600\nFormHeight=600\n" << QRect(660, 240, 600, 600);
+        QTest::newRow("only a left edge: centred") << "FormLeft=100\n" << QRect(675, 255, 570, 570);
+        QTest::newRow("stored place") << "FormLeft=100\nFormTop=50\n" << QRect(100, 50, 570, 570);
+        QTest::newRow("larger than the screen") << "FormWidth=3000\nFormHeight=2000\nFormLeft=40\nFormTop=40\n"
+                                                << QRect(0, 0, 1920, 1080);
+        QTest::newRow("past the right and bottom edges") << "FormLeft=1800\nFormTop=1000\n"
+                                                         << QRect(1350, 510, 570, 570);
+        QTest::newRow("on a monitor that is gone") << "FormLeft=-2500\nFormTop=-100\n" << QRect(0, 0, 570, 570);
+    }
+
+    void windowComesUpWhereItWasAndWithinTheScreen()
+    {
+        QFETCH(QString, settings);
+        QFETCH(QRect, expected);
+        env->WriteFile("TY.ini", "[FormSettings]\n" + settings.toStdString());
+        Start();
+        QTRY_COMPARE(frmTalmo->frameGeometry(), expected);
+    }
+
     void closeWritesTheDataFilesAndTheOuterSize()
     {
         env->WriteFile("TY.ini", "[FormSettings]\nFormWidth=300\nFormHeight=abc\n");
         Start();
         const QSize frame = frmTalmo->frameGeometry().size() - frmTalmo->size();
         frmTalmo->resize(QSize(720, 640) - frame);
+        frmTalmo->move(30, 20);
         QVERIFY(frmTalmo->close());
         QVERIFY(env->Exists("TYDESC.DAT"));
         QVERIFY(env->Exists("TYUSER.DAT"));
         const std::string settings = Settings();
         QVERIFY2(settings.find("FormWidth=720") != std::string::npos, settings.c_str());
         QVERIFY2(settings.find("FormHeight=640") != std::string::npos, settings.c_str());
+        QVERIFY2(settings.find("FormLeft=30\nFormTop=20\n") != std::string::npos, settings.c_str());
     }
 
     void failedDataSaveKeepsTheWindowOpen()

@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Installs the Debian package as a user would and uses the installed program as an ordinary user: started from
+# the menu entry in a folder that user cannot write, under a real X server and window manager, it times an
+# activity and is closed through the window manager. Checks that it ended and that the data and settings files
+# are where an installed program keeps them. Needs root (it installs the package and adds the user).
+# Usage: installed.sh <package file>
+set -euo pipefail
+
+package="$(realpath "$1")"
+user=tallymar-check
+work="$(mktemp -d)"
+chmod 755 "$work"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${DISPLAY:-}" ]; then
+        import -window root "$work/../tallymar-package-failure.png" 2>/dev/null &&
+            echo "screen at the failure: $(realpath "$work/../tallymar-package-failure.png")" >&2
+    fi
+    exit 1
+}
+poll() {
+    local seconds="$1"
+    shift
+    for ((i = 0; i < seconds * 10; i++)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+[ "$(id -u)" -eq 0 ] || fail "run as root: the package is installed into the system"
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$package" >/dev/null || fail "the package did not install"
+dpkg-deb -c "$package" | grep -q "usr/share/man/man1/tallymar.1.gz" || fail "the package holds no manual page"
+for file in /usr/bin/tallymar /usr/share/applications/org.tallymar.Tallymar.desktop \
+    /usr/share/metainfo/org.tallymar.Tallymar.metainfo.xml /usr/share/icons/hicolor/scalable/apps/tallymar.svg; do
+    [ -s "$file" ] || fail "$file is not installed"
+done
+
+id "$user" >/dev/null 2>&1 || useradd --create-home --shell /bin/bash "$user"
+home="$(getent passwd "$user" | cut -d: -f6)"
+rm -rf "$home/.config/tallymar" "$home/.local/share/tallymar"
+as_user() {
+    runuser -u "$user" -- env -i HOME="$home" USER="$user" PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
+        QT_QPA_PLATFORM=xcb "$@"
+}
+
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset -ac 3>"$work/display" >/dev/null 2>&1 &
+pids+=($!)
+poll 20 test -s "$work/display" || fail "the X server did not start"
+export DISPLAY=":$(cat "$work/display")"
+poll 20 xdpyinfo || fail "the X server did not start"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+poll 20 wmctrl -m || fail "the window manager did not start"
+as_user test ! -w /usr/bin || fail "the user can write the program's folder"
+as_user test ! -w / || fail "the user can write the root folder"
+
+program_of_user() {
+    pgrep -u "$user" -x tallymar | head -1
+}
+window_of() {
+    wmctrl -lp | awk -v pid="$1" '$3 == pid { print $1; exit }'
+}
+has_window() {
+    [ -n "$(window_of "$1")" ]
+}
+has_ended() {
+    ! kill -0 "$1" 2>/dev/null
+}
+title_of() {
+    wmctrl -l | awk -v id="$1" '$1 == id { $1 = $2 = $3 = ""; sub(/^ +/, ""); print }'
+}
+# Starts the program the way the desktop's menu does, in /; prints its process id.
+start_from_menu() {
+    (cd / && as_user gio launch /usr/share/applications/org.tallymar.Tallymar.desktop) >/dev/null 2>&1 ||
+        fail "the menu entry did not start"
+    poll 30 program_of_user || fail "the menu entry started no program"
+    program_of_user
+}
+close_and_wait() {
+    wmctrl -i -c "$2"
+    poll 20 has_ended "$1" || fail "the program did not end when its window was closed"
+}
+
+data="$home/.local/share/tallymar"
+settings="$home/.config/tallymar/TY.ini"
+
+# A first start creates the data folder; closing writes the data files there and the settings file in the
+# user's configuration folder, none of them beside the program or in the folder it started in.
+first="$(start_from_menu)"
+pids+=("$first")
+poll 30 has_window "$first" || fail "the main window did not appear"
+window="$(window_of "$first")"
+xprop -id "$window" WM_CLASS | grep -q '"Tallymar"' || fail "the window class is not the menu entry's: $(xprop -id "$window" WM_CLASS)"
+[ -d "$data" ] || fail "the data folder $data was not created"
+close_and_wait "$first" "$window"
+[ -f "$data/TYDESC.DAT" ] && [ -f "$data/TYUSER.DAT" ] || fail "the data files are not in $data: $(ls -A "$data")"
+grep -q "^FormWidth=" "$settings" || fail "the window size is not in $settings"
+[ ! -e /usr/bin/TY.ini ] && [ ! -e /TY.ini ] && [ ! -e /TYUSER.DAT ] || fail "files were written beside the program or in /"
+[ "$(stat -c %U "$data/TYUSER.DAT" "$settings" | sort -u)" = "$user" ] || fail "the files do not belong to the user"
+
+# A run: an activity is clicked, timed for a few ticks of one second and stopped by closing the window.
+printf 'K1|Write minutes|\r\n' | as_user tee "$data/TYDESC.DAT" >/dev/null
+printf '\n[Settings]\nUpdateTimeSpend=1\n' | as_user tee -a "$settings" >/dev/null
+second="$(start_from_menu)"
+pids+=("$second")
+poll 30 has_window "$second" || fail "the main window did not appear again"
+window="$(window_of "$second")"
+read -r left top < <(wmctrl -lG | awk -v id="$window" '$1 == id { print $3, $4 }')
+# The first row of the day list lies about 120 pixels below the window's top; a few heights around it are
+# tried, since fonts may differ a little. Selecting the row shows the activity in the title.
+for offset in 120 114 126 108 132; do
+    xdotool mousemove $((left + 100)) $((top + offset)) click 1
+    if poll 2 sh -c "wmctrl -l | grep -q '^$window .*Write minutes'"; then
+        break
+    fi
+done
+poll 10 sh -c "wmctrl -l | grep -Eq '^$window .*Write minutes / [0-9:]*:0[3-9]$'" ||
+    fail "the activity was not timed; the title is: $(title_of "$window")"
+close_and_wait "$second" "$window"
+awk -F'|' '$2 == "K1" && $3 != "0" { found = 1 } END { exit !found }' "$data/TYUSER.DAT" || fail "the timed run is not in the day records: $(cat "$data/TYUSER.DAT")"
+echo "PASS"

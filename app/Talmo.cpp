@@ -1,8 +1,10 @@
 #include "app/Talmo.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QIcon>
+#include <cstdio>
+
+#include "app/CommandLine.h"
 
 #include "forms/ApplicationTitle.h"
 #include "forms/ErrorBox.h"
@@ -26,23 +28,25 @@ int Talmo(int argc, char** argv)
     QApplication::setWindowIcon(icon);
     SetApplicationTitle(QStringLiteral("Tallymar"));
 
-    QCommandLineParser commandLine;
-    commandLine.setApplicationDescription(QStringLiteral("Registers the time you spend on activities, day by day."));
-    commandLine.addHelpOption();
-    commandLine.addVersionOption();
-    const QCommandLineOption dataFolder(QStringLiteral("data-folder"),
-                                        QStringLiteral("Keep the data files in <folder>, created when missing, "
-                                                       "instead of the folder the program starts in."),
-                                        QStringLiteral("folder"));
-    commandLine.addOption(dataFolder);
-    commandLine.process(application);
+    // Read again now that the toolkit has taken its own options (-platform, -style, ...) out.
+    CommandLine commandLine;
+    if (!commandLine.Parse(QApplication::arguments())) {
+        std::fprintf(stderr, "tallymar: %s\nTry 'tallymar --help' for more information.\n",
+                     qPrintable(commandLine.ErrorText()));
+        return 2;
+    }
+    if (!commandLine.parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "tallymar: Unknown command '%s'\nTry 'tallymar --help' for more information.\n",
+                     qPrintable(commandLine.parser.positionalArguments().constFirst()));
+        return 2;
+    }
 
     // From here on, a session that ends the program with a signal still gets the records saved.
     SessionEndSaver sessionEndSaver;
 
-    if (commandLine.isSet(dataFolder)) {
+    if (commandLine.parser.isSet(commandLine.dataFolder)) {
         try {
-            Paths::PinDataFolder(Paths::CreateFolder(commandLine.value(dataFolder).toStdString()));
+            Paths::PinDataFolder(Paths::CreateFolder(commandLine.parser.value(commandLine.dataFolder).toStdString()));
         } catch (const EInOutError& error) {
             ShowErrorBox(error.what());
             return 1;

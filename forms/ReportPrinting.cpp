@@ -1,12 +1,11 @@
 #include "forms/ReportPrinting.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTextDocument>
-#include <memory>
 #include <stdexcept>
+
+#include "forms/ReportPages.h"
 
 namespace {
 
@@ -15,23 +14,37 @@ namespace {
     throw std::runtime_error(message.toStdString());
 }
 
-// A copy of the text laid out for the printer: fonts in points, pages as large as the printable area.
-std::unique_ptr<QTextDocument> LayOutForPrinter(const QTextDocument& document, QPrinter& printer)
-{
-    std::unique_ptr<QTextDocument> copy(document.clone());
-    QFont font = copy->defaultFont();
-    if (font.pixelSize() > 0) // a pixel size would be taken in printer dots
-        font.setPointSizeF(font.pixelSize() * 72.0 / 96.0);
-    copy->setDefaultFont(font);
-    copy->documentLayout()->setPaintDevice(&printer);
-    copy->setDocumentMargin(0);
-    copy->setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
-    return copy;
-}
-
 } // namespace
 
-void PrintOnDefaultPrinter(const QTextDocument& document, const QString& title)
+void PrepareReportPrinter(QPrinter& printer, const QString& title)
+{
+    printer.setDocName(title);
+    printer.setFullPage(false);
+    // The page size stays the printer's; margins below the printer's own are raised to them.
+    printer.setPageMargins(ReportPageMargins(), QPageLayout::Millimeter);
+}
+
+int PaintReportOnPrinter(const ReportLines& lines, QPrinter& printer)
+{
+    const QString name = printer.printerName();
+    QPainter painter;
+    if (!painter.begin(&printer))
+        Fail(QStringLiteral("The print job on \"%1\" could not be started").arg(name));
+    int pages = 0;
+    try {
+        pages = PaintReportPages(
+            lines, printer, painter,
+            QStringLiteral("The print job on \"%1\" stopped at page %2").arg(name, QStringLiteral("%1")));
+    } catch (...) {
+        printer.abort(); // no half a report in the tray
+        throw;
+    }
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        Fail(QStringLiteral("The print job on \"%1\" failed").arg(name));
+    return pages;
+}
+
+PrintedReport PrintOnDefaultPrinter(const ReportLines& lines, const QString& title)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
@@ -39,35 +52,8 @@ void PrintOnDefaultPrinter(const QTextDocument& document, const QString& title)
 
     QPrinter printer(info, QPrinter::HighResolution);
     const QString name = info.printerName();
-    printer.setDocName(title);
-    printer.setFullPage(false);
-    // Margins below the printer's own are raised to them, which leaves exactly the printable area.
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    PrepareReportPrinter(printer, title);
     if (!printer.isValid())
         Fail(QStringLiteral("The printer \"%1\" is not available").arg(name));
-
-    const std::unique_ptr<QTextDocument> copy = LayOutForPrinter(document, printer);
-    const QSizeF page = copy->pageSize();
-
-    QPainter painter;
-    if (!painter.begin(&printer))
-        Fail(QStringLiteral("The print job on \"%1\" could not be started").arg(name));
-    const int pages = copy->pageCount();
-    for (int index = 0; index < pages; ++index) {
-        if (index > 0 && !printer.newPage()) {
-            printer.abort(); // no half a report in the tray
-            Fail(QStringLiteral("The print job on \"%1\" stopped at page %2").arg(name).arg(index + 1));
-        }
-        const QRectF view(0, index * page.height(), page.width(), page.height());
-        painter.save();
-        painter.translate(0, -view.top());
-        painter.setClipRect(view);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = view;
-        context.palette.setColor(QPalette::Text, Qt::black);
-        copy->documentLayout()->draw(&painter, context);
-        painter.restore();
-    }
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        Fail(QStringLiteral("The print job on \"%1\" failed").arg(name));
+    return PrintedReport{name, PaintReportOnPrinter(lines, printer)};
 }

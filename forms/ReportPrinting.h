@@ -1,10 +1,25 @@
 #pragma once
-// Prints a formatted text on the system's default printer, without any dialog.
+// Prints the report on the system's default printer, without any dialog.
 #include <QString>
 
-class QTextDocument;
+#include "report/ReportLines.h"
 
-// One print job titled `title`: the text laid out in the printer's whole printable area, page after page until
-// all of it is printed. Throws std::runtime_error with the user's message when there is no printer or the job
-// cannot be made.
-void PrintOnDefaultPrinter(const QTextDocument& document, const QString& title);
+class QPrinter;
+
+struct PrintedReport
+{
+    QString printerName;
+    int pages = 0;
+};
+
+// One print job titled `title`: the lines laid out as every report page is (margins, page numbers), page after
+// page until all of them are printed. Throws std::runtime_error with the user's message when there is no printer
+// or the job cannot be made.
+PrintedReport PrintOnDefaultPrinter(const ReportLines& lines, const QString& title);
+
+// Sets a printer up for a report: its title and the report's page margins, kept at least as wide as the
+// printer's own unprintable edges.
+void PrepareReportPrinter(QPrinter& printer, const QString& title);
+
+// Paints the lines on a printer prepared as above, as one job. Returns the number of pages.
+int PaintReportOnPrinter(const ReportLines& lines, QPrinter& printer);

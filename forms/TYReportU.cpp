@@ -1,16 +1,27 @@
 #include "forms/TYReportU.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTextDocument>
 #include <algorithm>
 
 #include "forms/DensityRescale.h"
 #include "forms/ErrorBox.h"
+#include "forms/ReportPdf.h"
 #include "forms/ReportPictures.h"
 #include "forms/ReportPrinting.h"
 #include "forms/TReportView.h"
 #include "forms/WindowPlacement.h"
+#include "report/ReportCsv.h"
+
+namespace {
+const QString kReportTitle = QStringLiteral("Tallymar Report");
+}
 
 TfrmReport::TfrmReport(QWidget* parent) : QDialog(parent)
 {
@@ -48,13 +59,31 @@ TfrmReport::TfrmReport(QWidget* parent) : QDialog(parent)
     btnCloseReport->setAccessibleName(QStringLiteral("Close report"));
     btnCloseReport->setGeometry(149, 8, 130, 41);
     btnCloseReport->setAutoDefault(false);
+    btnPreview = new QPushButton(ReportPrintPicture(), QStringLiteral("Preview"), this);
+    btnPreview->setObjectName(QStringLiteral("btnPreview"));
+    btnPreview->setAccessibleName(QStringLiteral("Preview"));
+    btnPreview->setGeometry(291, 8, 130, 41);
+    btnPreview->setAutoDefault(false);
+    btnExport = new QPushButton(QStringLiteral("Export\u2026"), this);
+    btnExport->setObjectName(QStringLiteral("btnExport"));
+    btnExport->setAccessibleName(QStringLiteral("Export"));
+    btnExport->setGeometry(433, 8, 118, 41);
+    btnExport->setAutoDefault(false);
+    sbReport = new QStatusBar(this);
+    sbReport->setObjectName(QStringLiteral("sbReport"));
+    sbReport->setSizeGripEnabled(false);
     reReport->setGeometry(0, 55, width(), height() - 55);
 
     setTabOrder(reReport, btnPrint);
     setTabOrder(btnPrint, btnCloseReport);
+    setTabOrder(btnCloseReport, btnPreview);
+    setTabOrder(btnPreview, btnExport);
 
     connect(btnPrint, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnPrintClick(); }); });
     connect(btnCloseReport, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnCloseReportClick(); }); });
+    connect(btnPreview, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnPreviewClick(); }); });
+    connect(btnExport, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnExportClick(); }); });
+    PlaceView();
 }
 
 void TfrmReport::FormCreate()
@@ -65,9 +94,11 @@ void TfrmReport::FormCreate()
 
 void TfrmReport::PlaceView()
 {
-    // The view fills the window below the buttons and grows and shrinks with it.
+    // The view fills the window between the buttons and the status bar and grows and shrinks with it.
     const int top = reReport->y();
-    reReport->setGeometry(0, top, width(), std::max(0, height() - top));
+    const int barHeight = sbReport->sizeHint().height();
+    sbReport->setGeometry(0, height() - barHeight, width(), barHeight);
+    reReport->setGeometry(0, top, width(), std::max(0, height() - barHeight - top));
 }
 
 void TfrmReport::resizeEvent(QResizeEvent* event)
@@ -86,6 +117,7 @@ void TfrmReport::FormShow()
 {
     reReport->MoveCaretToStart();
     reReport->setFocus();
+    sbReport->clearMessage();
 }
 
 void TfrmReport::ShowReport(ReportLines lines)
@@ -93,10 +125,68 @@ void TfrmReport::ShowReport(ReportLines lines)
     reReport->SetLines(std::move(lines));
 }
 
+void TfrmReport::KeepRows(std::vector<ReportRow> rows)
+{
+    rows_ = std::move(rows);
+}
+
 void TfrmReport::btnPrintClick()
 {
-    const std::unique_ptr<QTextDocument> document = reReport->ToDocument();
-    PrintOnDefaultPrinter(*document, QStringLiteral("Tallymar Report"));
+    sbReport->clearMessage();
+    const PrintedReport printed = PrintOnDefaultPrinter(reReport->Lines(), kReportTitle);
+    sbReport->showMessage(
+        printed.pages == 1 ? QStringLiteral("Printed 1 page on \"%1\"").arg(printed.printerName)
+                           : QStringLiteral("Printed %1 pages on \"%2\"").arg(printed.pages).arg(printed.printerName));
+}
+
+void TfrmReport::btnPreviewClick()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    PrepareReportPrinter(printer, kReportTitle);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("dlgPreview"));
+    preview.setWindowTitle(QStringLiteral("Tallymar - Print preview"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [this](QPrinter* target) {
+        RunGuarded([this, target] { PaintReportOnPrinter(reReport->Lines(), *target); });
+    });
+    preview.exec();
+}
+
+void TfrmReport::btnExportClick()
+{
+    const QString csvFilter = QStringLiteral("CSV files (*.csv)");
+    const QString pdfFilter = QStringLiteral("PDF files (*.pdf)");
+    QFileDialog dialog(this, QStringLiteral("Export report"));
+    dialog.setObjectName(QStringLiteral("dlgExport"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({csvFilter, pdfFilter});
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.selectFile(QStringLiteral("Tallymar report.csv"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        dialog.setDefaultSuffix(filter == pdfFilter ? QStringLiteral("pdf") : QStringLiteral("csv"));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    // The name's own ending decides; a name without a known one follows the chosen filter.
+    ExportFormat format = dialog.selectedNameFilter() == pdfFilter ? ExportFormat::Pdf : ExportFormat::Csv;
+    if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        format = ExportFormat::Pdf;
+    else if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+        format = ExportFormat::Csv;
+    ExportTo(path, format);
+}
+
+void TfrmReport::ExportTo(const QString& path, ExportFormat format)
+{
+    sbReport->clearMessage();
+    const std::string file = path.toStdString();
+    if (format == ExportFormat::Csv)
+        SaveReportCsv(rows_, file);
+    else
+        SaveReportPdf(reReport->Lines(), kReportTitle, file);
+    sbReport->showMessage(QStringLiteral("Saved the report as %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void TfrmReport::btnCloseReportClick()

@@ -1,12 +1,14 @@
 #pragma once
-// The report window: shows the report, prints it, closes.
+// The report window: shows the report, prints it, previews it, exports it as CSV or PDF, closes.
 #include <QDialog>
 #include <vector>
 
 #include "forms/TReportView.h"
 #include "report/ReportLines.h"
+#include "report/ReportRows.h"
 
 class QPushButton;
+class QStatusBar;
 
 class TfrmReport : public QDialog
 {
@@ -18,6 +20,8 @@ public:
     void FormShow();
     void btnPrintClick();
     void btnCloseReportClick();
+    void btnPreviewClick();
+    void btnExportClick();
 
     // Replaces the text of the view by these lines, each in its own style and size.
     void ShowReport(ReportLines lines);
@@ -26,6 +30,21 @@ public:
     QPushButton* btnPrint = nullptr;
     QPushButton* btnCloseReport = nullptr;
     TReportView* reReport = nullptr;
+    // The rows the shown report was made of, for the CSV export.
+    void KeepRows(std::vector<ReportRow> rows);
+
+    enum class ExportFormat
+    {
+        Csv,
+        Pdf
+    };
+    // Writes the shown report to a file and says so in the status bar; a failure throws with the user's message
+    // and leaves an earlier file of that name as it was.
+    void ExportTo(const QString& path, ExportFormat format);
+
+    QPushButton* btnPreview = nullptr;
+    QPushButton* btnExport = nullptr;
+    QStatusBar* sbReport = nullptr;
 
 protected:
     void showEvent(class QShowEvent* event) override;
@@ -33,4 +52,7 @@ protected:
 
 private:
     void PlaceView();
+
+    // The rows the report's lines were made of; the CSV export writes them.
+    std::vector<ReportRow> rows_;
 };

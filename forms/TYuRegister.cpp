@@ -354,6 +354,8 @@ void TfrmTalmo::ShowRunningRow()
         lvAct->setCurrentItem(row);
         fillingList_ = filling;
         SelectJustDone = false;
+        // A note typed now belongs to this row, so the memo shows its note, as after selecting it.
+        mNote->setPlainText(row->text(NoteColumn));
         return;
     }
 }
@@ -395,6 +397,9 @@ void TfrmTalmo::calActChange()
     // The running activity goes on crediting the day it was started for, shown or not.
     lvAct->clear();
     FillListView(ShownDay());
+    // Back on the running activity's day its row is selected again, and the memo shows its note.
+    if (RunningRow())
+        return;
 
     // Only the first line changes; whether the user has edited the memo stays as it was.
     QTextDocument* memo = mNote->document();

@@ -37,13 +37,16 @@ void TfrmTalmo::btnReportRefreshClick()
     options.includeNotes = chkbxNotes->isChecked();
     options.roundingIndex = rdgrpRounding->ItemIndex();
 
+    // The rows stay with the window, so that what it exports is the report it shows.
+    std::vector<ReportRow> rows = CollectReportRows(options);
     ReportLines report;
     try {
-        BuildReport(options, report);
+        BuildReport(options, rows, report);
     } catch (...) {
         frmReport->ShowReport(std::move(report)); // the view keeps what was written before the failure
         throw;
     }
     frmReport->ShowReport(std::move(report));
+    frmReport->KeepRows(std::move(rows));
     frmReport->exec();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -474,6 +475,50 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
     }
     keepRecords(false);
     SeedDay(day, recordsOfDay);
+}
+
+void ReadDataFilesOnly()
+{
+    const auto contentOf = [](const std::string& fileName) {
+        const std::string path = Paths::DataFile(fileName);
+        struct stat status;
+        if (::stat(path.c_str(), &status) != 0 && errno == ENOENT)
+            return FileContent();
+        return ReadFileContent(path);
+    };
+    std::array<std::string_view, 4> fields;
+    std::string_view line;
+
+    ActDescList.clear();
+    const FileContent descs = contentOf(DescFileName);
+    DataLineReader descLines(descs.Text());
+    for (std::size_t lineNumber = 1; descLines.Next(line); ++lineNumber) {
+        const std::size_t count = SplitFieldViews(line, fields);
+        if (count < 2)
+            ThrowMissingField(count, DescFileName, lineNumber);
+        AActDesc desc{std::string(fields[0]), std::string(fields[1])};
+        AsciiUpperCase(desc.ActNum);
+        ActDescList.push_back(std::move(desc));
+    }
+
+    const FileContent infos = contentOf(InfoFileName);
+    std::vector<AInfo> records = InfoList.Release();
+    records.clear();
+    records.reserve(CountLineEnds(infos.Text()) + 1);
+    DataLineReader infoLines(infos.Text());
+    for (std::size_t lineNumber = 1; infoLines.Next(line); ++lineNumber) {
+        const std::size_t count = SplitFieldViews(line, fields);
+        if (count < 1)
+            ThrowMissingField(0, InfoFileName, lineNumber);
+        const int32_t date = ConvertField(InfoFileName, lineNumber, [&] { return ReadWholeNumber(fields[0]); });
+        if (count < 3)
+            ThrowMissingField(count, InfoFileName, lineNumber);
+        const double timeSpend = ConvertField(InfoFileName, lineNumber, [&] { return ReadTimeSpend(fields[2]); });
+        if (count < 4)
+            ThrowMissingField(3, InfoFileName, lineNumber);
+        records.push_back(AInfo{static_cast<double>(date), TActivityKey(fields[1]), timeSpend, std::string(fields[3])});
+    }
+    InfoList.Assign(std::move(records));
 }
 
 void SeedNewActivity(int32_t day, const std::string& actNum)

@@ -49,6 +49,11 @@ void LoadActDescs();
 // and the line; when archiving fails, the old records stay in InfoList.
 void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive);
 
+// Reads both data files into ActDescList and InfoList as they stand, for a report made outside the window
+// program: nothing is created, expired, archived, seeded or written, so it can run beside the window program in the
+// same folder. A missing file reads as empty. A line that cannot be read throws, naming the file and the line.
+void ReadDataFilesOnly();
+
 // Gives an activity just added to the catalogue its record of the day at once, as the next load of that day
 // would seed it: a day without any record is seeded whole; otherwise the activity alone gets a zero-time record,
 // unless it already has one on that day.

@@ -5,12 +5,17 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateTimeEdit>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <memory>
 
+#include "forms/ErrorBox.h"
 #include "forms/Forms.h"
 #include "forms/TRadioGroup.h"
 #include "forms/TReportView.h"
@@ -238,14 +243,18 @@ private slots:
         QCOMPARE(view->font().pixelSize(), 11);
         QCOMPARE(NextWithTabFocus(view), frmReport->btnPrint);
         QCOMPARE(NextWithTabFocus(frmReport->btnPrint), frmReport->btnCloseReport);
-        QCOMPARE(NextWithTabFocus(frmReport->btnCloseReport), view);
+        QCOMPARE(NextWithTabFocus(frmReport->btnCloseReport), frmReport->btnPreview);
+        QCOMPARE(NextWithTabFocus(frmReport->btnPreview), frmReport->btnExport);
+        QCOMPARE(NextWithTabFocus(frmReport->btnExport), view);
 
         frmReport->show();
         // 566 x 603 with its frame, in the centre of the 1920 x 1080 screen.
         QTRY_COMPARE(frmReport->frameGeometry(), QRect((1920 - 566) / 2, (1080 - 603) / 2, 566, 603));
         for (const QSize size : {QSize(800, 700), QSize(400, 300), QSize(558, 576)}) {
             frmReport->resize(size);
-            QTRY_COMPARE(view->geometry(), QRect(0, 55, size.width(), size.height() - 55));
+            const QWidget* statusBar = frmReport->sbReport;
+            QTRY_COMPARE(view->geometry(), QRect(0, 55, size.width(), size.height() - 55 - statusBar->height()));
+            QCOMPARE(statusBar->geometry(), QRect(0, view->geometry().bottom() + 1, size.width(), statusBar->height()));
             QCOMPARE(frmReport->btnPrint->geometry(), QRect(7, 8, 130, 41));
             QCOMPARE(frmReport->btnCloseReport->geometry(), QRect(149, 8, 130, 41));
         }
@@ -349,6 +358,106 @@ private slots:
         QVERIFY(helper.Ran());
         // The head, then per day its line, 60 activities, 20 notes, separator, total and spacer (or report total).
         QCOMPARE(blocks, 3 + 365 * (1 + 60 + 20 + 3));
+    }
+
+    void exportsTheReportItShowsAsCsvOrPdf()
+    {
+        InfoList.Add({March5, "K1", Hms(0, 50, 0), "first draft"});
+        InfoList.Add({March5, "K2", Hms(1, 20, 10), ""});
+        InfoList.Add({March6, "K1", Hms(2, 7, 40), ""});
+        TfrmTalmo::SetPickerValue(frmTalmo->calReportStart, March5);
+        TfrmTalmo::SetPickerValue(frmTalmo->calReportEnd, March6);
+        frmTalmo->rdgrpRounding->SetItemIndex(2);
+        const QString csv = env->Folder() + QStringLiteral("/week.csv");
+        const QString pdf = env->Folder() + QStringLiteral("/week.pdf");
+
+        // Types a name into the file dialog under the chosen filter and saves.
+        const auto exportAs = [](QWidget* report, const QString& name, const QString& filter) {
+            ModalHelper fileDialog([&](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                QVERIFY(dialog);
+                QCOMPARE(dialog->nameFilters(), QStringList({"CSV files (*.csv)", "PDF files (*.pdf)"}));
+                dialog->selectNameFilter(filter);
+                emit dialog->filterSelected(filter); // as when the user picks it
+                auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(nameField);
+                nameField->setText(name);
+                QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+            });
+            QTest::mouseClick(report->findChild<QPushButton*>(QStringLiteral("btnExport")), Qt::LeftButton);
+            QVERIFY(fileDialog.Ran());
+        };
+        QString csvMessage;
+        QString pdfMessage;
+        ModalHelper helper([&](QWidget* report) {
+            // The running activity's time may change meanwhile; the file holds the report as shown.
+            InfoList.SetTimeAndNote(0, Hms(3, 0, 0), "changed");
+            exportAs(report, csv, QStringLiteral("CSV files (*.csv)"));
+            csvMessage = frmReport->sbReport->currentMessage();
+            exportAs(report, env->Folder() + QStringLiteral("/week"), QStringLiteral("PDF files (*.pdf)"));
+            pdfMessage = frmReport->sbReport->currentMessage();
+            ClickButton(report, QStringLiteral("Close report"));
+        });
+        QTest::mouseClick(frmTalmo->btnReportRefresh, Qt::LeftButton);
+        QVERIFY(helper.Ran());
+
+        QFile csvFile(csv);
+        QVERIFY(csvFile.open(QIODevice::ReadOnly));
+        QCOMPARE(csvFile.readAll(),
+                 QByteArray("Date,Activity,Actual time,Rounded time,Actual hours,Rounded hours,Note\r\n"
+                            "2001-03-05,Write minutes,0:50:00,0:45:00,0.8333,0.75,first draft\r\n"
+                            "2001-03-05,Customer calls,1:20:10,1:15:00,1.3361,1.25,\r\n"
+                            "2001-03-06,Write minutes,2:07:40,2:15:00,2.1278,2.25,\r\n"));
+        QCOMPARE(csvMessage, QStringLiteral("Saved the report as ") + csv);
+        QFile pdfFile(pdf);
+        QVERIFY2(pdfFile.open(QIODevice::ReadOnly), qPrintable(pdfMessage));
+        QVERIFY(pdfFile.readAll().startsWith("%PDF-"));
+        QCOMPARE(pdfMessage, QStringLiteral("Saved the report as ") + pdf);
+    }
+
+    void aFailedExportSaysWhyAndKeepsTheEarlierFile()
+    {
+        frmReport->ShowReport({{"Report from 05-03-2001 to 06-03-2001", true, 10}});
+        const std::string earlier = "an earlier file";
+        env->WriteFile("kept.pdf", earlier);
+        ModalHelper errorBox([&](QWidget* box) { ClickButton(box, QStringLiteral("OK")); });
+        const bool done = RunGuarded([] {
+            // A folder where the file should be: the new file cannot take its name.
+            QDir().mkpath(QString::fromStdString(Paths::DataFile("taken.csv")));
+            frmReport->ExportTo(QString::fromStdString(Paths::DataFile("taken.csv")), TfrmReport::ExportFormat::Csv);
+        });
+        QVERIFY(!done);
+        QVERIFY(errorBox.Ran());
+        QVERIFY2(errorBox.SeenText().contains(QStringLiteral("taken.csv")), qPrintable(errorBox.SeenText()));
+        QCOMPARE(frmReport->sbReport->currentMessage(), QString());
+        QCOMPARE(env->ReadFile("kept.pdf"), earlier);
+    }
+
+    void previewShowsTheReportsPages()
+    {
+        std::vector<StyledLine> lines = {{"A long report", true, 10}};
+        for (int i = 1; i <= 300; ++i)
+            lines.push_back({"Line " + std::to_string(i), false, 8});
+        frmReport->ShowReport(lines);
+        int pages = 0;
+        QString title;
+        ModalHelper helper([&](QWidget* report) {
+            ModalHelper preview([&](QWidget* modal) {
+                title = modal->windowTitle();
+                auto* pagesView = modal->findChild<QPrintPreviewWidget*>();
+                QVERIFY(pagesView);
+                QTRY_VERIFY(pagesView->pageCount() > 0);
+                pages = pagesView->pageCount();
+                modal->close();
+            });
+            ClickButton(report, QStringLiteral("Preview"));
+            QVERIFY(preview.Ran());
+            ClickButton(report, QStringLiteral("Close report"));
+        });
+        frmReport->exec();
+        QVERIFY(helper.Ran());
+        QCOMPARE(title, QStringLiteral("Tallymar - Print preview"));
+        QVERIFY2(pages > 2, qPrintable(QString::number(pages)));
     }
 
 private:

@@ -118,18 +118,25 @@ private slots:
         QVERIFY(!job.file.isEmpty());
         QVERIFY(IsReportTitle(job.title));
         QVERIFY2(job.pages.size() > 2, qPrintable(QString::number(job.pages.size())));
-        // Every line printed once: no line lost or repeated at a page break, every page but the last full.
+        // Every line printed once: no line lost or repeated at a page break, every page but the last full, and
+        // each page ends in its number.
         int printed = 0;
         for (const PrintedPage& page : job.pages)
-            printed += page.size();
+            printed += page.size() - 1;
         QCOMPARE(printed, 301);
-        const int full = job.pages[1].size();
+        const int full = job.pages[1].size() - 1;
         for (int i = 1; i + 1 < job.pages.size(); ++i)
-            QCOMPARE(job.pages[i].size(), full);
-        QCOMPARE(job.pages.size(), 1 + (301 - job.pages[0].size() + full - 1) / full);
+            QCOMPARE(job.pages[i].size() - 1, full);
+        QCOMPARE(job.pages.size(), 1 + (301 - (job.pages[0].size() - 1) + full - 1) / full);
+        // The printer's fonts carry no text to read back, so the page number is told by its place: four words
+        // ("Page n of N") at the foot, apart from the text above.
+        for (const PrintedPage& page : job.pages) {
+            QCOMPARE(page.last().size(), 4);
+            QVERIFY(page.last().first().top() > page[page.size() - 2].first().bottom());
+        }
     }
 
-    void aShortReportIsOnePageInTheWholePrintableArea()
+    void aShortReportIsOnePageInsideMarginsOf15Millimetres()
     {
         const std::vector<StyledLine> lines = {
             {"Report from 05-03-2001 to 06-03-2001", true, 10},
@@ -144,27 +151,37 @@ private slots:
         QVERIFY2(IsReportTitle(job.title), qPrintable(job.title));
         QCOMPARE(job.pages.size(), 1);
         const PrintedPage& page = job.pages[0];
-        QCOMPARE(page.size(), 5);
+        QCOMPARE(page.size(), 6); // the five lines with text and the page number
+        QCOMPARE(page.last().size(), 4);
 
-        // The text starts at the corner of the printable area: no margins of its own.
+        // The text starts 15 mm (42.5 points) from the sheet's corner, or at the printer's own edge when that
+        // is wider; nothing comes nearer the other edges either.
         QPrinter printer(QPrinterInfo::defaultPrinter());
         const QMarginsF printable = printer.pageLayout().minimumMargins();
-        double left = 1e9;
-        double top = 1e9;
+        const QSizeF sheet = printer.pageLayout().fullRect(QPageLayout::Point).size();
+        const double margin = 15 * 72 / 25.4;
+        double left = 1e9, top = 1e9, right = 0, bottom = 0;
         for (const PrintedRow& row : page)
             for (const QRectF& word : row) {
                 left = std::min(left, word.left());
                 top = std::min(top, word.top());
+                right = std::max(right, word.right());
+                bottom = std::max(bottom, word.bottom());
             }
-        QVERIFY2(std::abs(left - printable.left()) < 1, qPrintable(QString::number(left)));
-        QVERIFY2(top < printable.top() + 5, qPrintable(QString::number(top)));
+        const double marginLeft = std::max(margin, printable.left());
+        QVERIFY2(std::abs(left - marginLeft) < 1, qPrintable(QString::number(left)));
+        // Word boxes reach a little beyond the line, by the font's own ascent and descent.
+        QVERIFY2(top >= std::max(margin, printable.top()) - 3 && top < std::max(margin, printable.top()) + 5,
+                 qPrintable(QString::number(top)));
+        QVERIFY2(right <= sheet.width() - margin, qPrintable(QString::number(right)));
+        QVERIFY2(bottom <= sheet.height() - margin + 3, qPrintable(QString::number(bottom)));
 
         // The times stand in columns 42 and 53 of the fixed-pitch text.
         const PrintedRow& activity = page[3];
         QCOMPARE(activity.size(), 4);
         const double advance = activity[2].width() / 8;
-        QVERIFY(std::abs(activity[2].left() - (printable.left() + 41 * advance)) < 0.5);
-        QVERIFY(std::abs(activity[3].left() - (printable.left() + 52 * advance)) < 0.5);
+        QVERIFY(std::abs(activity[2].left() - (marginLeft + 41 * advance)) < 0.5);
+        QVERIFY(std::abs(activity[3].left() - (marginLeft + 52 * advance)) < 0.5);
     }
 
 private:

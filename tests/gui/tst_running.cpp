@@ -304,8 +304,10 @@ private slots:
 
     void browsingDaysKeepsTheRunningActivityCrediting()
     {
-        const std::vector<DayRecord> records{
-            {"Mail", 600}, {"Phone", 1200}, {"Admin", 60, "", TestToday - 1}, {"Build", 120, "", TestToday - 1}};
+        const std::vector<DayRecord> records{{"Mail", 600, "to Ann"},
+                                             {"Phone", 1200},
+                                             {"Admin", 60, "", TestToday - 1},
+                                             {"Build", 120, "", TestToday - 1}};
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
         ClickRow(RowOf("Mail"));
@@ -333,6 +335,7 @@ private slots:
         QCOMPARE(mailRow->text(1), QStringLiteral("0:10:10"));
         QVERIFY(frmTalmo->IsRowRunning(mailRow));
         QCOMPARE(SelectedRow(), mailRow);
+        QCOMPARE(frmTalmo->mNote->toPlainText(), QStringLiteral("to Ann"));
         QCOMPARE(frmTalmo->lblTotalTimeToday->text(), QStringLiteral("00:30:10"));
         frmTalmo->tmrBusy->Fire();
         QCOMPARE(mailRow->text(1), QStringLiteral("0:10:20"));

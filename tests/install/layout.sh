@@ -39,7 +39,8 @@ manual="$(MANWIDTH=100 man --warnings -l "$usr/share/man/man1/tallymar.1.gz" 2>&
 [ -z "$manual" ] || fail "the manual page has warnings: $manual"
 help="$(QT_QPA_PLATFORM=offscreen "$usr/bin/tallymar" --help 2>/dev/null)"
 for option in $(grep -o -- '--[a-z][a-z-]*' <<<"$help" | sort -u); do
-    zcat "$usr/share/man/man1/tallymar.1.gz" | sed 's/\\-/-/g' | grep -q -- "$option" ||
+    # grep reads the whole page: stopping at the first match would end the pipe's writers early.
+    zcat "$usr/share/man/man1/tallymar.1.gz" | sed 's/\\-/-/g' | grep -- "$option" >/dev/null ||
         fail "the manual page does not mention $option"
 done
 echo "PASS"

@@ -1,0 +1,54 @@
+#pragma once
+// The program's command line. Without a command it starts the window program; "report" writes a report of the
+// data folder and ends, without a display; --help and --version answer and end.
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
+
+class CommandLine
+{
+public:
+    CommandLine();
+
+    // False, with ErrorText(), when the arguments cannot be read at all (an unknown option, a missing value).
+    bool Parse(const QStringList& arguments);
+    QString ErrorText() const { return parser.errorText(); }
+
+    // The report command, --help, --version or an option that only the report command takes: all answered
+    // without a window.
+    bool RunsWithoutWindow() const;
+    bool IsReport() const;
+    // --help, --help-all (with the toolkit's own options) or --version.
+    bool AsksForHelpOrVersion() const;
+
+    QCommandLineParser parser;
+    const QCommandLineOption help;
+    const QCommandLineOption version;
+    const QCommandLineOption dataFolder{QStringLiteral("data-folder"),
+                                        QStringLiteral("Keep the data files in <folder> instead of the folder the "
+                                                       "program starts in; the window creates it when missing."),
+                                        QStringLiteral("folder")};
+    const QCommandLineOption from{QStringLiteral("from"), QStringLiteral("report: the first day, YYYY-MM-DD."),
+                                  QStringLiteral("date")};
+    const QCommandLineOption to{QStringLiteral("to"), QStringLiteral("report: the last day, YYYY-MM-DD."),
+                                QStringLiteral("date")};
+    const QCommandLineOption format{QStringLiteral("format"), QStringLiteral("report: text (default), csv or pdf."),
+                                    QStringLiteral("format")};
+    const QCommandLineOption output{
+        QStringLiteral("output"),
+        QStringLiteral("report: the file to write (default: standard output; required for pdf)."),
+        QStringLiteral("file")};
+    const QCommandLineOption rounding{
+        QStringLiteral("rounding"),
+        QStringLiteral("report: round each time to 1, 10, 15, 30 or 60 minutes, or 0 for no rounding."),
+        QStringLiteral("minutes")};
+    const QCommandLineOption notes{QStringLiteral("notes"), QStringLiteral("report: include the notes.")};
+    const QCommandLineOption noNotes{QStringLiteral("no-notes"), QStringLiteral("report: leave the notes out.")};
+    const QCommandLineOption allActivities{QStringLiteral("all-activities"),
+                                           QStringLiteral("report: include activities without time.")};
+    const QCommandLineOption onlyWithTime{QStringLiteral("only-with-time"),
+                                          QStringLiteral("report: only activities with time spent.")};
+
+    // The options that only the report command takes.
+    QList<QCommandLineOption> ReportOptions() const;
+};

@@ -1,0 +1,229 @@
+#include "app/ReportCommand.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/CommandLine.h"
+#include "forms/ReportPdf.h"
+#include "platform/DataFile.h"
+#include "platform/FormatSettings.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+#include "platform/TDateTime.h"
+#include "report/ReportBuilder.h"
+#include "report/ReportCsv.h"
+#include "report/ReportLines.h"
+#include "store/TYUtilsU.h"
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kUnreadable = 1;
+constexpr int kBadArguments = 2;
+
+// A failure with the message for standard error and the exit code it ends with.
+struct CommandFailure
+{
+    std::string message;
+    int exitCode;
+};
+
+[[noreturn]] void BadArgument(const QString& message)
+{
+    throw CommandFailure{message.toStdString(), kBadArguments};
+}
+
+enum class Format
+{
+    Text,
+    Csv,
+    Pdf
+};
+
+TDateTime DateArgument(const CommandLine& line, const QCommandLineOption& option)
+{
+    const QString name = option.names().constFirst();
+    if (!line.parser.isSet(option))
+        BadArgument(QStringLiteral("--%1 is required").arg(name));
+    const QString text = line.parser.value(option);
+    static const QRegularExpression isoDate(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    if (!isoDate.match(text).hasMatch() || !date.isValid())
+        BadArgument(QStringLiteral("--%1 '%2' is not a date in the form YYYY-MM-DD").arg(name, text));
+    return EncodeDate(date.year(), date.month(), date.day());
+}
+
+// A flag and its opposite; neither given keeps the stored setting.
+bool FlagArgument(const CommandLine& line, const QCommandLineOption& on, const QCommandLineOption& off, bool stored)
+{
+    const bool setOn = line.parser.isSet(on);
+    const bool setOff = line.parser.isSet(off);
+    if (setOn && setOff)
+        BadArgument(
+            QStringLiteral("--%1 and --%2 exclude each other").arg(on.names().constFirst(), off.names().constFirst()));
+    return setOn ? true : setOff ? false : stored;
+}
+
+struct Request
+{
+    ReportOptions options;
+    Format format = Format::Text;
+    std::optional<std::string> output;
+    std::string dataFolder;
+};
+
+Request ReadRequest(const CommandLine& line)
+{
+    const QStringList positional = line.parser.positionalArguments();
+    if (positional.size() > 1)
+        BadArgument(QStringLiteral("Unexpected argument '%1'").arg(positional.at(1)));
+
+    Request request;
+    request.options.startDate = DateArgument(line, line.from);
+    request.options.endDate = DateArgument(line, line.to);
+
+    const QString format = line.parser.value(line.format);
+    if (!line.parser.isSet(line.format) || format == QStringLiteral("text"))
+        request.format = Format::Text;
+    else if (format == QStringLiteral("csv"))
+        request.format = Format::Csv;
+    else if (format == QStringLiteral("pdf"))
+        request.format = Format::Pdf;
+    else
+        BadArgument(QStringLiteral("--format '%1' is not one of text, csv, pdf").arg(format));
+
+    if (line.parser.isSet(line.output)) {
+        if (line.parser.value(line.output).isEmpty())
+            BadArgument(QStringLiteral("--output needs a file name"));
+        request.output = line.parser.value(line.output).toStdString();
+    } else if (request.format == Format::Pdf) {
+        BadArgument(QStringLiteral("--format pdf needs --output FILE"));
+    }
+
+    // The settings the window last used, and their defaults when it never made a report.
+    const TIniFile settings(Paths::SettingsFile());
+    request.options.roundingIndex = settings.ReadInteger("Report", "RoundTimeTo", 5);
+    if (line.parser.isSet(line.rounding)) {
+        bool number = false;
+        const int minutes = line.parser.value(line.rounding).toInt(&number);
+        const int index = number ? RoundingIndexOfStep(minutes) : -1;
+        if (index < 0)
+            BadArgument(QStringLiteral("--rounding '%1' is not one of 0, 1, 10, 15, 30, 60")
+                            .arg(line.parser.value(line.rounding)));
+        request.options.roundingIndex = index;
+    }
+    request.options.includeNotes =
+        FlagArgument(line, line.notes, line.noNotes, settings.ReadBool("Report", "IncludeNotesToo", true));
+    request.options.onlyWithTimeSpend = !FlagArgument(line, line.allActivities, line.onlyWithTime,
+                                                      !settings.ReadBool("Report", "OnlyTimeSpendActivities", true));
+
+    if (line.parser.isSet(line.dataFolder)) {
+        request.dataFolder = line.parser.value(line.dataFolder).toStdString();
+        if (request.dataFolder.empty())
+            BadArgument(QStringLiteral("--data-folder needs a folder"));
+    }
+    return request;
+}
+
+void ReadData(const Request& request)
+{
+    if (!request.dataFolder.empty()) {
+        struct stat status;
+        if (::stat(request.dataFolder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+            throw CommandFailure{"The data folder " + request.dataFolder + " does not exist", kUnreadable};
+        Paths::PinDataFolder(request.dataFolder);
+    }
+    try {
+        ReadDataFilesOnly();
+    } catch (const std::exception& error) {
+        throw CommandFailure{error.what(), kUnreadable};
+    }
+}
+
+// Writes everything to standard output, which may be a pipe that takes a part at a time.
+void WriteToStandardOutput(std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t written = ::write(STDOUT_FILENO, text.data(), text.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            throw CommandFailure{std::string("Unable to write the report to standard output: ") + std::strerror(errno),
+                                 kUnreadable};
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+ReportLines ReportTextLines(const ReportOptions& options)
+{
+    ReportLines lines;
+    BuildReport(options, lines);
+    return lines;
+}
+
+void WriteReport(const Request& request)
+{
+    // The report's times are "hh:mm:ss", as in the window.
+    const LongTimeFormatOverride reportTimes("hh:mm:ss");
+    std::optional<AtomicFileWriter> file;
+    if (request.output && request.format != Format::Pdf)
+        file.emplace(*request.output);
+    const auto write = [&file](std::string_view block) {
+        if (file)
+            file->Write(block);
+        else
+            WriteToStandardOutput(block);
+    };
+
+    switch (request.format) {
+    case Format::Text: {
+        std::string text;
+        const ReportLines lines = ReportTextLines(request.options);
+        for (std::size_t index = 0; index < lines.size(); ++index) {
+            text += lines.Text(index);
+            text += '\n';
+        }
+        write(text);
+        break;
+    }
+    case Format::Csv:
+        WriteReportCsv(request.options, write);
+        break;
+    case Format::Pdf:
+        SaveReportPdf(ReportTextLines(request.options), QStringLiteral("Tallymar Report"), *request.output);
+        break;
+    }
+    if (file)
+        file->Commit();
+}
+
+} // namespace
+
+int RunReportCommand(const CommandLine& commandLine)
+{
+    try {
+        const Request request = ReadRequest(commandLine);
+        ReadData(request);
+        try {
+            WriteReport(request);
+        } catch (const CommandFailure&) {
+            throw;
+        } catch (const std::exception& error) {
+            throw CommandFailure{error.what(), kUnreadable};
+        }
+        return kDone;
+    } catch (const CommandFailure& failure) {
+        std::fprintf(stderr, "tallymar: %s\n", failure.message.c_str());
+        if (failure.exitCode == kBadArguments)
+            std::fprintf(stderr, "Try 'tallymar --help' for more information.\n");
+        return failure.exitCode;
+    }
+}

@@ -17,22 +17,12 @@
 
 namespace {
 
-// The catalogue file's loader upper-cases keys (ASCII letters only); a key made that way from the start stays
-// the same after a restart, so the day records written under it keep finding their activity.
-std::string AsciiUpperCase(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return text;
-}
-
 // The key of an activity created now: the date and time in the user's short date and long time formats.
 std::string NewActivityKey()
 {
     const TDateTime now = Clock::Now();
     const FormatSettings& formats = UserFormats();
-    return AsciiUpperCase(FormatDate(formats.ShortDateFormat, now) + " " + FormatTime(formats.LongTimeFormat, now));
+    return ActivityKeyText(FormatDate(formats.ShortDateFormat, now) + " " + FormatTime(formats.LongTimeFormat, now));
 }
 
 } // namespace

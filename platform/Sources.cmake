@@ -2,6 +2,7 @@
 # forms of dates, times and numbers. Depends on nothing but the C++ library and POSIX.
 tallymar_add_layer(platform
     SOURCES
+    AsciiText.h
     Clock.cpp
     Clock.h
     DataFile.cpp

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unordered_set>
 
+#include "platform/AsciiText.h"
 #include "platform/Clock.h"
 #include "platform/DataFile.h"
 #include "platform/Errors.h"
@@ -263,13 +264,6 @@ std::size_t CountLineEnds(std::string_view text)
     return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
 }
 
-void AsciiUpperCase(std::string& text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-}
-
 void SeedDay(int32_t day, std::size_t recordsOfDay)
 {
     if (recordsOfDay == 0) {
@@ -290,6 +284,11 @@ void SeedDay(int32_t day, std::size_t recordsOfDay)
     }
 }
 } // namespace
+
+std::string ActivityKeyText(std::string text)
+{
+    return AsciiUpperCase(std::move(text));
+}
 
 void SplitFields(std::string_view text, char separator, std::vector<std::string>& fields)
 {
@@ -373,7 +372,7 @@ void LoadActDescs()
             ThrowMissingField(count, DescFileName, lineNumber);
         }
         AActDesc desc{std::string(fields[0]), std::string(fields[1])};
-        AsciiUpperCase(desc.ActNum);
+        desc.ActNum = ActivityKeyText(std::move(desc.ActNum));
         ActDescList.push_back(std::move(desc));
     }
 }
@@ -497,7 +496,7 @@ void ReadDataFilesOnly()
         if (count < 2)
             ThrowMissingField(count, DescFileName, lineNumber);
         AActDesc desc{std::string(fields[0]), std::string(fields[1])};
-        AsciiUpperCase(desc.ActNum);
+        desc.ActNum = ActivityKeyText(std::move(desc.ActNum));
         ActDescList.push_back(std::move(desc));
     }
 

@@ -10,6 +10,7 @@
 #include "forms/DensityRescale.h"
 #include "forms/ErrorBox.h"
 #include "forms/FieldTextValidator.h"
+#include "forms/FileText.h"
 #include "platform/Clock.h"
 #include "platform/FormatSettings.h"
 #include "platform/TimeText.h"
@@ -17,12 +18,26 @@
 
 namespace {
 
-// The key of an activity created now: the date and time in the user's short date and long time formats.
+bool IsKeyInCatalogue(const std::string& key)
+{
+    return std::any_of(ActDescList.begin(), ActDescList.end(),
+                       [&](const AActDesc& desc) { return desc.ActNum == key; });
+}
+
+// The key of an activity created now: the date and time in the user's short date and long time formats. Two
+// activities added within one second would share a key, and with it their day records; the later one takes the
+// next second whose key is still free.
 std::string NewActivityKey()
 {
-    const TDateTime now = Clock::Now();
+    TDateTime at = Clock::Now();
     const FormatSettings& formats = UserFormats();
-    return ActivityKeyText(FormatDate(formats.ShortDateFormat, now) + " " + FormatTime(formats.LongTimeFormat, now));
+    for (;;) {
+        std::string key =
+            ActivityKeyText(FormatDate(formats.ShortDateFormat, at) + " " + FormatTime(formats.LongTimeFormat, at));
+        if (!IsKeyInCatalogue(key))
+            return key;
+        at += 1.0 / 86400;
+    }
 }
 
 } // namespace
@@ -74,7 +89,7 @@ std::optional<AActDesc> TfrmAddActivity::Execute()
 
 void TfrmAddActivity::btnSaveClick()
 {
-    const AActDesc entry{NewActivityKey(), SanitizeField(edtNewActDesc->text().toStdString())};
+    const AActDesc entry{NewActivityKey(), SanitizeField(BytesOfText(edtNewActDesc->text()))};
     ActDescList.push_back(entry);
     try {
         SaveActDescs();

@@ -18,6 +18,8 @@ void ShowErrorBox(const std::string& message)
     QMessageBox box(QMessageBox::Critical, ApplicationTitle(), ErrorBoxText(message), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("ErrorBox"));
+    // Messages quote text from files, which must never be taken for markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -1,10 +1,11 @@
 #include "forms/FieldTextValidator.h"
 
+#include "forms/FileText.h"
 #include "store/TYUtilsU.h"
 
 QString FieldTextValidator::Sanitized(const QString& text)
 {
-    return QString::fromStdString(SanitizeField(text.toStdString()));
+    return TextOfBytes(SanitizeField(BytesOfText(text)));
 }
 
 QValidator::State FieldTextValidator::validate(QString& input, int& pos) const

@@ -57,6 +57,12 @@ void SessionEndSaver::SaveAndQuit()
     notifier_->setEnabled(false);
     // The session is going away: no one is left to answer an error box, so a failure goes to the log.
     try {
+        if (beforeSave_)
+            beforeSave_();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Tallymar: %s\n", error.what());
+    }
+    try {
         SaveAll();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Tallymar: the data files could not be saved: %s\n", error.what());

@@ -16,6 +16,8 @@
 #include "forms/DatePicker.h"
 #include "forms/DensityRescale.h"
 #include "forms/ErrorBox.h"
+#include "forms/FailedSaveBox.h"
+#include "forms/NoticeBox.h"
 #include "forms/PageShownHook.h"
 #include "forms/RunningActivity.h"
 #include "forms/TRadioGroup.h"
@@ -175,21 +177,61 @@ void TfrmTalmo::FormCreate()
 
     LastSortColumn = -1;
     SetPickerValue(calAct, Clock::Now());
-    // The store reads the auto-delete days and the archive flag from the fields filled above.
-    LoadActDescs();
-    LoadInfo(ShownDay(), edtAutoDeleteDays->text().toStdString(), chkbxArchive->isChecked());
+    // The store reads the auto-delete days and the archive flag from the fields filled above. A catalogue that
+    // fails to load does not keep the day records from loading: they are shown, timed and saved all the same,
+    // and the catalogue's error is shown once the window is complete.
+    std::string catalogueError;
+    try {
+        LoadActDescs();
+    } catch (const std::exception& error) {
+        catalogueError = error.what();
+    }
+    try {
+        LoadInfo(ShownDay(), edtAutoDeleteDays->text().toStdString(), chkbxArchive->isChecked());
+    } catch (const std::exception& error) {
+        if (catalogueError.empty())
+            throw;
+        throw std::runtime_error(catalogueError + "\n" + error.what());
+    }
     FillListView(ShownDay());
     FillActDescStringGrid();
     tmrCurrentTimeTimer();
     ApplyDensityRescale();
+    if (!catalogueError.empty())
+        throw std::runtime_error(catalogueError);
+    QMetaObject::invokeMethod(
+        this, [] { ShowUnreadTextNotice(); }, Qt::QueuedConnection);
+}
+
+bool TfrmTalmo::SaveDataBeforeClose()
+{
+    for (;;) {
+        try {
+            mNoteExit();
+            SaveAll();
+            return true;
+        } catch (const std::exception& error) {
+            switch (AskAfterFailedSave(error.what())) {
+            case FailedSaveChoice::Retry:
+                continue;
+            case FailedSaveChoice::QuitWithoutSaving:
+                return true;
+            case FailedSaveChoice::Cancel:
+                return false;
+            }
+        }
+    }
 }
 
 bool TfrmTalmo::FormClose()
 {
-    // A failed save of the data files keeps the window open: closing would lose records.
-    SaveAll();
-    // Past this point only the window's size and place are at stake: a settings file that cannot be written is reported
-    // once and the program still ends, so that a program installed where the user cannot write can be closed.
+    // The data files first: when they cannot be written, the user chooses to retry, quit without them or keep
+    // the window open.
+    if (!SaveDataBeforeClose())
+        return false;
+    // Past this point only the window's size and place are at stake: a settings file that cannot be written is
+    // reported once and the program still ends, so that a program installed where the user cannot write can be
+    // closed.
     try {
         TIniFile ini(Paths::SettingsFile());
         const QRect outer = frameGeometry();

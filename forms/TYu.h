@@ -71,6 +71,8 @@ public:
     void StatusBarDrawPanel(class QPainter& painter, int panel);
     void tmrBusyTimer();
     void tmrSaveDataTimer();
+    // Stores the note being typed into its row and record; every way out of the note box calls it, so no typed
+    // note is lost when the window closes, the program is ended, the save timer ticks or the list is refilled.
     void mNoteExit();
     void btnEditTimeClick();
     // Space or Enter on the day list, and the menu: starts or stops the selected row as a click on it does; with
@@ -227,6 +229,13 @@ private:
     void BuildActivitiesPage();
     void BuildReportPage();
     void BuildAboutPage();
+    // The first save of the close: the data files, with a choice when they cannot be written.
+    bool SaveDataBeforeClose();
+
+    // The day whose records the day list shows: a note typed for a row belongs to that day, also when the day
+    // picker has just moved on.
+    int32_t listDay_ = 0;
+
     void BuildMenuBar();
     void ShowKeyboardShortcuts();
     // Asks whether to save unsaved grid edits before closing; false when the user cancels or saving failed.

@@ -21,7 +21,9 @@
 #include "forms/DescriptionEditCommand.h"
 #include "forms/ErrorBox.h"
 #include "forms/FieldTextDelegate.h"
+#include "forms/FileText.h"
 #include "forms/Forms.h"
+#include "forms/NoticeBox.h"
 #include "forms/TYu.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
@@ -190,9 +192,8 @@ void TfrmTalmo::FillActDescStringGrid()
     strgrdActDesc->setRowCount(rowCount - 1);
     for (int i = 1; i <= n; ++i) {
         const AActDesc& entry = ActDescList[i - 1];
-        strgrdActDesc->setItem(i - 1, KeyColumn, NewCell(strgrdActDesc, QString::fromStdString(entry.ActNum), false));
-        strgrdActDesc->setItem(i - 1, DescriptionColumn,
-                               NewCell(strgrdActDesc, QString::fromStdString(entry.Description), true));
+        strgrdActDesc->setItem(i - 1, KeyColumn, NewCell(strgrdActDesc, TextOfBytes(entry.ActNum), false));
+        strgrdActDesc->setItem(i - 1, DescriptionColumn, NewCell(strgrdActDesc, TextOfBytes(entry.Description), true));
     }
     // Like any grid, keep a current cell while there are rows.
     if (n > 0 && strgrdActDesc->currentRow() < 0)
@@ -215,8 +216,8 @@ void TfrmTalmo::actAddActDescExecute()
         FillListView(day);
     } else {
         SeedNewActivity(day, added->ActNum);
-        AddDayListRow(QString::fromStdString(added->Description), QString::fromStdString(DurationToStr(0)), QString(),
-                      QString::fromStdString(added->ActNum));
+        AddDayListRow(TextOfBytes(added->Description), QString::fromStdString(DurationToStr(0)), QString(),
+                      TextOfBytes(added->ActNum));
     }
 }
 
@@ -230,7 +231,7 @@ void TfrmTalmo::actDelActDescExecute()
         return;
     const QString actNum = CellText(strgrdActDesc, r, KeyColumn);
     const QString description = CellText(strgrdActDesc, r, DescriptionColumn);
-    if (chkbxConfirmDelete->isChecked() && !ConfirmDeletion(*this, description, DaysWithTime(actNum.toStdString())))
+    if (chkbxConfirmDelete->isChecked() && !ConfirmDeletion(*this, description, DaysWithTime(BytesOfText(actNum))))
         return;
     UndoStack->push(new ActivityDeletionCommand(this, r, actNum, description));
 }
@@ -241,8 +242,8 @@ bool TfrmTalmo::HasUnsavedDescriptions() const
         return true;
     for (int row = 0; row < strgrdActDesc->rowCount(); ++row) {
         const AActDesc& entry = ActDescList[std::size_t(row)];
-        if (CellText(strgrdActDesc, row, KeyColumn).toStdString() != entry.ActNum ||
-            SanitizeField(CellText(strgrdActDesc, row, DescriptionColumn).toStdString()) != entry.Description)
+        if (BytesOfText(CellText(strgrdActDesc, row, KeyColumn)) != entry.ActNum ||
+            SanitizeField(BytesOfText(CellText(strgrdActDesc, row, DescriptionColumn))) != entry.Description)
             return true;
     }
     return false;
@@ -280,26 +281,30 @@ void TfrmTalmo::InsertGridRow(int row, const QString& actNum, const QString& des
 
 void TfrmTalmo::actSaveDescExecute()
 {
+    mNoteExit();
     ActDescList.clear();
     for (int row = 0; row < strgrdActDesc->rowCount(); ++row)
-        ActDescList.push_back({CellText(strgrdActDesc, row, KeyColumn).toStdString(),
-                               SanitizeField(CellText(strgrdActDesc, row, DescriptionColumn).toStdString())});
+        ActDescList.push_back({BytesOfText(CellText(strgrdActDesc, row, KeyColumn)),
+                               SanitizeField(BytesOfText(CellText(strgrdActDesc, row, DescriptionColumn)))});
     SaveActDescs();
     FillActDescStringGrid();
     SaveInfo();
     LoadShownDay(*this);
     lvAct->clear();
     FillListView(ShownDay());
+    ShowUnreadTextNotice();
 }
 
 void TfrmTalmo::actAddActSpendTimeExecute()
 {
     // The reload that follows gives a new activity its row and its record of the day.
     frmAddActivity->Execute();
+    mNoteExit();
     SaveAll();
     LoadActDescs();
     LoadShownDay(*this);
     lvAct->clear();
     FillListView(ShownDay());
     FillActDescStringGrid();
+    ShowUnreadTextNotice();
 }

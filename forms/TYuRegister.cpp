@@ -26,6 +26,7 @@
 #include "forms/EditTimeU.h"
 #include "forms/ErrorBox.h"
 #include "forms/EventHook.h"
+#include "forms/FileText.h"
 #include "forms/Forms.h"
 #include "forms/RunningActivity.h"
 #include "forms/RunningMark.h"
@@ -45,12 +46,12 @@ constexpr int RunningMarkRole = Qt::UserRole + 1;
 
 QString Q(const std::string& text)
 {
-    return QString::fromStdString(text);
+    return TextOfBytes(text);
 }
 
 std::string S(const QString& text)
 {
-    return text.toStdString();
+    return BytesOfText(text);
 }
 
 const QIcon& NoMarkIcon()
@@ -322,6 +323,7 @@ void TfrmTalmo::BuildRegisterPage()
 
 void TfrmTalmo::FillListView(int32_t day)
 {
+    listDay_ = day;
     TotalTimeToday = 0;
     for (std::size_t index : InfoList.IndicesOfDay(day)) {
         const AInfo& info = InfoList[index];
@@ -394,7 +396,9 @@ void TfrmTalmo::tmrCurrentTimeTimer()
 
 void TfrmTalmo::calActChange()
 {
-    // The running activity goes on crediting the day it was started for, shown or not.
+    // The note typed so far belongs to the day the list still shows. The running activity goes on crediting the
+    // day it was started for, shown or not.
+    RunGuarded([this] { mNoteExit(); });
     lvAct->clear();
     FillListView(ShownDay());
     // Back on the running activity's day its row is selected again, and the memo shows its note.
@@ -507,6 +511,7 @@ void TfrmTalmo::tmrBusyTimer()
 
 void TfrmTalmo::tmrSaveDataTimer()
 {
+    mNoteExit();
     SaveInfo();
 }
 
@@ -519,8 +524,8 @@ void TfrmTalmo::mNoteExit()
     row->setText(NoteColumn, note);
     // The record keeps its time; the row's text stands in for a record the day does not have.
     const std::string key = S(row->text(KeyColumn));
-    const AInfo* record = FindInfo(ShownDay(), key);
-    UpdateInfo(ShownDay(), key, S(note), record ? record->TimeSpend : StrToDuration(S(row->text(TimeColumn))));
+    const AInfo* record = FindInfo(listDay_, key);
+    UpdateInfo(listDay_, key, S(note), record ? record->TimeSpend : StrToDuration(S(row->text(TimeColumn))));
 }
 
 void TfrmTalmo::btnEditTimeClick()
@@ -528,6 +533,7 @@ void TfrmTalmo::btnEditTimeClick()
     // Corrects the running activity, on whichever day it runs.
     if (!Running->IsRunning() || !frmEditTime)
         return;
+    mNoteExit();
     std::optional<TDateTime> corrected;
     {
         // No time accumulates while the dialog is open; the timer starts a whole period anew after it.

@@ -1,11 +1,13 @@
 #include "platform/DataFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -14,8 +16,16 @@
 
 #include "platform/Errors.h"
 
+SaveStepHook saveStepHook = nullptr;
+
 namespace {
 constexpr char EndOfFileMark = 26;
+
+void Step()
+{
+    if (saveStepHook != nullptr)
+        saveStepHook();
+}
 constexpr off_t EndOfFileMarkSearchLength = 128;
 
 [[noreturn]] void ThrowFileError(const char* action, const std::string& path, int error)
@@ -54,6 +64,7 @@ private:
 int WriteAll(int fd, std::string_view content, off_t offset)
 {
     while (!content.empty()) {
+        Step();
         const ssize_t written = ::pwrite(fd, content.data(), content.size(), offset);
         if (written < 0) {
             if (errno == EINTR)
@@ -84,6 +95,7 @@ int SyncFolder(const std::string& folder)
     FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0)
         return errno;
+    Step();
     if (::fsync(fd.get()) != 0)
         return errno;
     return fd.Close() == 0 ? 0 : errno;
@@ -101,14 +113,26 @@ std::string FollowLink(const std::string& path)
     return resolved;
 }
 
+// ".NAME.tmp-", the start of the names of a file's temporary files.
+std::string TemporaryPrefixFor(const std::string& target)
+{
+    const auto slash = target.rfind('/');
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    return "." + name + ".tmp-";
+}
+
 std::string TemporaryNameFor(const std::string& target, unsigned attempt)
 {
     static std::atomic<unsigned> counter{0};
     const auto slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    return folder + "." + name + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
+    return folder + TemporaryPrefixFor(target) + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
            std::to_string(attempt);
+}
+
+[[noreturn]] void ThrowNotRegular(const char* action, const std::string& path)
+{
+    throw EInOutError(std::string("Cannot ") + action + " \"" + path + "\": it is not a regular file");
 }
 } // namespace
 
@@ -120,7 +144,7 @@ FileContent::~FileContent()
 
 FileContent::FileContent(FileContent&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
-      capacity_(std::exchange(other.capacity_, 0))
+      capacity_(std::exchange(other.capacity_, 0)), identity_(other.identity_)
 {}
 
 FileContent& FileContent::operator=(FileContent&& other) noexcept
@@ -131,33 +155,30 @@ FileContent& FileContent::operator=(FileContent&& other) noexcept
         data_ = std::exchange(other.data_, nullptr);
         size_ = std::exchange(other.size_, 0);
         capacity_ = std::exchange(other.capacity_, 0);
+        identity_ = other.identity_;
     }
     return *this;
 }
 
 FileContent ReadFileContent(const std::string& path)
 {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without blocking, so that a pipe at the path cannot hold the program up before it is refused.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0)
         ThrowFileError("open", path, errno);
     struct stat status;
     if (::fstat(fd.get(), &status) != 0)
         ThrowFileError("read", path, errno);
+    if (S_ISDIR(status.st_mode))
+        ThrowFileError("read", path, EISDIR);
+    if (!S_ISREG(status.st_mode))
+        ThrowNotRegular("read", path);
     FileContent content;
-    // A regular file is mapped as it lies in the system's cache: nothing is copied and no fresh memory is filled,
-    // which is most of the time a load of a million lines takes. The program replaces its files by renaming them,
-    // so the mapped file never changes while the load reads it.
-    if (S_ISREG(status.st_mode) && status.st_size > 0) {
-        const auto size = static_cast<std::size_t>(status.st_size);
-        void* block = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd.get(), 0);
-        if (block != MAP_FAILED) {
-            content.data_ = static_cast<char*>(block);
-            content.size_ = size;
-            content.capacity_ = size;
-            return content;
-        }
-    }
-    // Anything else is read into memory of its own; one byte more than the size, so that the end of the file shows
+    content.identity_ = {static_cast<unsigned long long>(status.st_dev), static_cast<unsigned long long>(status.st_ino),
+                         static_cast<long long>(status.st_size),
+                         static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec};
+    // The file is copied into memory of its own rather than mapped: a mapped file that another program cuts short
+    // while it is read would end the program. One byte more than the size, so that the end of the file shows
     // without growing the block.
     const std::size_t wanted = (status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0) + 1;
     const auto map = [&](std::size_t capacity) {
@@ -193,6 +214,7 @@ FileContent ReadFileContent(const std::string& path)
 
 void CreateFileIfMissing(const std::string& path)
 {
+    Step();
     FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (fd.get() < 0) {
         if (errno == EEXIST)
@@ -240,7 +262,11 @@ std::vector<std::string_view> SplitDataLines(std::string_view content)
 
 AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path), target_(FollowLink(path))
 {
+    struct stat existing;
+    if (::lstat(target_.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode))
+        ThrowNotRegular("write", path_);
     for (unsigned attempt = 0; fd_ < 0; ++attempt) {
+        Step();
         temporary_ = TemporaryNameFor(target_, attempt);
         fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ < 0 && (errno != EEXIST || attempt == 10))
@@ -283,21 +309,26 @@ void AtomicFileWriter::Commit()
 {
     if (fd_ < 0)
         ThrowFileError("write", path_, EBADF);
+    Step();
     if (::fdatasync(fd_) != 0)
         Fail(errno);
     const int fd = std::exchange(fd_, -1);
+    Step();
     if (::close(fd) != 0) {
         const int error = errno;
         ::unlink(temporary_.c_str());
         ThrowFileError("write", path_, error);
     }
+    Step();
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary_.c_str());
         ThrowFileError("write", path_, error);
     }
+    // The file is replaced by now; only its lasting through a power cut is in doubt.
     if (const int error = SyncFolder(FolderOf(target_)))
-        ThrowFileError("write", path_, error);
+        throw EInOutError("\"" + path_ + "\" was saved, but the system could not confirm that it is safely on disk: " +
+                          std::strerror(error));
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view content)
@@ -309,6 +340,7 @@ void WriteFileAtomically(const std::string& path, std::string_view content)
 
 void AppendToFileSynced(const std::string& path, std::string_view content)
 {
+    Step();
     FileDescriptor fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
     if (fd.get() < 0)
         ThrowFileError("open", path, errno);
@@ -326,14 +358,18 @@ void AppendToFileSynced(const std::string& path, std::string_view content)
         const void* mark = std::memchr(tail, EndOfFileMark, static_cast<std::size_t>(got));
         if (mark != nullptr) {
             end = end - tailLength + (static_cast<const char*>(mark) - tail);
+            Step();
             if (::ftruncate(fd.get(), end) != 0)
                 ThrowFileError("write", path, errno);
         }
     }
 
     int error = WriteAll(fd.get(), content, end);
-    if (error == 0 && ::fdatasync(fd.get()) != 0)
-        error = errno;
+    if (error == 0) {
+        Step();
+        if (::fdatasync(fd.get()) != 0)
+            error = errno;
+    }
     if (error != 0) {
         // Take back whatever part of the lines got in, so the next attempt does not follow half a line.
         if (::ftruncate(fd.get(), end) == 0)
@@ -346,8 +382,94 @@ void AppendToFileSynced(const std::string& path, std::string_view content)
         ThrowFileError("write", path, folderError);
 }
 
+long long AppendPosition(const std::string& path)
+{
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0) {
+        if (errno == ENOENT)
+            return 0;
+        ThrowFileError("open", path, errno);
+    }
+    struct stat status;
+    if (::fstat(fd.get(), &status) != 0)
+        ThrowFileError("read", path, errno);
+    if (!S_ISREG(status.st_mode))
+        ThrowNotRegular("write", path);
+    const off_t end = status.st_size;
+    const off_t tailLength = end < EndOfFileMarkSearchLength ? end : EndOfFileMarkSearchLength;
+    if (tailLength == 0)
+        return end;
+    char tail[EndOfFileMarkSearchLength];
+    const ssize_t got = ::pread(fd.get(), tail, static_cast<std::size_t>(tailLength), end - tailLength);
+    if (got < 0)
+        ThrowFileError("read", path, errno);
+    const void* mark = std::memchr(tail, EndOfFileMark, static_cast<std::size_t>(got));
+    return mark == nullptr ? end : end - tailLength + (static_cast<const char*>(mark) - tail);
+}
+
+void WriteFileFrom(const std::string& path, long long position, std::string_view content)
+{
+    Step();
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+    if (fd.get() < 0)
+        ThrowFileError("open", path, errno);
+    struct stat status;
+    if (::fstat(fd.get(), &status) != 0)
+        ThrowFileError("write", path, errno);
+    if (!S_ISREG(status.st_mode))
+        ThrowNotRegular("write", path);
+    const off_t start = std::min<off_t>(static_cast<off_t>(position), status.st_size);
+    Step();
+    if (::ftruncate(fd.get(), start) != 0)
+        ThrowFileError("write", path, errno);
+    int error = WriteAll(fd.get(), content, start);
+    if (error == 0) {
+        Step();
+        if (::fdatasync(fd.get()) != 0)
+            error = errno;
+    }
+    if (error != 0) {
+        if (::ftruncate(fd.get(), start) == 0)
+            ::fdatasync(fd.get());
+        ThrowFileError("write", path, error);
+    }
+    if (fd.Close() != 0)
+        ThrowFileError("write", path, errno);
+    if (const int folderError = SyncFolder(FolderOf(path)))
+        ThrowFileError("write", path, folderError);
+}
+
+void RemoveFile(const std::string& path)
+{
+    Step();
+    if (::unlink(path.c_str()) != 0) {
+        if (errno == ENOENT)
+            return;
+        ThrowFileError("remove", path, errno);
+    }
+    if (const int error = SyncFolder(FolderOf(path)))
+        ThrowFileError("remove", path, error);
+}
+
+void RemoveStaleTemporaries(const std::string& path)
+{
+    const std::string folder = FolderOf(path);
+    const std::string prefix = TemporaryPrefixFor(path);
+    const std::string own = prefix + std::to_string(::getpid()) + "-";
+    DIR* listing = ::opendir(folder.c_str());
+    if (listing == nullptr)
+        return;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (name.starts_with(prefix) && !name.starts_with(own))
+            ::unlinkat(::dirfd(listing), entry->d_name, 0);
+    }
+    ::closedir(listing);
+}
+
 void RenameFile(const std::string& from, const std::string& to)
 {
+    Step();
     if (::rename(from.c_str(), to.c_str()) != 0)
         ThrowFileError("rename", from, errno);
     if (const int error = SyncFolder(FolderOf(to)))

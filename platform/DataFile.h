@@ -3,7 +3,18 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
+
+// Which file a path named when it was read: a file replaced by renaming another over it is a different file.
+struct FileIdentity
+{
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long size = 0;
+    long long modifiedNanoseconds = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
 
 // The whole content of a file, held in memory that is mapped in one step rather than page by page, which matters
 // for day record files of a million lines.
@@ -19,15 +30,18 @@ public:
 
     std::string_view Text() const { return {data_, size_}; }
     bool operator==(const FileContent& other) const { return Text() == other.Text(); }
+    const FileIdentity& Identity() const { return identity_; }
 
 private:
     friend FileContent ReadFileContent(const std::string& path);
     char* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
+    FileIdentity identity_;
 };
 
-// The whole content of a file. Throws EInOutError naming the file and the system's reason.
+// The whole content of a regular file, also one a link points to. Never waits on a pipe or a device: anything but
+// a regular file is refused. Throws EInOutError naming the file and the reason.
 FileContent ReadFileContent(const std::string& path);
 
 // Creates an empty file when none exists. Throws EInOutError.
@@ -54,7 +68,8 @@ private:
 // Writes a file through a temporary file in the same folder; Commit syncs it, renames it over the target and
 // syncs the folder. Until then the previous file is untouched; a writer destroyed without Commit removes the
 // temporary file. Every failure throws EInOutError naming the target. A symbolic link is followed, so the file
-// it points to is replaced and the link stays.
+// it points to is replaced and the link stays. Only a regular file is ever replaced: a device, a pipe or a folder
+// at the path (or at the link's end) is refused before anything is written.
 class AtomicFileWriter
 {
 public:
@@ -85,8 +100,28 @@ void WriteFileAtomically(const std::string& path, std::string_view content);
 // EInOutError.
 void AppendToFileSynced(const std::string& path, std::string_view content);
 
+// The size a file has once a byte 26 among its last 128 bytes is cut off with everything after it: where
+// AppendToFileSynced would begin. 0 for a missing file. Throws EInOutError.
+long long AppendPosition(const std::string& path);
+
+// Writes whole lines into a file from a given position on, creating the file when missing: what stood from there
+// on is cut off first. Done twice with the same position and lines, the file ends up the same. Throws EInOutError.
+void WriteFileFrom(const std::string& path, long long position, std::string_view content);
+
 // Renames a file within its folder and syncs the folder. Throws EInOutError.
 void RenameFile(const std::string& from, const std::string& to);
+
+// Removes a file if it exists and syncs its folder. Throws EInOutError.
+void RemoveFile(const std::string& path);
+
+// Removes the temporary files that an AtomicFileWriter for `path` left behind when its process was killed: those
+// of any other process. Call it only while holding the folder's instance lock. Failures are ignored.
+void RemoveStaleTemporaries(const std::string& path);
+
+// Tests stop a process at each step of a save with this: it is called before every system call that changes a
+// file. Null in the program.
+using SaveStepHook = void (*)();
+extern SaveStepHook saveStepHook;
 
 // Asks the system to map a large block of fresh memory at once instead of one page at a time as it is first
 // touched. Only a hint: nothing happens where the system does not support it.

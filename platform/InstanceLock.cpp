@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Paths.h"
@@ -23,8 +24,11 @@ InstanceLock::Result InstanceLock::TryAcquire(const std::string& path)
     int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
         fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return Result::Unavailable;
+    if (fd < 0) {
+        const bool denied = errno == EACCES || errno == EPERM;
+        struct stat status;
+        return denied && lstat(path.c_str(), &status) == 0 ? Result::Refused : Result::Unavailable;
+    }
     // flock rather than fcntl locks: it belongs to this open file, so even a second attempt from the same process
     // is refused, and it is dropped with the last descriptor when the process ends.
     int status;

@@ -11,7 +11,8 @@ public:
     {
         Acquired,      // this instance owns the folder
         HeldByAnother, // another running instance owns it
-        Unavailable    // no lock file can be made (e.g. a read-only folder); nothing to guard against
+        Unavailable,   // no lock file can be made (e.g. a read-only folder); nothing to guard against
+        Refused        // a lock file exists that this user may not open: another user's instance may own it
     };
 
     // The lock file in the data folder.

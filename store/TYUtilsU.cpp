@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_set>
 
 #include "platform/AsciiText.h"
@@ -31,19 +32,37 @@ const std::string DescFileName = "TYDESC.DAT";
 const std::string InfoFileName = "TYUSER.DAT";
 const std::string ArchiveFileName = "TYArchive.dat";
 
-// What a failed load could not take into its list. The lines it did not read are written back after the list at
-// the next save, so that the save loses none of them. A file that could not be read at all is renamed to a dated
-// copy before it is next replaced.
-struct UnreadPart
-{
-    std::string lines;
-    bool setFileAside = false;
-};
-UnreadPart unreadInfo;
-UnreadPart unreadDescs;
+const std::string PendingArchiveName = ".TYArchive.pending";
 
-// The first `wanted` fields of a line, as views into it. Returns how many the line has, at most `wanted`.
-template <std::size_t N> std::size_t SplitFieldViews(std::string_view line, std::array<std::string_view, N>& fields)
+// What the store holds of a data file besides its list. A file is only ever replaced by what a complete reading
+// of it gave: the records in the list, and every byte the reading rules did not take, carried back as it stood.
+struct FileState
+{
+    // Read, found missing or written by this program: a save may replace it. A file that was never read (the load
+    // never ran, or the program is only starting) is left alone unless it is empty.
+    bool read = false;
+    // The file could not be read at all: it is renamed to a dated copy before a new one takes its name.
+    bool setAside = false;
+    // The lines from one that failed to load on.
+    std::string unreadLines;
+    // The text from an end-of-file mark (byte 26) on, which the reading rules ignore.
+    std::string afterEnd;
+    // Text after a record's own fields (more fields, or text after the last separator): day records by their
+    // position in InfoList, which only ever grows between loads; catalogue entries by key, as the activities page
+    // rebuilds that list.
+    std::vector<std::pair<std::size_t, std::string>> recordTails;
+    std::vector<std::pair<std::string, std::string>> keyTails;
+    // The first line whose text is not all read as records, or 0; and whether the user has been told.
+    std::size_t firstUnreadLine = 0;
+    bool told = false;
+};
+FileState infoState;
+FileState descState;
+
+// The first `N` fields of a line, as views into it, and the text after them. Returns how many the line has, at
+// most N.
+template <std::size_t N>
+std::size_t SplitFieldViews(std::string_view line, std::array<std::string_view, N>& fields, std::string_view& rest)
 {
     std::size_t count = 0;
     std::size_t start = 0;
@@ -53,13 +72,16 @@ template <std::size_t N> std::size_t SplitFieldViews(std::string_view line, std:
             start = i + 1;
         }
     }
+    rest = line.substr(start);
     return count;
 }
 
+// Whether a field would break its line. A line feed on its own is text inside a line, so a field read with one
+// is written back with it.
 bool NeedsSanitizing(std::string_view text)
 {
     for (const char c : text)
-        if (c == '|' || c == '\r' || c == '\n' || c == '\x1A')
+        if (c == '|' || c == '\r' || c == '\x1A')
             return true;
     return false;
 }
@@ -73,7 +95,8 @@ void AppendField(std::string& out, std::string_view text)
     out += FieldSeparator;
 }
 
-void AppendInfoLine(std::string& out, const AInfo& info, char decimalSeparator)
+// A day record line without its line end.
+void AppendInfoFields(std::string& out, const AInfo& info, char decimalSeparator)
 {
     char day[24];
     const auto written = std::to_chars(day, day + sizeof day, static_cast<int64_t>(std::trunc(info.Date)));
@@ -83,6 +106,11 @@ void AppendInfoLine(std::string& out, const AInfo& info, char decimalSeparator)
     out += FloatToStr(info.TimeSpend, decimalSeparator);
     out += FieldSeparator;
     AppendField(out, info.Note);
+}
+
+void AppendInfoLine(std::string& out, const AInfo& info, char decimalSeparator)
+{
+    AppendInfoFields(out, info, decimalSeparator);
     out += LineEnd;
 }
 
@@ -124,52 +152,99 @@ std::string DatedCopyName(const std::string& path)
     return name;
 }
 
-// Replaces a data file by the lines that writeLines gives, followed by the lines a failed load left unread.
-template <typename WriteLines>
-void WriteDataFile(const std::string& fileName, UnreadPart& unread, WriteLines writeLines)
+// Refuses to replace a file with content that this program never read.
+void CheckMayReplace(const std::string& path, const std::string& fileName, const FileState& state)
+{
+    if (state.read || state.setAside)
+        return;
+    struct stat status;
+    if (::stat(path.c_str(), &status) == 0 && (status.st_size > 0 || !S_ISREG(status.st_mode)))
+        throw EInOutError(fileName + " was not saved: it has not been read, and saving it would replace what it "
+                                     "holds");
+}
+
+// Replaces a data file by the lines that writeLines gives, followed by whatever its last reading did not take.
+template <typename WriteLines> void WriteDataFile(const std::string& fileName, FileState& state, WriteLines writeLines)
 {
     const std::string path = Paths::DataFile(fileName);
-    AtomicFileWriter file(path);
-    LineWriter lines(file);
-    writeLines(lines);
-    lines.Block() += unread.lines;
-    lines.Flush();
-    if (unread.setFileAside) {
+    CheckMayReplace(path, fileName, state);
+    if (state.setAside) {
+        // The unreadable file itself moves aside, a link as the link: what it points to is never touched.
         struct stat status;
         if (::lstat(path.c_str(), &status) == 0)
             RenameFile(path, DatedCopyName(path));
-        unread.setFileAside = false;
+        state.setAside = false;
+        state.read = true;
     }
+    AtomicFileWriter file(path);
+    LineWriter lines(file);
+    writeLines(lines);
+    lines.Block() += state.unreadLines;
+    lines.Block() += state.afterEnd;
+    lines.Flush();
     file.Commit();
+    state.read = true;
 }
 
-void WriteInfoLines(LineWriter& lines, const TInfoList& records)
+void WriteInfoLines(LineWriter& lines, const TInfoList& records, const FileState& state)
 {
     const char decimalSeparator = UserFormats().DecimalSeparator;
-    for (const AInfo& info : records) {
-        AppendInfoLine(lines.Block(), info, decimalSeparator);
+    auto tail = state.recordTails.begin();
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        AppendInfoFields(lines.Block(), records[index], decimalSeparator);
+        if (tail != state.recordTails.end() && tail->first == index) {
+            lines.Block() += tail->second;
+            ++tail;
+        }
+        lines.Block() += LineEnd;
         lines.LineDone();
     }
 }
 
 // The content of a data file, created empty when missing. A file that exists but cannot be read is set aside
-// before the next save replaces it.
-FileContent ReadDataFile(const std::string& fileName, UnreadPart& unread)
+// before the next save replaces it. What an earlier reading carried is forgotten: this reading replaces it.
+FileContent ReadDataFile(const std::string& fileName, FileState& state)
 {
     const std::string path = Paths::DataFile(fileName);
-    CreateFileIfMissing(path);
+    RemoveStaleTemporaries(path);
+    const bool told = state.told;
     FileContent content;
     try {
+        CreateFileIfMissing(path);
         content = ReadFileContent(path);
     } catch (const EInOutError&) {
-        unread.lines.clear();
-        unread.setFileAside = true;
+        state = FileState{};
+        state.setAside = true;
+        state.told = told;
         throw;
     }
-    // What the file holds is read now, and a failing line keeps the rest by itself.
-    unread.lines.clear();
-    unread.setFileAside = false;
+    state = FileState{};
+    state.read = true;
+    state.told = told;
     return content;
+}
+
+std::size_t CountLineEnds(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
+}
+
+// Keeps the text from an end-of-file mark on, so that a save writes it back after the records.
+void KeepTextAfterEnd(FileState& state, std::string_view content)
+{
+    const auto mark = content.find('\x1A');
+    if (mark == std::string_view::npos)
+        return;
+    state.afterEnd.assign(content.substr(mark));
+    const std::size_t line = CountLineEnds(content.substr(0, mark)) + 1;
+    if (state.firstUnreadLine == 0 || line < state.firstUnreadLine)
+        state.firstUnreadLine = line;
+}
+
+void NoteUnreadLine(FileState& state, std::size_t lineNumber)
+{
+    if (state.firstUnreadLine == 0 || lineNumber < state.firstUnreadLine)
+        state.firstUnreadLine = lineNumber;
 }
 
 std::string LinePosition(const std::string& fileName, std::size_t lineNumber)
@@ -228,6 +303,17 @@ bool IsPlainDecimal(std::string_view text)
     return true;
 }
 
+// No real time spent comes near a million days; a larger one is a damaged field, and one of 1E19 days or more
+// could not even be turned into a clock time.
+constexpr double LargestTimeSpend = 1e6;
+
+double CheckedTimeSpend(std::string_view text, double value)
+{
+    if (!(std::fabs(value) <= LargestTimeSpend))
+        throw EConvertError("'" + std::string(text) + "' is not a valid time spent");
+    return value;
+}
+
 // A time spent. A time has no thousands separator, so a point and a comma both read unambiguously as the decimal
 // separator: a file written under another separator still loads.
 double ReadTimeSpend(std::string_view text)
@@ -239,29 +325,24 @@ double ReadTimeSpend(std::string_view text)
             buffer[i] = text[i] == ',' ? '.' : text[i];
         const auto [end, error] = std::from_chars(buffer, buffer + text.size(), value);
         if (error == std::errc() && end == buffer + text.size())
-            return value;
+            return CheckedTimeSpend(text, value);
     }
     if (TryStrToFloatEitherSeparator(text, value))
-        return value;
+        return CheckedTimeSpend(text, value);
     throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
 // The lines from the failing one on, kept for the next save. A blank line holds nothing and is left out, so a
 // stray empty line at the end does not make every later load fail.
-void KeepUnreadLines(UnreadPart& unread, std::string_view rest)
+void KeepUnreadLines(FileState& state, std::string_view rest)
 {
     DataLineReader reader(rest);
     for (std::string_view line; reader.Next(line);) {
         if (line.empty())
             continue;
-        unread.lines.append(line);
-        unread.lines.append(LineEnd);
+        state.unreadLines.append(line);
+        state.unreadLines.append(LineEnd);
     }
-}
-
-std::size_t CountLineEnds(std::string_view text)
-{
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
 }
 
 void SeedDay(int32_t day, std::size_t recordsOfDay)
@@ -282,6 +363,67 @@ void SeedDay(int32_t day, std::size_t recordsOfDay)
         if (keysPresent.insert(&key.str()).second)
             InfoList.Add(AInfo{static_cast<double>(day), key, 0, {}});
     }
+}
+
+// Archiving takes two files: the expired records go into the archive and leave the day record file. So that a
+// process ending between the two neither loses them nor archives them twice, the lines first go into a journal
+// with the archive's length and the identity of the day record file they were read from. Once the day record file
+// is replaced without them, the journal is played into the archive from that length on, which gives the same
+// archive however often it is played; then it is removed.
+std::string PendingArchivePath()
+{
+    return Paths::DataFile(PendingArchiveName);
+}
+
+void WritePendingArchive(const FileIdentity& dayFile, long long archiveLength, std::string_view lines)
+{
+    std::string journal = std::to_string(dayFile.device) + " " + std::to_string(dayFile.inode) + " " +
+                          std::to_string(dayFile.size) + " " + std::to_string(dayFile.modifiedNanoseconds) + " " +
+                          std::to_string(archiveLength) + "\n";
+    journal += lines;
+    WriteFileAtomically(PendingArchivePath(), journal);
+}
+
+template <typename Number> bool ReadNumber(std::string_view& text, Number& value)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc())
+        return false;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    if (!text.empty() && (text.front() == ' ' || text.front() == '\n'))
+        text.remove_prefix(1);
+    return true;
+}
+
+// Finishes an archiving that an earlier run began. The day record file just read tells whether it still holds the
+// journal's records: then the archiving never happened and the journal goes; otherwise its lines go into the
+// archive. Throws EInOutError when the archive cannot be written; the journal then stays for the next attempt.
+void FinishPendingArchive(const FileIdentity& dayFileNow)
+{
+    const std::string path = PendingArchivePath();
+    RemoveStaleTemporaries(path);
+    struct stat status;
+    if (::lstat(path.c_str(), &status) != 0)
+        return;
+    const FileContent journal = ReadFileContent(path);
+    std::string_view text = journal.Text();
+    FileIdentity dayFile;
+    long long archiveLength = 0;
+    if (!ReadNumber(text, dayFile.device) || !ReadNumber(text, dayFile.inode) || !ReadNumber(text, dayFile.size) ||
+        !ReadNumber(text, dayFile.modifiedNanoseconds) || !ReadNumber(text, archiveLength))
+        throw EInOutError("The unfinished archiving in \"" + path + "\" cannot be read");
+    if (!(dayFile == dayFileNow))
+        WriteFileFrom(Paths::DataFile(ArchiveFileName), archiveLength, text);
+    RemoveFile(path);
+}
+
+std::string UnreadTextNotice(const std::string& fileName, FileState& state)
+{
+    if (state.firstUnreadLine == 0 || state.told)
+        return {};
+    state.told = true;
+    return "Some text in " + fileName + " is not read as records, the first on line " +
+           std::to_string(state.firstUnreadLine) + ". It is kept in the file as it is.";
 }
 } // namespace
 
@@ -325,7 +467,7 @@ void UpdateInfo(int32_t day, const std::string& actNum, const std::string& note,
 
 void SaveInfo()
 {
-    WriteDataFile(InfoFileName, unreadInfo, [](LineWriter& lines) { WriteInfoLines(lines, InfoList); });
+    WriteDataFile(InfoFileName, infoState, [](LineWriter& lines) { WriteInfoLines(lines, InfoList, infoState); });
 }
 
 void ArchiveInfo()
@@ -339,10 +481,18 @@ void ArchiveInfo()
 
 void SaveActDescs()
 {
-    WriteDataFile(DescFileName, unreadDescs, [](LineWriter& lines) {
+    WriteDataFile(DescFileName, descState, [](LineWriter& lines) {
+        std::vector<bool> tailUsed(descState.keyTails.size(), false);
         for (const AActDesc& desc : ActDescList) {
             AppendField(lines.Block(), desc.ActNum);
             AppendField(lines.Block(), desc.Description);
+            for (std::size_t i = 0; i < descState.keyTails.size(); ++i) {
+                if (!tailUsed[i] && descState.keyTails[i].first == desc.ActNum) {
+                    lines.Block() += descState.keyTails[i].second;
+                    tailUsed[i] = true;
+                    break;
+                }
+            }
             lines.Block() += LineEnd;
             lines.LineDone();
         }
@@ -358,32 +508,47 @@ void SaveAll()
 void LoadActDescs()
 {
     ActDescList.clear();
-    const FileContent content = ReadDataFile(DescFileName, unreadDescs);
+    const FileContent content = ReadDataFile(DescFileName, descState);
+    KeepTextAfterEnd(descState, content.Text());
     DataLineReader reader(content.Text());
     std::array<std::string_view, 2> fields;
     std::string_view line;
+    std::string_view tail;
     for (std::size_t lineNumber = 1;; ++lineNumber) {
         const std::string_view rest = reader.Rest();
         if (!reader.Next(line))
             break;
-        const std::size_t count = SplitFieldViews(line, fields);
+        const std::size_t count = SplitFieldViews(line, fields, tail);
         if (count < 2) {
-            KeepUnreadLines(unreadDescs, rest);
+            KeepUnreadLines(descState, rest);
             ThrowMissingField(count, DescFileName, lineNumber);
         }
         AActDesc desc{std::string(fields[0]), std::string(fields[1])};
         desc.ActNum = ActivityKeyText(std::move(desc.ActNum));
+        if (!tail.empty()) {
+            descState.keyTails.emplace_back(desc.ActNum, std::string(tail));
+            NoteUnreadLine(descState, lineNumber);
+        }
         ActDescList.push_back(std::move(desc));
     }
 }
 
 void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
 {
-    const FileContent content = ReadDataFile(InfoFileName, unreadInfo);
+    const FileContent content = ReadDataFile(InfoFileName, infoState);
+    KeepTextAfterEnd(infoState, content.Text());
     const char decimalSeparator = UserFormats().DecimalSeparator;
 
-    // Every record in file order, with the positions of those that are too old. A failed archive keeps the old
-    // ones among the others, so the next save keeps them.
+    // An archiving that an earlier run left unfinished is finished first. While it cannot be, this load archives
+    // nothing: the expired records stay in the day record file.
+    std::string archiveError;
+    try {
+        FinishPendingArchive(content.Identity());
+    } catch (const std::exception& error) {
+        archiveError = error.what();
+    }
+
+    // Every record in file order, with the positions of those that are too old.
     // The old list goes now, as the load replaces it anyway; its storage takes the new records, which spares
     // the system handing out fresh memory for every reload.
     std::vector<AInfo> records = InfoList.Release();
@@ -392,37 +557,58 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
     records.reserve(capacity);
     PrefaultMemory(records.data(), capacity * sizeof(AInfo));
     std::vector<std::size_t> expired;
+    std::vector<std::pair<std::size_t, std::string>> tails;
     std::size_t recordsOfDay = 0;
     bool haveLimit = false;
     int32_t limit = 0;
 
-    const auto keepRecords = [&](bool withExpired) {
-        if (!withExpired && !expired.empty()) {
-            std::size_t kept = 0;
-            std::size_t nextExpired = 0;
-            for (std::size_t i = 0; i < records.size(); ++i) {
-                if (nextExpired < expired.size() && expired[nextExpired] == i) {
-                    ++nextExpired;
-                    continue;
-                }
-                if (kept != i)
-                    records[kept] = std::move(records[i]);
-                ++kept;
+    // The expired records as day record lines, with whatever followed their fields; the others stay in `records`
+    // with their tails renumbered.
+    const auto takeOutExpired = [&] {
+        std::string expiredLines;
+        std::vector<std::pair<std::size_t, std::string>> keptTails;
+        std::size_t kept = 0;
+        std::size_t nextExpired = 0;
+        auto tail = tails.begin();
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            std::string* tailText = nullptr;
+            if (tail != tails.end() && tail->first == i)
+                tailText = &(tail++)->second;
+            if (nextExpired < expired.size() && expired[nextExpired] == i) {
+                ++nextExpired;
+                AppendInfoFields(expiredLines, records[i], decimalSeparator);
+                if (tailText)
+                    expiredLines += *tailText;
+                expiredLines += LineEnd;
+                ExpiredList.push_back(std::move(records[i]));
+                continue;
             }
-            records.resize(kept);
+            if (tailText)
+                keptTails.emplace_back(kept, std::move(*tailText));
+            if (kept != i)
+                records[kept] = std::move(records[i]);
+            ++kept;
         }
+        records.resize(kept);
+        tails = std::move(keptTails);
+        return expiredLines;
+    };
+    const auto install = [&] {
         InfoList.Assign(std::move(records));
+        infoState.recordTails = std::move(tails);
     };
 
+    ExpiredList.clear();
     DataLineReader reader(content.Text());
     std::array<std::string_view, 4> fields;
     std::string_view line;
+    std::string_view tail;
     for (std::size_t lineNumber = 1;; ++lineNumber) {
         const std::string_view rest = reader.Rest();
         if (!reader.Next(line))
             break;
         try {
-            const std::size_t count = SplitFieldViews(line, fields);
+            const std::size_t count = SplitFieldViews(line, fields, tail);
             if (count < 1)
                 ThrowMissingField(0, InfoFileName, lineNumber);
             const int32_t date = ConvertField(InfoFileName, lineNumber, [&] { return ReadWholeNumber(fields[0]); });
@@ -440,40 +626,85 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
                 expired.push_back(records.size());
             if (date == day)
                 ++recordsOfDay;
+            if (!tail.empty()) {
+                tails.emplace_back(records.size(), std::string(tail));
+                NoteUnreadLine(infoState, lineNumber);
+            }
             records.push_back(
                 AInfo{static_cast<double>(date), TActivityKey(fields[1]), timeSpend, std::string(fields[3])});
         } catch (...) {
             // The records read so far stay loaded; the old ones among them and every line from here on are kept
             // for the next save.
-            for (const std::size_t index : expired)
-                AppendInfoLine(unreadInfo.lines, records[index], decimalSeparator);
-            KeepUnreadLines(unreadInfo, rest);
-            keepRecords(false);
+            infoState.unreadLines = takeOutExpired();
+            KeepUnreadLines(infoState, rest);
             ExpiredList.clear();
+            install();
             throw;
         }
     }
-    ExpiredList.clear();
-    if (archive && !expired.empty()) {
-        ExpiredList.reserve(expired.size());
-        for (const std::size_t index : expired)
-            ExpiredList.push_back(records[index]);
-        try {
-            ArchiveInfo();
-        } catch (...) {
-            ExpiredList.clear();
-            keepRecords(true);
-            throw;
-        }
+
+    if (!archiveError.empty() && archive && !expired.empty()) {
+        // Not archived now, so not dropped either: every record stays, and nothing is seeded.
+        expired.clear();
+        install();
+        throw EInOutError(archiveError);
+    }
+    if (!archive || expired.empty()) {
+        takeOutExpired();
         ExpiredList.clear();
-        keepRecords(false);
+        install();
         SeedDay(day, recordsOfDay);
-        // The archived records leave the day record file at once, so that they can never be archived twice.
-        SaveInfo();
+        if (!archiveError.empty())
+            throw EInOutError(archiveError);
         return;
     }
-    keepRecords(false);
+
+    std::string expiredLines;
+    long long archiveLength = 0;
+    const std::string archivePath = Paths::DataFile(ArchiveFileName);
+    try {
+        auto expiredTail = tails.begin();
+        for (const std::size_t index : expired) {
+            while (expiredTail != tails.end() && expiredTail->first < index)
+                ++expiredTail;
+            AppendInfoFields(expiredLines, records[index], decimalSeparator);
+            if (expiredTail != tails.end() && expiredTail->first == index)
+                expiredLines += expiredTail->second;
+            expiredLines += LineEnd;
+        }
+        archiveLength = AppendPosition(archivePath);
+        WritePendingArchive(content.Identity(), archiveLength, expiredLines);
+    } catch (const std::exception& error) {
+        // Nothing archived: every record stays in the list, and nothing is seeded. The journal is part of the
+        // archive, so its failure is told as the archive's.
+        expired.clear();
+        install();
+        std::string message = error.what();
+        const std::string journal = PendingArchivePath();
+        if (const auto at = message.find(journal); at != std::string::npos)
+            message.replace(at, journal.size(), archivePath);
+        throw EInOutError(message);
+    }
+    takeOutExpired();
+    ExpiredList.clear();
+    install();
     SeedDay(day, recordsOfDay);
+    // The archived records leave the day record file at once, so that they can never be archived twice.
+    try {
+        SaveInfo();
+    } catch (...) {
+        // The day record file still holds them; the journal goes, and the next save writes them back.
+        ::unlink(PendingArchivePath().c_str());
+        infoState.unreadLines = std::move(expiredLines);
+        throw;
+    }
+    try {
+        WriteFileFrom(archivePath, archiveLength, expiredLines);
+        RemoveFile(PendingArchivePath());
+    } catch (const std::exception& error) {
+        throw EInOutError(std::string(error.what()) +
+                          ". The expired records are kept and go into the archive at the next start");
+    }
 }
 
 void ReadDataFilesOnly()
@@ -487,12 +718,13 @@ void ReadDataFilesOnly()
     };
     std::array<std::string_view, 4> fields;
     std::string_view line;
+    std::string_view tail;
 
     ActDescList.clear();
     const FileContent descs = contentOf(DescFileName);
     DataLineReader descLines(descs.Text());
     for (std::size_t lineNumber = 1; descLines.Next(line); ++lineNumber) {
-        const std::size_t count = SplitFieldViews(line, fields);
+        const std::size_t count = SplitFieldViews(line, fields, tail);
         if (count < 2)
             ThrowMissingField(count, DescFileName, lineNumber);
         AActDesc desc{std::string(fields[0]), std::string(fields[1])};
@@ -506,7 +738,7 @@ void ReadDataFilesOnly()
     records.reserve(CountLineEnds(infos.Text()) + 1);
     DataLineReader infoLines(infos.Text());
     for (std::size_t lineNumber = 1; infoLines.Next(line); ++lineNumber) {
-        const std::size_t count = SplitFieldViews(line, fields);
+        const std::size_t count = SplitFieldViews(line, fields, tail);
         if (count < 1)
             ThrowMissingField(0, InfoFileName, lineNumber);
         const int32_t date = ConvertField(InfoFileName, lineNumber, [&] { return ReadWholeNumber(fields[0]); });
@@ -538,8 +770,17 @@ void ResetStore()
     ActDescList.clear();
     InfoList.Clear();
     ExpiredList.clear();
-    unreadInfo = {};
-    unreadDescs = {};
+    infoState = {};
+    descState = {};
+}
+
+std::string TakeUnreadTextNotice()
+{
+    std::string notice = UnreadTextNotice(DescFileName, descState);
+    const std::string infoNotice = UnreadTextNotice(InfoFileName, infoState);
+    if (!notice.empty() && !infoNotice.empty())
+        notice += "\n";
+    return notice + infoNotice;
 }
 
 std::string SanitizeField(std::string_view text)

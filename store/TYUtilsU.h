@@ -32,8 +32,10 @@ const AInfo* FindInfo(int32_t day, const std::string& actNum);
 // Sets time and note of every record of that day and key; adds nothing when none matches.
 void UpdateInfo(int32_t day, const std::string& actNum, const std::string& note, double timeSpend);
 
-// The writers replace a file as a whole and leave it untouched when they fail. After a load that stopped at a bad
-// line, the lines it did not read are written back after the list, so no save loses them.
+// The writers replace a file as a whole and leave it untouched when they fail. A file is only replaced from a
+// complete reading of it: what the reading rules did not take (the lines from one that failed to load, text after
+// a record's fields, text after an end-of-file mark) is written back after the list as it stood, and a file that
+// was never read is not replaced unless it is empty.
 void SaveInfo();
 // Appends ExpiredList to the archive, all lines or none.
 void ArchiveInfo();
@@ -50,7 +52,8 @@ void LoadActDescs();
 // Replaces InfoList by the kept records of the day record file plus the records seeded for the day.
 // autoDeleteDaysText is the live auto-delete field, read as an integer text for every line;
 // archive is the live archive check mark. A line that cannot be read ends the load with an error naming the file
-// and the line; when archiving fails, the old records stay in InfoList.
+// and the line. Expired records reach the archive exactly once, also when the program ends half-way; when
+// archiving fails they stay in the day record file.
 void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive);
 
 // Reads both data files into ActDescList and InfoList as they stand, for a report made outside the window
@@ -62,6 +65,10 @@ void ReadDataFilesOnly();
 // would seed it: a day without any record is seeded whole; otherwise the activity alone gets a zero-time record,
 // unless it already has one on that day.
 void SeedNewActivity(int32_t day, const std::string& actNum);
+
+// Once for each data file, a message saying that part of it is not read as records and is kept as it is; empty
+// when there is nothing (new) to say.
+std::string TakeUnreadTextNotice();
 
 // Empties the three lists and forgets what an earlier failed load left unread, as at start-up.
 void ResetStore();

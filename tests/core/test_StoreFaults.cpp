@@ -91,6 +91,7 @@ TEST_F(StoreFaults, AFullDiskFailsTheSaveAndTheArchiveAndChangesNoFile)
     WriteBytes("TYUSER.DAT", info);
     WriteBytes("TYDESC.DAT", "A|a|\r\n");
     WriteBytes("TYArchive.dat", archive);
+    LoadActDescs();
     FillUp();
 
     // The archive's last page has room for the start of the lines but not for all of them.

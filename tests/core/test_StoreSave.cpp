@@ -58,6 +58,10 @@ TEST_F(StoreSave, EmptyListsGiveEmptyFiles)
 {
     WriteBytes("TYUSER.DAT", "1|k|0||\r\n");
     WriteBytes("TYDESC.DAT", "k|d|\r\n");
+    LoadActDescs();
+    LoadInfo(1, "0", false);
+    ActDescList.clear();
+    InfoList.Clear();
     SaveAll();
     EXPECT_EQ(ReadBytes("TYUSER.DAT"), "");
     EXPECT_EQ(ReadBytes("TYDESC.DAT"), "");

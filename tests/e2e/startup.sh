@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the program as a user would: in a real X server with a window manager, in an empty folder. Checks that
-# its window appears, that a second start in the same folder is refused without touching any file, that closing
+# its window appears, that a second start in the same folder is refused without touching any file (also when
+# a signal ends it while its box is up), that closing
 # the window through the window manager writes the data files and the window size, that a killed instance
 # does not block the next start, and that a signal from the ending session saves the day records.
 # Usage: startup.sh <path of the program>
@@ -76,6 +77,7 @@ poll 20 wmctrl -m || fail "the window manager did not start"
 
 export QT_QPA_PLATFORM=xcb
 cd "$work/data"
+printf 'K0|Plan the week|\r\n' > TYDESC.DAT
 "$work/bin/tallymar" &
 first=$!
 pids+=("$first")
@@ -98,6 +100,20 @@ status=0
 wait "$second" || status=$?
 [ "$status" -ne 0 ] || fail "the second start ended as if it had run"
 [ "$(snapshot)" = "$before" ] || fail "the second start changed files"
+has_ended "$first" && fail "the first instance ended"
+
+# A second start ended by a signal while its box is up ends without writing anything: it owns no records.
+# (A background job of a script ignores SIGINT, so Ctrl+C is not tried here.)
+for signal in TERM HUP; do
+    "$work/bin/tallymar" &
+    second=$!
+    pids+=("$second")
+    poll 30 has_window "$second" || fail "the second start showed no error box"
+    kill -"$signal" "$second"
+    poll 10 has_ended "$second" || fail "the second start did not end on SIG$signal"
+    wait "$second" || true
+    [ "$(snapshot)" = "$before" ] || fail "SIG$signal to the second start changed files"
+done
 has_ended "$first" && fail "the first instance ended"
 
 # Closing through the window manager runs the shut-down sequence, which stores the outer size: the window's

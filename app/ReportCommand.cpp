@@ -133,7 +133,7 @@ Request ReadRequest(const CommandLine& line)
     return request;
 }
 
-void ReadData(const Request& request)
+std::vector<AInfo> ReadData(const Request& request)
 {
     if (!request.dataFolder.empty()) {
         struct stat status;
@@ -142,7 +142,7 @@ void ReadData(const Request& request)
         Paths::PinDataFolder(request.dataFolder);
     }
     try {
-        ReadDataFilesOnly();
+        return ReadDataFilesOnly();
     } catch (const std::exception& error) {
         throw CommandFailure{error.what(), kUnreadable};
     }
@@ -169,7 +169,7 @@ ReportLines ReportTextLines(const ReportOptions& options)
     return lines;
 }
 
-void WriteReport(const Request& request)
+void WriteReport(const Request& request, std::vector<AInfo> records)
 {
     // The report's times are "hh:mm:ss", as in the window.
     const LongTimeFormatOverride reportTimes("hh:mm:ss");
@@ -183,6 +183,9 @@ void WriteReport(const Request& request)
             WriteToStandardOutput(block);
     };
 
+    // The CSV rows come straight from the records read; the text report is built from the store's list.
+    if (request.format != Format::Csv)
+        InfoList.Assign(std::move(records));
     switch (request.format) {
     case Format::Text: {
         std::string text;
@@ -195,7 +198,7 @@ void WriteReport(const Request& request)
         break;
     }
     case Format::Csv:
-        WriteReportCsv(request.options, write);
+        WriteReportCsv(request.options, records, write);
         break;
     case Format::Pdf:
         SaveReportPdf(ReportTextLines(request.options), QStringLiteral("Tallymar Report"), *request.output);
@@ -211,9 +214,9 @@ int RunReportCommand(const CommandLine& commandLine)
 {
     try {
         const Request request = ReadRequest(commandLine);
-        ReadData(request);
+        std::vector<AInfo> records = ReadData(request);
         try {
-            WriteReport(request);
+            WriteReport(request, std::move(records));
         } catch (const CommandFailure&) {
             throw;
         } catch (const std::exception& error) {

@@ -86,6 +86,9 @@ double TimePerCall(const std::string& name, const std::function<void()>& body, d
                }) < least)
             count *= 2;
     }
+    // One untimed round first, so that caches and memory are as warm for both sides of a pair.
+    for (long i = 0; i < count; ++i)
+        body();
     return TimeNanoseconds([&] {
                for (long i = 0; i < count; ++i)
                    body();

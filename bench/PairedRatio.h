@@ -35,7 +35,8 @@ void PrintPairedRatio(const std::string& name, const PairedRatio& ratio, const s
 double TimeNanoseconds(const std::function<void()>& body);
 
 // Repeats a short body until one sample lasts at least `least` nanoseconds, so that clock and scheduling grain stay
-// small against it; returns the time per call. The count is found once, on the first call for that name.
+// small against it; returns the time per call. The count is found once, on the first call for that name. Each
+// sample runs the count once untimed before the timed round.
 double TimePerCall(const std::string& name, const std::function<void()>& body, double least = 20e6);
 
 // The number of pairs every ratio takes: 10, or what --pairs=N says.

@@ -2,7 +2,7 @@
 // path, and building reports into a sink that keeps nothing. The ten-year report against the one-year report is a
 // paired ratio.
 //   bench_core --data=DIR [--pairs=N] [benchmark options]
-//   bench_core --data=DIR --sample=load-1m|save-1m
+//   bench_core --data=DIR --sample=load-1m|save-1m|report-10y-decade
 // The second form times one load, or one save after an untimed load, in this fresh process and prints its
 // nanoseconds: the measuring script pairs it with a command of the system.
 #include <benchmark/benchmark.h>
@@ -96,7 +96,8 @@ double BuildReportOnce(int years)
     return TimeNanoseconds([&] { BuildReport(options, sink); });
 }
 
-// One sample in this process, as the first thing it does: "load-1m" or "save-1m". Prints the nanoseconds.
+// One sample in this process, as the first thing it does: "load-1m", "save-1m", or "report-10y-decade" (building
+// the ten-year text report of the decade once it is loaded). Prints the nanoseconds.
 int RunSample(const std::string& name, const BenchFolders& folders)
 {
     double nanoseconds = 0;
@@ -110,8 +111,12 @@ int RunSample(const std::string& name, const BenchFolders& folders)
             std::cerr << "the saved day record file differs from the loaded one\n";
             return 1;
         }
+    } else if (name == "report-10y-decade") {
+        // The decade lies beside the other folders.
+        LoadDataFolder(folders.stress.substr(0, folders.stress.rfind('/') + 1) + "decade");
+        nanoseconds = BuildReportOnce(10);
     } else {
-        std::cerr << "unknown sample '" << name << "' (load-1m or save-1m)\n";
+        std::cerr << "unknown sample '" << name << "' (load-1m, save-1m or report-10y-decade)\n";
         return 2;
     }
     std::printf("%.0f\n", nanoseconds);

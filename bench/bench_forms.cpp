@@ -129,50 +129,56 @@ double BuildReportOnce(int years)
     return TimeNanoseconds([&] { BuildReport(options, sink); });
 }
 
-// Finds the moment the event loop went to sleep and stayed asleep for a while: the program was idle from then on.
-// The loop reports going to sleep and waking up; a timer wakes it regularly, so that a quiet loop is noticed.
+// Finds the moment the program stopped working: the event loop reports when it wakes and when it goes to sleep,
+// and a stretch awake longer than a few milliseconds is work. Wake-ups that do next to nothing (timers that poll)
+// are not. Once no work has been done for a while, the end of the last work is the moment the program became idle.
 class IdleWatch
 {
 public:
-    explicit IdleWatch(std::function<void()> whenIdle) : whenIdle_(std::move(whenIdle))
+    // Made from the event loop once the click is done: until now the program was at work.
+    explicit IdleWatch(std::function<void()> whenIdle) : whenIdle_(std::move(whenIdle)), workEnded_(SteadyClock::now())
     {
         QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-        blocking_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] {
-            asleepSince_ = SteadyClock::now();
-            asleep_ = true;
-        });
+        blocking_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] { Sleeps(); });
         awake_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, [this] { Woke(); });
-        waker_.start(kQuiet + kQuiet / 2);
+        waker_.start(kQuiet / 3);
+        awakeSince_ = SteadyClock::now();
     }
     ~IdleWatch()
     {
         QObject::disconnect(blocking_);
         QObject::disconnect(awake_);
     }
-    SteadyClock::time_point IdleSince() const { return idleSince_; }
+    SteadyClock::time_point IdleSince() const { return workEnded_; }
 
 private:
-    // Longer than any pause of a program at work, shorter than the waking timer's period.
     static constexpr std::chrono::milliseconds kQuiet{150};
+    static constexpr std::chrono::milliseconds kWork{5};
+
+    void Sleeps()
+    {
+        const auto now = SteadyClock::now();
+        if (now - awakeSince_ >= kWork)
+            workEnded_ = now;
+    }
 
     void Woke()
     {
-        if (asleep_ && !found_ && SteadyClock::now() - asleepSince_ >= kQuiet) {
+        const auto now = SteadyClock::now();
+        awakeSince_ = now;
+        if (!found_ && now - workEnded_ >= kQuiet) {
             found_ = true;
-            idleSince_ = asleepSince_;
             whenIdle_();
         }
-        asleep_ = false;
     }
 
     std::function<void()> whenIdle_;
     QMetaObject::Connection blocking_;
     QMetaObject::Connection awake_;
     QTimer waker_;
-    bool asleep_ = false;
     bool found_ = false;
-    SteadyClock::time_point asleepSince_;
-    SteadyClock::time_point idleSince_;
+    SteadyClock::time_point awakeSince_;
+    SteadyClock::time_point workEnded_;
 };
 
 // A click on "Create report" until the program is idle with the report window open: the settings written, the

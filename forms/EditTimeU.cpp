@@ -85,6 +85,9 @@ std::optional<TDateTime> TfrmEditTime::Execute(const QString& caption, TDateTime
     saved_.reset();
     lblSelectedAct->setText(caption);
     edtTimeSpend->SetMaskedText(FieldText(time));
+    // Every opening starts in the field at its first position, so the keys type the new time and Return saves it.
+    edtTimeSpend->setFocus(Qt::OtherFocusReason);
+    edtTimeSpend->setCursorPosition(0);
     exec();
     return saved_;
 }

@@ -1,5 +1,6 @@
 #include "forms/TYReportU.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QPrintPreviewDialog>
@@ -83,6 +84,17 @@ TfrmReport::TfrmReport(QWidget* parent) : QDialog(parent)
     connect(btnCloseReport, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnCloseReportClick(); }); });
     connect(btnPreview, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnPreviewClick(); }); });
     connect(btnExport, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnExportClick(); }); });
+    // The usual keys of printing and saving press the buttons; Esc closes the window like any dialog.
+    const auto pressedBy = [this](QPushButton* button, const QKeySequence& key) {
+        auto* action = new QAction(button->accessibleName(), this);
+        action->setObjectName(button->objectName() + QStringLiteral("Key"));
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, button, &QPushButton::click);
+        addAction(action);
+    };
+    pressedBy(btnPrint, QKeySequence(Qt::CTRL | Qt::Key_P));
+    pressedBy(btnPreview, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    pressedBy(btnExport, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     PlaceView();
 }
 

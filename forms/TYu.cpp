@@ -1,6 +1,7 @@
 #include "forms/TYu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTimeEdit>
@@ -8,11 +9,13 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "forms/AwayMonitor.h"
 #include "forms/DatePicker.h"
 #include "forms/DensityRescale.h"
 #include "forms/ErrorBox.h"
@@ -56,11 +59,12 @@ std::string SettingsNotWrittenAtClose(const EInOutError& error)
     return message + ".\nYour records are saved; only the window's size and place are not kept.";
 }
 
+// The caption marks the page's Alt+letter with "&"; the letters differ from the menus' and the fields'.
 QWidget* NewPage(QTabWidget* pages, const QString& name, const QString& caption)
 {
     auto* page = new QWidget;
     page->setObjectName(name);
-    page->setAccessibleName(caption);
+    page->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     pages->addTab(page, caption);
     return page;
 }
@@ -77,6 +81,7 @@ TfrmTalmo::TfrmTalmo(QWidget* parent) : QMainWindow(parent)
     BuildReportPage();
     BuildAboutPage();
     BuildMenuBar();
+    BuildAwayWatch();
 }
 
 TfrmTalmo::~TfrmTalmo() = default;
@@ -100,10 +105,10 @@ void TfrmTalmo::BuildFrame()
     pgcntrlTY = new QTabWidget(central);
     pgcntrlTY->setObjectName(QStringLiteral("pgcntrlTY"));
     pgcntrlTY->setAccessibleName(QStringLiteral("Pages"));
-    tbshtRegister = NewPage(pgcntrlTY, QStringLiteral("tbshtRegister"), QStringLiteral("Register time"));
-    tbshtActivities = NewPage(pgcntrlTY, QStringLiteral("tbshtActivities"), QStringLiteral("Activities"));
-    tbshtReport = NewPage(pgcntrlTY, QStringLiteral("tbshtReport"), QStringLiteral("Report/settings"));
-    tbshtSettings = NewPage(pgcntrlTY, QStringLiteral("tbshtSettings"), QStringLiteral("About"));
+    tbshtRegister = NewPage(pgcntrlTY, QStringLiteral("tbshtRegister"), QStringLiteral("Re&gister time"));
+    tbshtActivities = NewPage(pgcntrlTY, QStringLiteral("tbshtActivities"), QStringLiteral("Acti&vities"));
+    tbshtReport = NewPage(pgcntrlTY, QStringLiteral("tbshtReport"), QStringLiteral("Report/se&ttings"));
+    tbshtSettings = NewPage(pgcntrlTY, QStringLiteral("tbshtSettings"), QStringLiteral("A&bout"));
     layout->addWidget(pgcntrlTY);
     OnPageShown(tbshtRegister, [this] { tbshtRegisterShow(); });
     OnPageShown(tbshtActivities, [this] { tbshtActivitiesShow(); });
@@ -167,6 +172,10 @@ void TfrmTalmo::FormCreate()
     edtAutoDeleteDays->setText(QString::number(ini.ReadInteger("Settings", "AutoDeleteDays", 0)));
     chkbxArchive->setChecked(ini.ReadBool("Settings", "ArchiveDeletedActivities", true));
     chkbxConfirmDelete->setChecked(ini.ReadBool("Settings", "ConfirmDeleteActivity", true));
+    const int32_t askAfter = ini.ReadInteger("Settings", "AskAfterMinutesAway", 15);
+    edtAskAfterAway->setText(QString::number(askAfter));
+    awayMonitor->SetThresholdMinutes(askAfter);
+    chkbxCloseToTray->setChecked(ini.ReadBool("Settings", "CloseToTray", false));
 
     const TDateTime today = std::trunc(Clock::Now());
     SetPickerValue(calReportStart, ini.ReadDate("Report", "ReportStartDate", today));
@@ -197,6 +206,9 @@ void TfrmTalmo::FormCreate()
     FillActDescStringGrid();
     tmrCurrentTimeTimer();
     ApplyDensityRescale();
+    // Connecting to the display server and the desktop's bus waits until the window is up.
+    QTimer::singleShot(0, awayMonitor, &AwayMonitor::Start);
+    trayIcon->Show();
     if (!catalogueError.empty())
         throw std::runtime_error(catalogueError);
     QMetaObject::invokeMethod(
@@ -269,6 +281,14 @@ bool TfrmTalmo::SaveOrDiscardDescriptions()
 
 void TfrmTalmo::closeEvent(QCloseEvent* event)
 {
+    // With "Close to the tray" the window only hides while its icon stays in the panel; the menu's Quit ends it.
+    if (!quitRequested_ && chkbxCloseToTray->isChecked() && trayIcon->InPanel()) {
+        // Closing a dialog or the report window must not end the program while the window is hidden.
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        hide();
+        event->ignore();
+        return;
+    }
     if (!SaveOrDiscardDescriptions()) {
         event->ignore();
         return;
@@ -276,10 +296,13 @@ void TfrmTalmo::closeEvent(QCloseEvent* event)
     // A failure keeps the window open; closing it again runs the whole sequence again.
     bool closed = false;
     RunGuarded([this, &closed] { closed = FormClose(); });
-    if (closed)
+    if (closed) {
         event->accept();
-    else
+        if (!QGuiApplication::quitOnLastWindowClosed())
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    } else {
         event->ignore();
+    }
 }
 
 void TfrmTalmo::tbshtRegisterShow()

@@ -9,11 +9,21 @@
 //   TYuReportPage.cpp  the "Report/settings" page layout, "Save changes" and the About page
 //   TYuReport.cpp      "Create report"
 //   TYuMenu.cpp        the menu bar and its keyboard shortcuts
+//   TYuAway.cpp        the question on coming back to the desk, and the icon in the panel
 #include <QMainWindow>
 #include <QPersistentModelIndex>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "forms/TrayIcon.h"
 #include "platform/TDateTime.h"
+
+class AwayMonitor;
+class TfrmReport;
+struct AwayStretch;
 
 class QAction;
 class QCheckBox;
@@ -80,6 +90,14 @@ public:
     void actStartStopExecute();
     // Esc and the menu: stops whatever runs.
     void actStopTimingExecute();
+    // Changes a record's time or note and what shows it, whether or not it is the running one or its day is shown.
+    // Undo and redo come here; the note box shows a note only when asked and the row is the selected one.
+    void SetRecordTime(int32_t day, const std::string& actNum, TDateTime time);
+    void SetRecordNote(int32_t day, const std::string& actNum, const QString& note, bool showInNoteBox);
+    // Stops timing when that activity is the one that runs.
+    void StopTimingActivity(const std::string& actNum);
+    // The row of the shown day for that activity, or nullptr.
+    QTreeWidgetItem* DayListRowOf(const std::string& actNum) const;
     // The day shown in calAct.
     int32_t ShownDay() const;
     QTreeWidgetItem* SelectedRow() const;
@@ -111,10 +129,32 @@ public:
     int ActivityGridRow(const QString& actNum, int hint) const;
     void SetGridDescription(int row, const QString& description);
     void InsertGridRow(int row, const QString& actNum, const QString& description);
+    // Shows an activity taken out of the catalogue (no grid row) or put back at a grid row, and refills the day list.
+    void ShowActivityChange(const std::string& actNum, std::optional<std::size_t> gridRow);
 
     // --- "Report/settings" and "About" pages (TYuReportPage.cpp, TYuReport.cpp)
     void btnApplySettingsClick();
     void btnReportRefreshClick();
+    // Creates the report as "Create report" does; `pressInReport`, when given, is pressed in the report window as
+    // soon as it shows (File > Export report… and Print report).
+    void CreateReport(void (TfrmReport::*pressInReport)());
+
+    // --- away from the desk, and the icon in the panel (TYuAway.cpp)
+    void BuildAwayWatch();
+    // The user is back from an absence while an activity was timed: asks what becomes of the time away.
+    void AskAboutAbsence(const AwayStretch& stretch);
+    // Changes the time of a day record by `change`, never below zero, with its row, the day total and the running
+    // activity following; returns the change made. The caller saves.
+    TDateTime ShiftRecordTime(int32_t day, const std::string& actNum, TDateTime change);
+    // Times an activity of today, showing today's list when another day is shown.
+    void StartTodaysActivity(const QString& actNum);
+    void StopTiming();
+    void ShowOrHideWindow();
+    // Ends the program as closing the window does, also when the window is hidden in the panel.
+    void QuitProgram();
+    std::vector<TTrayIcon::Activity> TodaysActivities() const;
+    // Shows the running activity and its time on the icon in the panel.
+    void ShowRunningInTray();
 
     // The date pickers as the store's day values.
     static TDateTime PickerValue(const QDateTimeEdit* picker);
@@ -141,6 +181,8 @@ public:
 
     // The menu bar adds keyboard ways to what the pages offer (TYuMenu.cpp).
     QAction* actSaveDescriptions = nullptr;
+    QAction* actExportReport = nullptr;
+    QAction* actPrintReport = nullptr;
     QAction* actQuit = nullptr;
     QAction* actNewActivity = nullptr;
     QAction* actStartStop = nullptr;
@@ -200,7 +242,15 @@ public:
     QCheckBox* chkbxArchive = nullptr;
     // Whether deleting an activity asks first; "Don't ask again" in the question clears it and stores that at once.
     QCheckBox* chkbxConfirmDelete = nullptr;
+    QLabel* lblAskAfter = nullptr;
+    QLineEdit* edtAskAfterAway = nullptr;
+    QLabel* lblMinutesAway = nullptr;
+    QCheckBox* chkbxCloseToTray = nullptr;
     QPushButton* btnApplySettings = nullptr;
+
+    // Away from the desk, and the icon in the panel
+    AwayMonitor* awayMonitor = nullptr;
+    TTrayIcon* trayIcon = nullptr;
 
     // "About"
     QWidget* Panel1 = nullptr;
@@ -216,6 +266,8 @@ protected:
 
 private:
     void RunningStateChanged();
+    // The accessible descriptions of the running row and the status light.
+    void DescribeRunningState();
     void RunningTimeChanged(TDateTime time, TDateTime added);
     void ShowRunningRow();
     // The row of the running activity when its day is shown, kept across sorting.
@@ -240,4 +292,6 @@ private:
     void ShowKeyboardShortcuts();
     // Asks whether to save unsaved grid edits before closing; false when the user cancels or saving failed.
     bool SaveOrDiscardDescriptions();
+
+    bool quitRequested_ = false;
 };

@@ -12,9 +12,13 @@
 #include <QTreeWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
+#include "forms/ActivityAdditionCommand.h"
 #include "forms/ActivityDeletionCommand.h"
 #include "forms/ActivityPictures.h"
 #include "forms/AddActU.h"
@@ -205,6 +209,7 @@ void TfrmTalmo::actAddActDescExecute()
     const std::optional<AActDesc> added = frmAddActivity->Execute();
     if (!added)
         return;
+    const std::size_t recordsBefore = InfoList.size();
     FillActDescStringGrid();
     // The new activity gets its record of the day in view at once, so that time registered on its new row of the
     // day list is kept.
@@ -219,6 +224,26 @@ void TfrmTalmo::actAddActDescExecute()
         AddDayListRow(TextOfBytes(added->Description), QString::fromStdString(DurationToStr(0)), QString(),
                       TextOfBytes(added->ActNum));
     }
+    // Seeding only appends: the records after the old end came with the new activity.
+    std::vector<std::pair<int32_t, std::string>> seeded;
+    for (std::size_t i = recordsBefore; i < InfoList.size(); ++i)
+        seeded.emplace_back(int32_t(InfoList[i].Date), std::string(InfoList[i].ActNum));
+    UndoStack->push(new ActivityAdditionCommand(this, *added, ActDescList.size() - 1, std::move(seeded)));
+}
+
+void TfrmTalmo::ShowActivityChange(const std::string& actNum, std::optional<std::size_t> gridRow)
+{
+    const QString key = QString::fromStdString(actNum);
+    const int row = ActivityGridRow(key, -1);
+    if (!gridRow && row >= 0) {
+        const QSignalBlocker notAnEdit(strgrdActDesc);
+        strgrdActDesc->removeRow(row);
+    } else if (gridRow && row < 0 && *gridRow < ActDescList.size()) {
+        InsertGridRow(std::min(int(*gridRow), strgrdActDesc->rowCount()), key,
+                      QString::fromStdString(ActDescList[*gridRow].Description));
+    }
+    lvAct->clear();
+    FillListView(ShownDay());
 }
 
 // Works on the grid alone: the rows below the current one move up by one and the grid loses a row, which is what
@@ -298,7 +323,7 @@ void TfrmTalmo::actSaveDescExecute()
 void TfrmTalmo::actAddActSpendTimeExecute()
 {
     // The reload that follows gives a new activity its row and its record of the day.
-    frmAddActivity->Execute();
+    const std::optional<AActDesc> added = frmAddActivity->Execute();
     mNoteExit();
     SaveAll();
     LoadActDescs();
@@ -306,5 +331,16 @@ void TfrmTalmo::actAddActSpendTimeExecute()
     lvAct->clear();
     FillListView(ShownDay());
     FillActDescStringGrid();
+    const auto entry = !added ? ActDescList.end()
+                              : std::find_if(ActDescList.begin(), ActDescList.end(),
+                                             [&added](const AActDesc& desc) { return desc.ActNum == added->ActNum; });
+    if (entry != ActDescList.end()) {
+        std::vector<std::pair<int32_t, std::string>> seeded;
+        for (const AInfo& info : InfoList)
+            if (info.ActNum == added->ActNum)
+                seeded.emplace_back(int32_t(info.Date), std::string(info.ActNum));
+        UndoStack->push(
+            new ActivityAdditionCommand(this, *entry, std::size_t(entry - ActDescList.begin()), std::move(seeded)));
+    }
     ShowUnreadTextNotice();
 }

@@ -12,6 +12,7 @@
 
 #include "forms/ErrorBox.h"
 #include "forms/EventHook.h"
+#include "forms/TYReportU.h"
 #include "forms/TYu.h"
 
 namespace {
@@ -57,6 +58,11 @@ void TfrmTalmo::BuildMenuBar()
     actSaveDescriptions =
         newAction("actSaveDescriptions", QStringLiteral("&Save descriptions"), [this] { actSaveDesc->trigger(); });
     actSaveDescriptions->setShortcuts(StandardKeys(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
+    // The report as set on the "Report/settings" page, exported or printed straight from its window.
+    actExportReport = newAction("actExportReport", QStringLiteral("&Export report\u2026"),
+                                [this] { CreateReport(&TfrmReport::btnExportClick); });
+    actPrintReport = newAction("actPrintReport", QStringLiteral("&Print report"),
+                               [this] { CreateReport(&TfrmReport::btnPrintClick); });
     actQuit = newAction("actQuit", QStringLiteral("&Quit"), [this] { close(); });
     actQuit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     actQuit->setMenuRole(QAction::QuitRole);
@@ -117,6 +123,9 @@ void TfrmTalmo::BuildMenuBar()
     file->setObjectName(QStringLiteral("mnuFile"));
     file->addAction(actSaveDescriptions);
     file->addSeparator();
+    file->addAction(actExportReport);
+    file->addAction(actPrintReport);
+    file->addSeparator();
     file->addAction(actQuit);
     QMenu* activity = bar->addMenu(QStringLiteral("&Activity"));
     activity->setObjectName(QStringLiteral("mnuActivity"));
@@ -163,11 +172,11 @@ void TfrmTalmo::ShowKeyboardShortcuts()
                         .arg(caption.toHtmlEscaped(), keys.join(QStringLiteral(", ")));
         }
     }
-    const QString others =
-        QStringLiteral("<tr><td>Leave the note box</td><td>&nbsp;&nbsp;Tab, Shift+Tab</td></tr>"
-                       "<tr><td>Type a tab in the note box</td><td>&nbsp;&nbsp;Ctrl+Tab</td></tr>"
-                       "<tr><td>Next or previous page</td><td>&nbsp;&nbsp;Ctrl+PgDown, Ctrl+PgUp</td></tr>"
-                       "<tr><td>A menu or a labelled field</td><td>&nbsp;&nbsp;Alt+underlined letter</td></tr>");
+    const QString others = QStringLiteral(
+        "<tr><td>Leave the note box</td><td>&nbsp;&nbsp;Tab, Shift+Tab</td></tr>"
+        "<tr><td>Type a tab in the note box</td><td>&nbsp;&nbsp;Ctrl+Tab</td></tr>"
+        "<tr><td>Next or previous page</td><td>&nbsp;&nbsp;Ctrl+PgDown, Ctrl+PgUp</td></tr>"
+        "<tr><td>A menu, a page or a labelled field</td><td>&nbsp;&nbsp;Alt+underlined letter</td></tr>");
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Keyboard shortcuts"),
                     QStringLiteral("<table>%1%2</table>").arg(rows, others), QMessageBox::Close, this);
     box.setObjectName(QStringLiteral("msgKeyboardShortcuts"));

@@ -15,12 +15,14 @@
 #include <QTextCursor>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "forms/ApplicationTitle.h"
+#include "forms/AwayMonitor.h"
 #include "forms/DatePicker.h"
 #include "forms/DayListRow.h"
 #include "forms/EditTimeU.h"
@@ -28,12 +30,14 @@
 #include "forms/EventHook.h"
 #include "forms/FileText.h"
 #include "forms/Forms.h"
+#include "forms/NoteChangeCommand.h"
 #include "forms/RunningActivity.h"
 #include "forms/RunningMark.h"
 #include "forms/TDayListView.h"
 #include "forms/TStatusBar.h"
 #include "forms/TTimer.h"
 #include "forms/TYu.h"
+#include "forms/TimeCorrectionCommand.h"
 #include "platform/Clock.h"
 #include "platform/TimeText.h"
 #include "store/TYUtilsU.h"
@@ -335,6 +339,7 @@ void TfrmTalmo::FillListView(int32_t day)
     SortListView();
     UpdateTotalTime();
     ShowRunningRow();
+    DescribeRunningState();
     ShowFirstRunHint();
 }
 
@@ -480,6 +485,23 @@ void TfrmTalmo::RunningStateChanged()
     lblStartedStopped->setText(Q(FormatTime("hh:mm", Running->Since())));
     lblStartStop->setText(running ? QStringLiteral("Started at:") : QStringLiteral("Stopped at:"));
     tmrCurrentTimeTimer();
+    DescribeRunningState();
+}
+
+void TfrmTalmo::DescribeRunningState()
+{
+    // What the light and the mark show, said to assistive technology in words.
+    const QString since = Q(FormatTime("hh:mm", Running->Since()));
+    const QString running = QStringLiteral("running since ") + since;
+    for (int i = 0; i < lvAct->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = lvAct->topLevelItem(i);
+        const QString description = IsRowRunning(row) ? running : QString();
+        if (row->data(CaptionColumn, Qt::AccessibleDescriptionRole).toString() != description)
+            row->setData(CaptionColumn, Qt::AccessibleDescriptionRole, description);
+    }
+    StatusBar->setAccessibleDescription(Running->IsRunning()     ? running
+                                        : Running->HasActivity() ? QStringLiteral("stopped at ") + since
+                                                                 : QStringLiteral("not started"));
 }
 
 void TfrmTalmo::RunningTimeChanged(TDateTime time, TDateTime added)
@@ -506,7 +528,9 @@ void TfrmTalmo::StatusBarDrawPanel(QPainter& painter, int panel)
 void TfrmTalmo::tmrBusyTimer()
 {
     // The interval is read at every tick, so a new setting counts from the next tick on.
-    Running->Tick(tmrBusy->Interval() / 1000.0 / 86400.0);
+    const TDateTime interval = tmrBusy->Interval() / 1000.0 / 86400.0;
+    if (Running->Tick(interval))
+        awayMonitor->Credited(Running->Day(), Running->ActNum(), interval);
 }
 
 void TfrmTalmo::tmrSaveDataTimer()
@@ -521,11 +545,59 @@ void TfrmTalmo::mNoteExit()
     if (!mNote->document()->isModified() || !row)
         return;
     const QString note = NoteOfMemo(mNote);
+    const QString before = row->text(NoteColumn);
+    // Leaving the box again without a change changes nothing, and is no step of undo.
+    if (note == before)
+        return;
+    UndoStack->push(new NoteChangeCommand(this, listDay_, S(row->text(KeyColumn)), before, note));
+}
+
+void TfrmTalmo::SetRecordNote(int32_t day, const std::string& actNum, const QString& note, bool showInNoteBox)
+{
+    // The record keeps its time; a row without a record keeps the note in its text alone.
+    if (const AInfo* record = FindInfo(day, actNum))
+        UpdateInfo(day, actNum, S(note), record->TimeSpend);
+    QTreeWidgetItem* row = day == listDay_ ? DayListRowOf(actNum) : nullptr;
+    if (!row)
+        return;
     row->setText(NoteColumn, note);
-    // The record keeps its time; the row's text stands in for a record the day does not have.
-    const std::string key = S(row->text(KeyColumn));
-    const AInfo* record = FindInfo(listDay_, key);
-    UpdateInfo(listDay_, key, S(note), record ? record->TimeSpend : StrToDuration(S(row->text(TimeColumn))));
+    if (showInNoteBox && row == SelectedRow())
+        mNote->setPlainText(note);
+}
+
+void TfrmTalmo::SetRecordTime(int32_t day, const std::string& actNum, TDateTime time)
+{
+    // The running activity shows its own time wherever it is shown.
+    if (Running->Is(day, actNum)) {
+        Running->SetTime(time);
+        return;
+    }
+    const AInfo* record = FindInfo(day, actNum);
+    if (!record)
+        return;
+    const TDateTime before = record->TimeSpend;
+    UpdateInfo(day, actNum, record->Note, time);
+    QTreeWidgetItem* row = day == listDay_ ? DayListRowOf(actNum) : nullptr;
+    if (!row)
+        return;
+    row->setText(TimeColumn, DurationText(time));
+    TotalTimeToday += time - before;
+    UpdateTotalTime();
+}
+
+void TfrmTalmo::StopTimingActivity(const std::string& actNum)
+{
+    if (Running->IsRunning() && Running->ActNum() == actNum)
+        Running->Stop(Clock::Now());
+}
+
+QTreeWidgetItem* TfrmTalmo::DayListRowOf(const std::string& actNum) const
+{
+    const QString key = Q(actNum);
+    for (int i = 0; i < lvAct->topLevelItemCount(); ++i)
+        if (lvAct->topLevelItem(i)->text(KeyColumn) == key)
+            return lvAct->topLevelItem(i);
+    return nullptr;
 }
 
 void TfrmTalmo::btnEditTimeClick()
@@ -534,6 +606,9 @@ void TfrmTalmo::btnEditTimeClick()
     if (!Running->IsRunning() || !frmEditTime)
         return;
     mNoteExit();
+    const int32_t day = Running->Day();
+    const std::string actNum = Running->ActNum();
+    const TDateTime before = Running->Time();
     std::optional<TDateTime> corrected;
     {
         // No time accumulates while the dialog is open; the timer starts a whole period anew after it.
@@ -541,10 +616,12 @@ void TfrmTalmo::btnEditTimeClick()
         const auto restartTimer = qScopeGuard([this] { tmrBusy->SetEnabled(true); });
         corrected = frmEditTime->Execute(Q(Running->Description()), Running->Time());
     }
-    if (corrected)
-        Running->SetTime(*corrected);
-    // The file is written even when nothing changed, as after every use of the dialog.
-    SaveInfo();
+    // A correction is a step of undo, which writes the file; the file is written even when nothing changed, as
+    // after every use of the dialog.
+    if (corrected && *corrected != before)
+        UndoStack->push(new TimeCorrectionCommand(this, day, actNum, before, *corrected));
+    else
+        SaveInfo();
 }
 
 int32_t TfrmTalmo::ShownDay() const

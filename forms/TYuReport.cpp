@@ -1,7 +1,9 @@
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QTimer>
 #include <utility>
 
+#include "forms/ErrorBox.h"
 #include "forms/Forms.h"
 #include "forms/TRadioGroup.h"
 #include "forms/TYReportU.h"
@@ -13,6 +15,11 @@
 #include "report/ReportLines.h"
 
 void TfrmTalmo::btnReportRefreshClick()
+{
+    CreateReport(nullptr);
+}
+
+void TfrmTalmo::CreateReport(void (TfrmReport::*pressInReport)())
 {
     // The chosen settings are kept first, so that they come back at the next start even if the build fails. They
     // go into the file together, in one write.
@@ -48,5 +55,8 @@ void TfrmTalmo::btnReportRefreshClick()
     }
     frmReport->ShowReport(std::move(report));
     frmReport->KeepRows(std::move(rows));
+    if (pressInReport)
+        QTimer::singleShot(0, frmReport,
+                           [pressInReport] { RunGuarded([pressInReport] { (frmReport->*pressInReport)(); }); });
     frmReport->exec();
 }

@@ -4,6 +4,7 @@
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "forms/AwayMonitor.h"
 #include "forms/DatePicker.h"
 #include "forms/ErrorBox.h"
 #include "forms/TAnchorPanel.h"
@@ -33,7 +35,7 @@ QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, Qt::
 void LabelField(QLabel* label, QWidget* field)
 {
     label->setBuddy(field);
-    QString name = label->text().trimmed();
+    QString name = label->text().remove(QLatin1Char('&')).trimmed();
     if (name.endsWith(QLatin1Char(':')))
         name.chop(1);
     field->setAccessibleName(name.trimmed());
@@ -43,7 +45,7 @@ QCheckBox* NewCheckBox(QWidget* parent, const QString& name, const QString& capt
 {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(name);
-    box->setAccessibleName(caption);
+    box->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     return box;
 }
 
@@ -91,16 +93,16 @@ void TfrmTalmo::BuildReportPage()
     // Report settings: the range of days, what to show and the rounding.
     GroupBox2 = NewGroup(tbshtReport, QStringLiteral("GroupBox2"), QStringLiteral(" Report settings "));
     auto* report = new QGridLayout(GroupBox2);
-    Label1 = NewLabel(GroupBox2, QStringLiteral("Label1"), QStringLiteral("Report start date :"), Qt::AlignRight);
+    Label1 = NewLabel(GroupBox2, QStringLiteral("Label1"), QStringLiteral("Report &start date :"), Qt::AlignRight);
     calReportStart = NewDatePicker(GroupBox2, QStringLiteral("calReportStart"));
     LabelField(Label1, calReportStart);
-    Label6 = NewLabel(GroupBox2, QStringLiteral("Label6"), QStringLiteral("Report end date :"), Qt::AlignRight);
+    Label6 = NewLabel(GroupBox2, QStringLiteral("Label6"), QStringLiteral("Report e&nd date :"), Qt::AlignRight);
     calReportEnd = NewDatePicker(GroupBox2, QStringLiteral("calReportEnd"));
     LabelField(Label6, calReportEnd);
     chkbxDisplayTimeSpend = NewCheckBox(GroupBox2, QStringLiteral("chkbxDisplayTimeSpend"),
-                                        QStringLiteral("Only display activities with time spend"));
+                                        QStringLiteral("&Only display activities with time spend"));
     chkbxDisplayTimeSpend->setChecked(true);
-    chkbxNotes = NewCheckBox(GroupBox2, QStringLiteral("chkbxNotes"), QStringLiteral("Include notes in report"));
+    chkbxNotes = NewCheckBox(GroupBox2, QStringLiteral("chkbxNotes"), QStringLiteral("&Include notes in report"));
     chkbxNotes->setChecked(true);
     rdgrpRounding =
         new TRadioGroup(QStringLiteral(" Round time of to... "),
@@ -142,23 +144,31 @@ void TfrmTalmo::BuildReportPage()
         program->addWidget(field, row, 1);
         program->addWidget(after, row, 2);
     };
-    addRow(0, Label2, "Label2", "Update time spend every", edtUpdateTimeSpend, "edtUpdateTimeSpend", "10", Label3,
+    addRow(0, Label2, "Label2", "&Update time spend every", edtUpdateTimeSpend, "edtUpdateTimeSpend", "10", Label3,
            "Label3", "seconds");
-    addRow(1, Label4, "Label4", "Save data every", edtSaveData, "edtSaveData", "2", Label5, "Label5", "minute(s)");
-    addRow(2, Label13, "Label13", "Delete activity information after", edtAutoDeleteDays, "edtAutoDeleteDays", "60",
+    addRow(1, Label4, "Label4", "Save data ever&y", edtSaveData, "edtSaveData", "2", Label5, "Label5", "minute(s)");
+    addRow(2, Label13, "Label13", "De&lete activity information after", edtAutoDeleteDays, "edtAutoDeleteDays", "60",
            Label14, "Label14", "days (0 = no autodelete)");
     chkbxArchive =
-        NewCheckBox(GroupBox1, QStringLiteral("chkbxArchive"), QStringLiteral("Archive deleted activity information"));
+        NewCheckBox(GroupBox1, QStringLiteral("chkbxArchive"), QStringLiteral("Archive deleted activity infor&mation"));
     chkbxArchive->setChecked(true);
     program->addWidget(chkbxArchive, 3, 1, 1, 2);
-    chkbxConfirmDelete =
-        NewCheckBox(GroupBox1, QStringLiteral("chkbxConfirmDelete"), QStringLiteral("Ask before deleting an activity"));
+    chkbxConfirmDelete = NewCheckBox(GroupBox1, QStringLiteral("chkbxConfirmDelete"),
+                                     QStringLiteral("Ask before &deleting an activity"));
     chkbxConfirmDelete->setChecked(true);
     program->addWidget(chkbxConfirmDelete, 4, 1, 1, 2);
+    addRow(5, lblAskAfter, "lblAskAfter", "As&k after", edtAskAfterAway, "edtAskAfterAway", "15", lblMinutesAway,
+           "lblMinutesAway", "minutes away (0 = off)");
+    chkbxCloseToTray = NewCheckBox(GroupBox1, QStringLiteral("chkbxCloseToTray"), QStringLiteral("&Close to the tray"));
+    program->addWidget(chkbxCloseToTray, 6, 1, 1, 2);
     btnApplySettings = NewPictureButton(GroupBox1, QStringLiteral("btnApplySettings"), QStringLiteral("Save changes"),
                                         QStyle::SP_DialogSaveButton);
     connect(btnApplySettings, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnApplySettingsClick(); }); });
-    program->addWidget(btnApplySettings, 5, 1, 1, 2, Qt::AlignLeft);
+    program->addWidget(btnApplySettings, 7, 1, 1, 2, Qt::AlignLeft);
+    // Rows close together, so that the page still fits the smallest window.
+    program->setVerticalSpacing(0);
+    const QMargins margins = program->contentsMargins();
+    program->setContentsMargins(margins.left(), 2, margins.right(), 2);
     program->setColumnStretch(3, 1);
     page->addWidget(GroupBox1);
     page->addStretch(1);
@@ -175,7 +185,9 @@ void TfrmTalmo::BuildReportPage()
     setTabOrder(edtSaveData, edtAutoDeleteDays);
     setTabOrder(edtAutoDeleteDays, chkbxArchive);
     setTabOrder(chkbxArchive, chkbxConfirmDelete);
-    setTabOrder(chkbxConfirmDelete, btnApplySettings);
+    setTabOrder(chkbxConfirmDelete, edtAskAfterAway);
+    setTabOrder(edtAskAfterAway, chkbxCloseToTray);
+    setTabOrder(chkbxCloseToTray, btnApplySettings);
 }
 
 void TfrmTalmo::BuildAboutPage()
@@ -244,4 +256,8 @@ void TfrmTalmo::btnApplySettingsClick()
     ini.WriteInteger("Settings", "AutoDeleteDays", FieldValue(edtAutoDeleteDays));
     ini.WriteBool("Settings", "ArchiveDeletedActivities", chkbxArchive->isChecked());
     ini.WriteBool("Settings", "ConfirmDeleteActivity", chkbxConfirmDelete->isChecked());
+    const int32_t askAfter = FieldValue(edtAskAfterAway);
+    ini.WriteInteger("Settings", "AskAfterMinutesAway", askAfter);
+    awayMonitor->SetThresholdMinutes(askAfter);
+    ini.WriteBool("Settings", "CloseToTray", chkbxCloseToTray->isChecked());
 }

@@ -338,6 +338,45 @@ void WriteFileAtomically(const std::string& path, std::string_view content)
     writer.Commit();
 }
 
+namespace {
+
+// Where a file of `end` bytes really ends: at its end-of-file mark, when its last bytes hold one.
+off_t EndBeforeMark(int fd, const std::string& path, off_t end)
+{
+    const off_t tailLength = end < EndOfFileMarkSearchLength ? end : EndOfFileMarkSearchLength;
+    if (tailLength == 0)
+        return end;
+    char tail[EndOfFileMarkSearchLength];
+    const ssize_t got = ::pread(fd, tail, static_cast<std::size_t>(tailLength), end - tailLength);
+    if (got < 0)
+        ThrowFileError("read", path, errno);
+    const void* mark = std::memchr(tail, EndOfFileMark, static_cast<std::size_t>(got));
+    return mark == nullptr ? end : end - tailLength + (static_cast<const char*>(mark) - tail);
+}
+
+// Writes the content at `at` and makes it last; a failure takes back whatever part got in, so the next attempt
+// does not follow half a line.
+void WriteSyncedAt(FileDescriptor& fd, const std::string& path, std::string_view content, off_t at)
+{
+    int error = WriteAll(fd.get(), content, at);
+    if (error == 0) {
+        Step();
+        if (::fdatasync(fd.get()) != 0)
+            error = errno;
+    }
+    if (error != 0) {
+        if (::ftruncate(fd.get(), at) == 0)
+            ::fdatasync(fd.get());
+        ThrowFileError("write", path, error);
+    }
+    if (fd.Close() != 0)
+        ThrowFileError("write", path, errno);
+    if (const int folderError = SyncFolder(FolderOf(path)))
+        ThrowFileError("write", path, folderError);
+}
+
+} // namespace
+
 void AppendToFileSynced(const std::string& path, std::string_view content)
 {
     Step();
@@ -348,38 +387,14 @@ void AppendToFileSynced(const std::string& path, std::string_view content)
     if (::fstat(fd.get(), &status) != 0)
         ThrowFileError("write", path, errno);
     off_t end = status.st_size;
-
-    const off_t tailLength = end < EndOfFileMarkSearchLength ? end : EndOfFileMarkSearchLength;
-    if (tailLength > 0) {
-        char tail[EndOfFileMarkSearchLength];
-        const ssize_t got = ::pread(fd.get(), tail, static_cast<std::size_t>(tailLength), end - tailLength);
-        if (got < 0)
-            ThrowFileError("read", path, errno);
-        const void* mark = std::memchr(tail, EndOfFileMark, static_cast<std::size_t>(got));
-        if (mark != nullptr) {
-            end = end - tailLength + (static_cast<const char*>(mark) - tail);
-            Step();
-            if (::ftruncate(fd.get(), end) != 0)
-                ThrowFileError("write", path, errno);
-        }
-    }
-
-    int error = WriteAll(fd.get(), content, end);
-    if (error == 0) {
+    const off_t markAt = EndBeforeMark(fd.get(), path, end);
+    if (markAt != end) {
+        end = markAt;
         Step();
-        if (::fdatasync(fd.get()) != 0)
-            error = errno;
+        if (::ftruncate(fd.get(), end) != 0)
+            ThrowFileError("write", path, errno);
     }
-    if (error != 0) {
-        // Take back whatever part of the lines got in, so the next attempt does not follow half a line.
-        if (::ftruncate(fd.get(), end) == 0)
-            ::fdatasync(fd.get());
-        ThrowFileError("write", path, error);
-    }
-    if (fd.Close() != 0)
-        ThrowFileError("write", path, errno);
-    if (const int folderError = SyncFolder(FolderOf(path)))
-        ThrowFileError("write", path, folderError);
+    WriteSyncedAt(fd, path, content, end);
 }
 
 long long AppendPosition(const std::string& path)
@@ -395,16 +410,7 @@ long long AppendPosition(const std::string& path)
         ThrowFileError("read", path, errno);
     if (!S_ISREG(status.st_mode))
         ThrowNotRegular("write", path);
-    const off_t end = status.st_size;
-    const off_t tailLength = end < EndOfFileMarkSearchLength ? end : EndOfFileMarkSearchLength;
-    if (tailLength == 0)
-        return end;
-    char tail[EndOfFileMarkSearchLength];
-    const ssize_t got = ::pread(fd.get(), tail, static_cast<std::size_t>(tailLength), end - tailLength);
-    if (got < 0)
-        ThrowFileError("read", path, errno);
-    const void* mark = std::memchr(tail, EndOfFileMark, static_cast<std::size_t>(got));
-    return mark == nullptr ? end : end - tailLength + (static_cast<const char*>(mark) - tail);
+    return EndBeforeMark(fd.get(), path, status.st_size);
 }
 
 void WriteFileFrom(const std::string& path, long long position, std::string_view content)
@@ -422,21 +428,7 @@ void WriteFileFrom(const std::string& path, long long position, std::string_view
     Step();
     if (::ftruncate(fd.get(), start) != 0)
         ThrowFileError("write", path, errno);
-    int error = WriteAll(fd.get(), content, start);
-    if (error == 0) {
-        Step();
-        if (::fdatasync(fd.get()) != 0)
-            error = errno;
-    }
-    if (error != 0) {
-        if (::ftruncate(fd.get(), start) == 0)
-            ::fdatasync(fd.get());
-        ThrowFileError("write", path, error);
-    }
-    if (fd.Close() != 0)
-        ThrowFileError("write", path, errno);
-    if (const int folderError = SyncFolder(FolderOf(path)))
-        ThrowFileError("write", path, folderError);
+    WriteSyncedAt(fd, path, content, start);
 }
 
 void RemoveFile(const std::string& path)

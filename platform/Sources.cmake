@@ -3,6 +3,8 @@
 tallymar_add_layer(platform
     SOURCES
     AsciiText.h
+    AwayWatch.cpp
+    AwayWatch.h
     Clock.cpp
     Clock.h
     DataFile.cpp
@@ -10,6 +12,7 @@ tallymar_add_layer(platform
     Errors.h
     FormatSettings.cpp
     FormatSettings.h
+    IdleSource.h
     IniFile.cpp
     IniFile.h
     InstanceLock.cpp

@@ -106,6 +106,14 @@ void WriteReportCsv(const ReportOptions& options, const std::function<void(std::
     blocks.Flush();
 }
 
+void WriteReportCsv(const ReportOptions& options, const std::vector<AInfo>& records,
+                    const std::function<void(std::string_view)>& write)
+{
+    BlockWriter blocks(write);
+    ForEachReportRow(options, records, [&blocks](const ReportRow& row) { blocks.Add(row); });
+    blocks.Flush();
+}
+
 void WriteReportCsv(const std::vector<ReportRow>& rows, const std::function<void(std::string_view)>& write)
 {
     BlockWriter blocks(write);

@@ -19,6 +19,8 @@ void AppendReportCsvRow(std::string& out, const ReportRow& row);
 // The whole file in blocks, to be written as they come: from InfoList, or from rows already selected.
 void WriteReportCsv(const ReportOptions& options, const std::function<void(std::string_view)>& write);
 void WriteReportCsv(const std::vector<ReportRow>& rows, const std::function<void(std::string_view)>& write);
+void WriteReportCsv(const ReportOptions& options, const std::vector<AInfo>& records,
+                    const std::function<void(std::string_view)>& write);
 
 // Replaces the file at path as a whole, as the data files are; on failure the previous file is untouched and
 // EInOutError is thrown.

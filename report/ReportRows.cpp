@@ -28,16 +28,16 @@ private:
     std::unordered_map<const std::string*, std::string> descriptions_;
 };
 
-} // namespace
-
-void ForEachReportRow(const ReportOptions& options, const std::function<void(const ReportRow&)>& onRow)
+template <typename Records>
+void ForEachRowOf(const ReportOptions& options, const Records& records,
+                  const std::function<void(const ReportRow&)>& onRow)
 {
     const int32_t startDay = DayNumber(options.startDate);
     const int32_t endDay = DayNumber(options.endDate);
     const int32_t step = RoundingStepMinutes(options.roundingIndex);
     DescriptionCache descriptions;
     ReportRow row;
-    for (const AInfo& info : InfoList) {
+    for (const AInfo& info : records) {
         if (info.Date < startDay || info.Date > endDay)
             continue;
         if (options.onlyWithTimeSpend && !(info.TimeSpend > 0))
@@ -53,6 +53,19 @@ void ForEachReportRow(const ReportOptions& options, const std::function<void(con
             row.note.clear();
         onRow(row);
     }
+}
+
+} // namespace
+
+void ForEachReportRow(const ReportOptions& options, const std::function<void(const ReportRow&)>& onRow)
+{
+    ForEachRowOf(options, InfoList, onRow);
+}
+
+void ForEachReportRow(const ReportOptions& options, const std::vector<AInfo>& records,
+                      const std::function<void(const ReportRow&)>& onRow)
+{
+    ForEachRowOf(options, records, onRow);
 }
 
 std::vector<ReportRow> CollectReportRows(const ReportOptions& options)

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/TDateTime.h"
-#include "store/ActivityKey.h"
+#include "store/AInfo.h"
 
 struct ReportOptions
 {
@@ -30,6 +30,10 @@ struct ReportRow
 // Calls onRow for every record of InfoList that the report prints, in list order. The row passed is reused from
 // one call to the next.
 void ForEachReportRow(const ReportOptions& options, const std::function<void(const ReportRow&)>& onRow);
+
+// The same over records given in list order, such as those read straight from the day record file.
+void ForEachReportRow(const ReportOptions& options, const std::vector<AInfo>& records,
+                      const std::function<void(const ReportRow&)>& onRow);
 
 // The same rows, kept.
 std::vector<ReportRow> CollectReportRows(const ReportOptions& options);

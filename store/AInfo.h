@@ -3,6 +3,7 @@
 #include <string>
 
 #include "store/ActivityKey.h"
+#include "store/NoteText.h"
 
 // One activity of the catalogue.
 struct AActDesc
@@ -17,5 +18,5 @@ struct AInfo
     double Date = 0;      // whole day number
     TActivityKey ActNum;  // key of the activity
     double TimeSpend = 0; // fraction of a day
-    std::string Note;
+    TNoteText Note;
 };

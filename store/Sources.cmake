@@ -2,9 +2,11 @@
 tallymar_add_layer(store
     BELOW platform
     SOURCES
-    AInfo.h
     ActivityKey.cpp
     ActivityKey.h
+    AInfo.h
+    NoteText.cpp
+    NoteText.h
     TInfoList.cpp
     TInfoList.h
     TYUtilsU.cpp

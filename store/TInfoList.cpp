@@ -2,11 +2,28 @@
 
 #include <utility>
 
+std::size_t TDayIndices::size() const
+{
+    std::size_t total = 0;
+    for (std::size_t run = 0; run < count_; ++run)
+        total += runs_[run].count;
+    return total;
+}
+
+void TInfoList::Index(std::size_t position)
+{
+    auto& runs = byDay_[static_cast<int32_t>(records_[position].Date)];
+    const auto index = static_cast<uint32_t>(position);
+    if (!runs.empty() && runs.back().first + runs.back().count == index)
+        ++runs.back().count;
+    else
+        runs.push_back({index, 1});
+}
+
 void TInfoList::Add(AInfo info)
 {
-    const auto day = static_cast<int32_t>(info.Date);
-    byDay_[day].push_back(records_.size());
     records_.push_back(std::move(info));
+    Index(records_.size() - 1);
 }
 
 void TInfoList::Assign(std::vector<AInfo>&& records)
@@ -14,7 +31,7 @@ void TInfoList::Assign(std::vector<AInfo>&& records)
     records_ = std::move(records);
     byDay_.clear();
     for (std::size_t i = 0; i < records_.size(); ++i)
-        byDay_[static_cast<int32_t>(records_[i].Date)].push_back(i);
+        Index(i);
 }
 
 std::vector<AInfo> TInfoList::Release()
@@ -34,11 +51,10 @@ void TInfoList::Reserve(std::size_t count)
     records_.reserve(count);
 }
 
-const std::vector<std::size_t>& TInfoList::IndicesOfDay(int32_t day) const
+TDayIndices TInfoList::IndicesOfDay(int32_t day) const
 {
-    static const std::vector<std::size_t> none;
     auto found = byDay_.find(day);
-    return found == byDay_.end() ? none : found->second;
+    return found == byDay_.end() ? TDayIndices() : TDayIndices(found->second.data(), found->second.size());
 }
 
 void TInfoList::SetTimeAndNote(std::size_t index, double timeSpend, const std::string& note)

@@ -1,6 +1,7 @@
 #pragma once
 // The day records in file order, with an index from day to records so that a day's rows are found without
-// walking every record.
+// walking every record. The index keeps runs of positions: a day's records mostly follow each other in the file,
+// so a day costs the index one run, whatever its number of records.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,6 +9,57 @@
 #include <vector>
 
 #include "store/AInfo.h"
+
+// The positions of one day's records, in list order.
+class TDayIndices
+{
+public:
+    struct Run
+    {
+        uint32_t first;
+        uint32_t count;
+    };
+
+    class iterator
+    {
+    public:
+        using value_type = std::size_t;
+        using difference_type = std::ptrdiff_t;
+        iterator() = default;
+        iterator(const Run* run, uint32_t offset) : run_(run), offset_(offset) {}
+        std::size_t operator*() const { return std::size_t{run_->first} + offset_; }
+        iterator& operator++()
+        {
+            if (++offset_ == run_->count) {
+                ++run_;
+                offset_ = 0;
+            }
+            return *this;
+        }
+        iterator operator++(int)
+        {
+            iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const iterator&) const = default;
+
+    private:
+        const Run* run_ = nullptr;
+        uint32_t offset_ = 0;
+    };
+
+    TDayIndices() = default;
+    TDayIndices(const Run* runs, std::size_t count) : runs_(runs), count_(count) {}
+    iterator begin() const { return {runs_, 0}; }
+    iterator end() const { return {runs_ + count_, 0}; }
+    bool empty() const { return count_ == 0; }
+    std::size_t size() const;
+
+private:
+    const Run* runs_ = nullptr;
+    std::size_t count_ = 0;
+};
 
 class TInfoList
 {
@@ -26,13 +78,15 @@ public:
     void Clear();
     void Reserve(std::size_t count);
 
-    // Positions of the records of a day, in list order.
-    const std::vector<std::size_t>& IndicesOfDay(int32_t day) const;
+    // Positions of the records of a day, in list order. Valid until the list changes.
+    TDayIndices IndicesOfDay(int32_t day) const;
 
     // Changes a record's time and note; its day and key never change.
     void SetTimeAndNote(std::size_t index, double timeSpend, const std::string& note);
 
 private:
+    void Index(std::size_t position);
+
     std::vector<AInfo> records_;
-    std::unordered_map<int32_t, std::vector<std::size_t>> byDay_;
+    std::unordered_map<int32_t, std::vector<TDayIndices::Run>> byDay_;
 };

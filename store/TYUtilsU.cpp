@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/AsciiText.h"
 #include "platform/Clock.h"
@@ -332,6 +333,27 @@ double ReadTimeSpend(std::string_view text)
     throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
+// The day and the time spent of a day record's fields, in the order the loader checks them: the first missing or
+// unreadable field is the one its error names.
+struct InfoNumbers
+{
+    int32_t date;
+    double timeSpend;
+};
+
+InfoNumbers ReadInfoNumbers(const std::array<std::string_view, 4>& fields, std::size_t count, std::size_t lineNumber)
+{
+    if (count < 1)
+        ThrowMissingField(0, InfoFileName, lineNumber);
+    const int32_t date = ConvertField(InfoFileName, lineNumber, [&] { return ReadWholeNumber(fields[0]); });
+    if (count < 3)
+        ThrowMissingField(count, InfoFileName, lineNumber);
+    const double timeSpend = ConvertField(InfoFileName, lineNumber, [&] { return ReadTimeSpend(fields[2]); });
+    if (count < 4)
+        ThrowMissingField(3, InfoFileName, lineNumber);
+    return {date, timeSpend};
+}
+
 // The lines from the failing one on, kept for the next save. A blank line holds nothing and is left out, so a
 // stray empty line at the end does not make every later load fail.
 void KeepUnreadLines(FileState& state, std::string_view rest)
@@ -456,6 +478,26 @@ const AInfo* FindInfo(int32_t day, const std::string& actNum)
         if (InfoList[index].ActNum == actNum)
             return &InfoList[index];
     return nullptr;
+}
+
+bool RemoveUnusedInfo(int32_t day, const std::string& actNum)
+{
+    std::vector<std::size_t> ofDay;
+    for (const std::size_t index : InfoList.IndicesOfDay(day))
+        ofDay.push_back(index);
+    for (auto index = ofDay.rbegin(); index != ofDay.rend(); ++index) {
+        const AInfo& info = InfoList[*index];
+        if (info.ActNum != actNum)
+            continue;
+        if (info.TimeSpend != 0 || !info.Note.empty())
+            return false;
+        const std::size_t at = *index;
+        std::vector<AInfo> records = InfoList.Release();
+        records.erase(records.begin() + static_cast<std::ptrdiff_t>(at));
+        InfoList.Assign(std::move(records));
+        return true;
+    }
+    return false;
 }
 
 void UpdateInfo(int32_t day, const std::string& actNum, const std::string& note, double timeSpend)
@@ -609,14 +651,9 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
             break;
         try {
             const std::size_t count = SplitFieldViews(line, fields, tail);
-            if (count < 1)
-                ThrowMissingField(0, InfoFileName, lineNumber);
-            const int32_t date = ConvertField(InfoFileName, lineNumber, [&] { return ReadWholeNumber(fields[0]); });
-            if (count < 3)
-                ThrowMissingField(count, InfoFileName, lineNumber);
-            const double timeSpend = ConvertField(InfoFileName, lineNumber, [&] { return ReadTimeSpend(fields[2]); });
-            if (count < 4)
-                ThrowMissingField(3, InfoFileName, lineNumber);
+            const InfoNumbers numbers = ReadInfoNumbers(fields, count, lineNumber);
+            const int32_t date = numbers.date;
+            const double timeSpend = numbers.timeSpend;
             // The limit is the settings' text, not the file's, so its error names no line.
             if (!haveLimit) {
                 limit = StrToInt(autoDeleteDaysText);
@@ -707,7 +744,7 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
     }
 }
 
-void ReadDataFilesOnly()
+std::vector<AInfo> ReadDataFilesOnly()
 {
     const auto contentOf = [](const std::string& fileName) {
         const std::string path = Paths::DataFile(fileName);
@@ -733,28 +770,21 @@ void ReadDataFilesOnly()
     }
 
     const FileContent infos = contentOf(InfoFileName);
-    std::vector<AInfo> records = InfoList.Release();
-    records.clear();
+    std::vector<AInfo> records;
     records.reserve(CountLineEnds(infos.Text()) + 1);
     DataLineReader infoLines(infos.Text());
     for (std::size_t lineNumber = 1; infoLines.Next(line); ++lineNumber) {
         const std::size_t count = SplitFieldViews(line, fields, tail);
-        if (count < 1)
-            ThrowMissingField(0, InfoFileName, lineNumber);
-        const int32_t date = ConvertField(InfoFileName, lineNumber, [&] { return ReadWholeNumber(fields[0]); });
-        if (count < 3)
-            ThrowMissingField(count, InfoFileName, lineNumber);
-        const double timeSpend = ConvertField(InfoFileName, lineNumber, [&] { return ReadTimeSpend(fields[2]); });
-        if (count < 4)
-            ThrowMissingField(3, InfoFileName, lineNumber);
-        records.push_back(AInfo{static_cast<double>(date), TActivityKey(fields[1]), timeSpend, std::string(fields[3])});
+        const InfoNumbers numbers = ReadInfoNumbers(fields, count, lineNumber);
+        records.push_back(AInfo{static_cast<double>(numbers.date), TActivityKey(fields[1]), numbers.timeSpend,
+                                std::string(fields[3])});
     }
-    InfoList.Assign(std::move(records));
+    return records;
 }
 
 void SeedNewActivity(int32_t day, const std::string& actNum)
 {
-    const auto& ofDay = InfoList.IndicesOfDay(day);
+    const TDayIndices ofDay = InfoList.IndicesOfDay(day);
     if (ofDay.empty()) {
         SeedDay(day, 0);
         return;

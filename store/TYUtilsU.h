@@ -56,15 +56,20 @@ void LoadActDescs();
 // archiving fails they stay in the day record file.
 void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive);
 
-// Reads both data files into ActDescList and InfoList as they stand, for a report made outside the window
-// program: nothing is created, expired, archived, seeded or written, so it can run beside the window program in the
-// same folder. A missing file reads as empty. A line that cannot be read throws, naming the file and the line.
-void ReadDataFilesOnly();
+// Reads the catalogue into ActDescList and returns the day records as they stand, in file order, for a report made
+// outside the window program: nothing is created, expired, archived, seeded or written, so it can run beside the
+// window program in the same folder. A missing file reads as empty. A line that cannot be read throws, naming the
+// file and the line.
+std::vector<AInfo> ReadDataFilesOnly();
 
 // Gives an activity just added to the catalogue its record of the day at once, as the next load of that day
 // would seed it: a day without any record is seeded whole; otherwise the activity alone gets a zero-time record,
 // unless it already has one on that day.
 void SeedNewActivity(int32_t day, const std::string& actNum);
+
+// Takes back a record that SeedNewActivity or a load added: removes the last record of that day and key while it
+// is still untouched (no time, no note). Returns whether it did; a record the user has used stays.
+bool RemoveUnusedInfo(int32_t day, const std::string& actNum);
 
 // Once for each data file, a message saying that part of it is not read as records and is kept as it is; empty
 // when there is nothing (new) to say.

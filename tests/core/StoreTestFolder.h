@@ -2,8 +2,11 @@
 // A fresh data folder for each store test, with the lists emptied and fixed formats (a point as decimal separator).
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -48,3 +51,20 @@ protected:
 
     std::string folder_;
 };
+
+// A day record line of a quarter of a day, as the files hold it.
+inline std::string Line(int32_t day, const std::string& key, const std::string& note = "")
+{
+    return std::to_string(day) + "|" + key + "|0.25|" + note + "|\r\n";
+}
+
+// The message an operation fails with, or "no error".
+inline std::string ErrorOf(const std::function<void()>& operation)
+{
+    try {
+        operation();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "no error";
+}

@@ -20,21 +20,6 @@
 namespace {
 constexpr int32_t D = 40000;
 
-std::string Line(int32_t day, const std::string& key, const std::string& note = "")
-{
-    return std::to_string(day) + "|" + key + "|0.25|" + note + "|\r\n";
-}
-
-std::string ErrorOf(const std::function<void()>& operation)
-{
-    try {
-        operation();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "no error";
-}
-
 // Runs `work` in a child process and returns how it ended: its exit code, or 128 + the signal that ended it.
 int InChild(const std::function<void()>& work)
 {

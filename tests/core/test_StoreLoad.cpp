@@ -29,11 +29,6 @@ std::vector<std::string> Records()
     return texts;
 }
 
-std::string Line(int32_t day, const std::string& key, const std::string& note = "")
-{
-    return std::to_string(day) + "|" + key + "|0.25|" + note + "|\r\n";
-}
-
 std::string Rec(int32_t day, const std::string& key, const std::string& note = "")
 {
     return std::to_string(day) + " " + key + " " + note;

@@ -18,24 +18,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Runs a command every 0.1 s until it succeeds or the seconds run out.
-poll() {
-    local seconds="$1"
-    shift
-    local tries=$((seconds * 10))
-    for ((i = 0; i < tries; i++)); do
-        if "$@" >/dev/null 2>&1; then
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/lib/x-session.sh"
 
 # The id of the first window that the process owns.
 window_of() {
@@ -64,13 +47,7 @@ is_main_window() {
 mkdir "$work/bin" "$work/data"
 cp "$program" "$work/bin/tallymar"
 
-# The server picks a free display itself, as a number chosen here could be taken by another test meanwhile; it
-# does not reset when its first client (the probe below) leaves, which would refuse the next one for a moment.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-poll 20 test -s "$work/display" || fail "the X server did not start"
-export DISPLAY=":$(cat "$work/display")"
-poll 20 xdpyinfo || fail "the X server did not start"
+start_x_server 1280x1024x24
 openbox >/dev/null 2>&1 &
 pids+=($!)
 poll 20 wmctrl -m || fail "the window manager did not start"

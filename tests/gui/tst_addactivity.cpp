@@ -95,6 +95,27 @@ private slots:
         QCOMPARE(QString::fromStdString(ActDescList.back().ActNum), key);
     }
 
+    // Two activities saved within one second must not share a key: they would share one day record, and after
+    // a restart only one of them would have a row.
+    void activitiesAddedWithinOneSecondGetKeysOfTheirOwn()
+    {
+        UserFormats().ShortDateFormat = "dd.mm.yyyy";
+        UserFormats().LongTimeFormat = "hh:mm:ss";
+        Clock::Pin(38000 + EncodeTime(13, 5, 7));
+        Start();
+        for (const QString& description : {QStringLiteral("First"), QStringLiteral("Second")}) {
+            QVERIFY(InDialog([&description](QWidget* dialog) {
+                QLineEdit* field = DescriptionField(dialog);
+                field->clear();
+                QTest::keyClicks(field, description);
+                ClickButton(dialog, QStringLiteral("Save activity"));
+            }));
+        }
+        QCOMPARE(env->ReadFile("TYDESC.DAT"), std::string("14.01.2004 13:05:07|First|\r\n"
+                                                          "14.01.2004 13:05:08|Second|\r\n"));
+        QCOMPARE(frmTalmo->lvAct->topLevelItemCount(), 2);
+    }
+
     void descriptionIsKeptBetweenOpenings()
     {
         Start();

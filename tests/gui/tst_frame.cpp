@@ -108,7 +108,7 @@ private slots:
         // The first page's hint shows as soon as the window is shown.
         QCOMPARE(Hint(), QStringLiteral("Select or deselect an actitity...."));
         QCOMPARE(frmTalmo->pgcntrlTY->widget(index)->objectName(), name);
-        QCOMPARE(frmTalmo->pgcntrlTY->tabText(index), caption);
+        QCOMPARE(frmTalmo->pgcntrlTY->tabText(index).remove(QLatin1Char('&')), caption);
         QTest::mouseClick(frmTalmo->pgcntrlTY->tabBar(), Qt::LeftButton, {},
                           frmTalmo->pgcntrlTY->tabBar()->tabRect(index).center());
         QCOMPARE(frmTalmo->pgcntrlTY->currentIndex(), index);

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -18,43 +19,16 @@
 
 #include "forms/Forms.h"
 #include "forms/TDayListView.h"
+#include "forms/TYReportU.h"
 #include "forms/TYu.h"
 #include "store/TYUtilsU.h"
+#include "support/Keyboard.h"
 #include "support/MainWindow.h"
 #include "support/ModalHelper.h"
 #include "support/RegisterPage.h"
 #include "support/TestEnvironment.h"
 
 namespace {
-
-// A key as the user presses it: it goes to the widget that has the focus.
-// Keys go where the user's keys go: to the focus of the window in front, a dialog while one is open.
-QWidget* KeyTarget()
-{
-    QWidget* window = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : frmTalmo;
-    if (QApplication::activeWindow() != window) {
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window))
-            qWarning("KeyTarget: the window did not become active");
-    }
-    // Right after a window comes to the front the application's focus may still name the one behind it.
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && focus->window() == window)
-        return focus;
-    return window->focusWidget() ? window->focusWidget() : window;
-}
-
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(KeyTarget(), key, modifiers);
-}
-
-// Each character goes where the focus is by then, as typing does: the first one may open an editor.
-void Type(const QString& text)
-{
-    for (const QChar c : text)
-        QTest::keyClick(KeyTarget(), c.toLatin1());
-}
 
 QWidget* Focus()
 {
@@ -259,6 +233,59 @@ private slots:
         QCOMPARE(Focus()->objectName(), field);
     }
 
+    void altLetterReachesAFieldOfTheReportPage_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("start date") << int(Qt::Key_S) << "calReportStart";
+        QTest::newRow("end date") << int(Qt::Key_N) << "calReportEnd";
+        QTest::newRow("only with time") << int(Qt::Key_O) << "chkbxDisplayTimeSpend";
+        QTest::newRow("notes") << int(Qt::Key_I) << "chkbxNotes";
+        QTest::newRow("update every") << int(Qt::Key_U) << "edtUpdateTimeSpend";
+        QTest::newRow("save every") << int(Qt::Key_Y) << "edtSaveData";
+        QTest::newRow("delete after") << int(Qt::Key_L) << "edtAutoDeleteDays";
+        QTest::newRow("archive") << int(Qt::Key_M) << "chkbxArchive";
+        QTest::newRow("ask before deleting") << int(Qt::Key_D) << "chkbxConfirmDelete";
+        QTest::newRow("ask after") << int(Qt::Key_K) << "edtAskAfterAway";
+        QTest::newRow("close to the tray") << int(Qt::Key_C) << "chkbxCloseToTray";
+    }
+
+    void altLetterReachesAFieldOfTheReportPage()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, field);
+        WriteDayFiles(*env, {{"Mail", 600}});
+        QVERIFY(StartRegisterPage());
+        frmTalmo->pgcntrlTY->setCurrentWidget(frmTalmo->tbshtReport);
+        frmTalmo->btnReportRefresh->setFocus();
+        Press(Qt::Key(key), Qt::AltModifier);
+        QVERIFY(Focus());
+        QCOMPARE(Focus()->objectName(), field);
+    }
+
+    void altLetterShowsAPage_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("Activities") << int(Qt::Key_V) << "tbshtActivities";
+        QTest::newRow("Report/settings") << int(Qt::Key_T) << "tbshtReport";
+        QTest::newRow("About") << int(Qt::Key_B) << "tbshtSettings";
+        QTest::newRow("Register time") << int(Qt::Key_G) << "tbshtRegister";
+    }
+
+    void altLetterShowsAPage()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, page);
+        WriteDayFiles(*env, {{"Mail", 600}});
+        QVERIFY(StartRegisterPage());
+        if (page == QStringLiteral("tbshtRegister"))
+            frmTalmo->pgcntrlTY->setCurrentIndex(2);
+        frmTalmo->lvAct->setFocus();
+        Press(Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(frmTalmo->pgcntrlTY->currentWidget()->objectName(), page);
+    }
+
     void deletingAsksFirst_data()
     {
         QTest::addColumn<int>("row");
@@ -374,6 +401,44 @@ private slots:
         Press(Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!none.Ran());
         QVERIFY(!frmTalmo->isVisible());
+    }
+
+    void theReportIsCreatedExportedAndClosedFromTheKeyboard()
+    {
+        WriteDayFiles(*env, {{"Mail", 600}});
+        QVERIFY(StartRegisterPage());
+        QSignalSpy exported(frmReport->btnExport, &QPushButton::clicked);
+        bool exportDialogSeen = false;
+        ModalHelper report([&](QWidget* window) {
+            QCOMPARE(window, static_cast<QWidget*>(frmReport));
+            ModalHelper fileDialog([&](QWidget* dialog) {
+                exportDialogSeen = dialog != frmReport;
+                CloseModal(dialog);
+            });
+            Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY(fileDialog.Ran());
+            Press(Qt::Key_Escape);
+        });
+        Press(Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(report.Ran());
+        QCOMPARE(exported.count(), 1);
+        QVERIFY(exportDialogSeen);
+        QVERIFY(!frmReport->isVisible());
+    }
+
+    void theShortcutsListNamesEveryShortcut()
+    {
+        QVERIFY(StartMainWindow());
+        QString text;
+        ModalHelper list([&](QWidget* box) {
+            text = Box(box)->text();
+            Press(Qt::Key_Escape);
+        });
+        Press(Qt::Key_F1);
+        QVERIFY(list.Ran());
+        for (const char* key : {"Ctrl+S", "Ctrl+Q", "Ctrl+N", "Space", "Esc", "Ctrl+E", "Del", "Ctrl+Z", "Ctrl+Shift+Z",
+                                "Ctrl+R", "F1", "Ctrl+Tab"})
+            QVERIFY2(text.contains(QLatin1String(key)), key);
     }
 
     void anEmptyProgramShowsHints()

@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTimer>
 #include <memory>
 
 #include "forms/ErrorBox.h"
@@ -413,6 +414,42 @@ private slots:
         QVERIFY2(pdfFile.open(QIODevice::ReadOnly), qPrintable(pdfMessage));
         QVERIFY(pdfFile.readAll().startsWith("%PDF-"));
         QCOMPARE(pdfMessage, QStringLiteral("Saved the report as ") + pdf);
+    }
+
+    // File > Export report… makes the report of the settings page and goes straight to the file dialog.
+    void theFileMenuExportsTheReportStraightAway()
+    {
+        InfoList.Add({March5, "K1", Hms(0, 50, 0), "first draft"});
+        TfrmTalmo::SetPickerValue(frmTalmo->calReportStart, March5);
+        TfrmTalmo::SetPickerValue(frmTalmo->calReportEnd, March5);
+        frmTalmo->rdgrpRounding->SetItemIndex(2);
+        const QString csv = env->Folder() + QStringLiteral("/day.csv");
+
+        bool saved = false;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (saved || !dialog || !dialog->isVisible())
+                return;
+            saved = true;
+            const QString filter = QStringLiteral("CSV files (*.csv)");
+            dialog->selectNameFilter(filter);
+            emit dialog->filterSelected(filter);
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(csv);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+            QTimer::singleShot(0, frmReport, [] { frmReport->close(); });
+        });
+        poll.start();
+        const ModalHelper guard([](QWidget*) {}); // closes whatever is left open should the dialog never come
+        frmTalmo->actExportReport->trigger();
+        QVERIFY(saved);
+
+        QFile csvFile(csv);
+        QVERIFY(csvFile.open(QIODevice::ReadOnly));
+        QCOMPARE(csvFile.readAll(),
+                 QByteArray("Date,Activity,Actual time,Rounded time,Actual hours,Rounded hours,Note\r\n"
+                            "2001-03-05,Write minutes,0:50:00,0:45:00,0.8333,0.75,first draft\r\n"));
     }
 
     void aFailedExportSaysWhyAndKeepsTheEarlierFile()

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "forms/AwayMonitor.h"
 #include "forms/Forms.h"
 #include "forms/TTimer.h"
 #include "forms/TYu.h"
@@ -61,38 +62,55 @@ private slots:
         QTest::addColumn<QString>("save");
         QTest::addColumn<QString>("autoDelete");
         QTest::addColumn<bool>("archive");
+        QTest::addColumn<QString>("askAfter");
+        QTest::addColumn<bool>("closeToTray");
         QTest::addColumn<QString>("error");
         QTest::addColumn<int>("busyPeriod");
         QTest::addColumn<int>("savePeriod");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("all fields, box cleared") << "20"
-                                                 << "5"
-                                                 << "30" << false << "" << 20000 << 300000
-                                                 << "UpdateTimeSpend=20 SaveDataInterval=5 AutoDeleteDays=30 "
-                                                    "ArchiveDeletedActivities=0 ConfirmDeleteActivity=1";
-        QTest::newRow("hexadecimal and a leading blank") << "$10"
-                                                         << "0x10"
-                                                         << " 15" << true << "" << 16000 << 960000
-                                                         << "UpdateTimeSpend=16 SaveDataInterval=16 AutoDeleteDays=15 "
-                                                            "ArchiveDeletedActivities=1 ConfirmDeleteActivity=1";
-        QTest::newRow("zero stops the busy timer") << "0"
-                                                   << "2"
-                                                   << "0" << true << "" << 0 << 120000
-                                                   << "UpdateTimeSpend=0 SaveDataInterval=2 AutoDeleteDays=0 "
-                                                      "ArchiveDeletedActivities=1 ConfirmDeleteActivity=1";
+        QTest::newRow("all fields, box cleared")
+            << "20"
+            << "5"
+            << "30" << false << "15" << false << "" << 20000 << 300000
+            << "UpdateTimeSpend=20 SaveDataInterval=5 AutoDeleteDays=30 "
+               "ArchiveDeletedActivities=0 ConfirmDeleteActivity=1 AskAfterMinutesAway=15 CloseToTray=0";
+        QTest::newRow("hexadecimal and a leading blank")
+            << "$10"
+            << "0x10"
+            << " 15" << true << "15" << false << "" << 16000 << 960000
+            << "UpdateTimeSpend=16 SaveDataInterval=16 AutoDeleteDays=15 "
+               "ArchiveDeletedActivities=1 ConfirmDeleteActivity=1 AskAfterMinutesAway=15 CloseToTray=0";
+        QTest::newRow("zero stops the busy timer")
+            << "0"
+            << "2"
+            << "0" << true << "15" << false << "" << 0 << 120000
+            << "UpdateTimeSpend=0 SaveDataInterval=2 AutoDeleteDays=0 "
+               "ArchiveDeletedActivities=1 ConfirmDeleteActivity=1 AskAfterMinutesAway=15 CloseToTray=0";
         QTest::newRow("first field with a trailing blank: nothing changes")
             << "15 "
             << "5"
-            << "30" << true << "'15 ' is not a valid integer value." << 10000 << 120000 << "";
+            << "30" << true << "15" << false << "'15 ' is not a valid integer value." << 10000 << 120000 << "";
         QTest::newRow("second field a decimal: only the busy timer changed")
             << "20"
             << "1.5"
-            << "30" << true << "'1.5' is not a valid integer value." << 20000 << 120000 << "";
+            << "30" << true << "15" << false << "'1.5' is not a valid integer value." << 20000 << 120000 << "";
         QTest::newRow("third field empty: both timers and two keys written")
             << "20"
             << "5"
-            << "" << true << "'' is not a valid integer value." << 20000 << 300000
+            << "" << true << "15" << false << "'' is not a valid integer value." << 20000 << 300000
             << "UpdateTimeSpend=20 SaveDataInterval=5";
+        QTest::newRow("ask after 0 minutes, close to the tray")
+            << "20"
+            << "5"
+            << "30" << true << "0" << true << "" << 20000 << 300000
+            << "UpdateTimeSpend=20 SaveDataInterval=5 AutoDeleteDays=30 ArchiveDeletedActivities=1 "
+               "ConfirmDeleteActivity=1 AskAfterMinutesAway=0 CloseToTray=1";
+        QTest::newRow("ask-after field not a number: the keys before it written")
+            << "20"
+            << "5"
+            << "30" << true << "soon" << true << "'soon' is not a valid integer value." << 20000 << 300000
+            << "UpdateTimeSpend=20 SaveDataInterval=5 AutoDeleteDays=30 ArchiveDeletedActivities=1 "
+               "ConfirmDeleteActivity=1";
     }
 
     void saveChanges()
@@ -101,6 +119,8 @@ private slots:
         QFETCH(QString, save);
         QFETCH(QString, autoDelete);
         QFETCH(bool, archive);
+        QFETCH(QString, askAfter);
+        QFETCH(bool, closeToTray);
         QFETCH(QString, error);
         QFETCH(int, busyPeriod);
         QFETCH(int, savePeriod);
@@ -110,6 +130,8 @@ private slots:
         frmTalmo->edtSaveData->setText(save);
         frmTalmo->edtAutoDeleteDays->setText(autoDelete);
         frmTalmo->chkbxArchive->setChecked(archive);
+        frmTalmo->edtAskAfterAway->setText(askAfter);
+        frmTalmo->chkbxCloseToTray->setChecked(closeToTray);
         QTRY_VERIFY(frmTalmo->tmrSaveData->RemainingTime() < 119990);
         const int saveRemaining = frmTalmo->tmrSaveData->RemainingTime();
 
@@ -118,6 +140,8 @@ private slots:
         QCOMPARE(frmTalmo->tmrBusy->IsActive(), busyPeriod > 0);
         QCOMPARE(frmTalmo->tmrSaveData->Interval(), savePeriod);
         QCOMPARE(StoredSettings(), stored);
+        // The question's threshold changes with the saved field only.
+        QCOMPARE(frmTalmo->awayMonitor->ThresholdMinutes(), error.isEmpty() ? askAfter.toInt() : 15);
         // An unchanged period leaves the countdown running undisturbed.
         if (savePeriod == 120000)
             QVERIFY(frmTalmo->tmrSaveData->RemainingTime() <= saveRemaining);
@@ -157,7 +181,8 @@ private slots:
         // Top to bottom, the button last.
         const QList<QWidget*> order = {frmTalmo->edtUpdateTimeSpend, frmTalmo->edtSaveData,
                                        frmTalmo->edtAutoDeleteDays,  frmTalmo->chkbxArchive,
-                                       frmTalmo->chkbxConfirmDelete, frmTalmo->btnApplySettings};
+                                       frmTalmo->chkbxConfirmDelete, frmTalmo->edtAskAfterAway,
+                                       frmTalmo->chkbxCloseToTray,   frmTalmo->btnApplySettings};
         frmTalmo->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frmTalmo));
         order.first()->setFocus();

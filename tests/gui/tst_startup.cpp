@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "forms/AwayMonitor.h"
 #include "forms/Forms.h"
 #include "forms/TRadioGroup.h"
 #include "forms/TTimer.h"
@@ -51,6 +52,11 @@ QString Observe(const QString& what)
         return w->edtAutoDeleteDays->text();
     if (what == QLatin1String("archive"))
         return Checked(w->chkbxArchive);
+    if (what == QLatin1String("askAfter"))
+        return w->edtAskAfterAway->text() + QStringLiteral(" asks after ") +
+               QString::number(w->awayMonitor->ThresholdMinutes());
+    if (what == QLatin1String("closeToTray"))
+        return Checked(w->chkbxCloseToTray);
     if (what == QLatin1String("reportStart"))
         return QString::number(DayNumber(TfrmTalmo::PickerValue(w->calReportStart)));
     if (what == QLatin1String("reportEnd"))
@@ -99,6 +105,8 @@ private slots:
             {"save", "120000 ticks 2"},
             {"autoDelete", "0"},
             {"archive", "checked"},
+            {"askAfter", "15 asks after 15"},
+            {"closeToTray", "clear"},
             {"reportStart", QString::number(Today)},
             {"reportEnd", QString::number(Today)},
             {"onlyTimeSpend", "checked"},
@@ -160,6 +168,18 @@ private slots:
         QTest::newRow("archive yes is the default") << settings + "ArchiveDeletedActivities=yes\n"
                                                     << "archive"
                                                     << "checked";
+        QTest::newRow("ask after 5 minutes away") << settings + "AskAfterMinutesAway=5\n"
+                                                  << "askAfter"
+                                                  << "5 asks after 5";
+        QTest::newRow("ask after 0 is off") << settings + "AskAfterMinutesAway=0\n"
+                                            << "askAfter"
+                                            << "0 asks after 0";
+        QTest::newRow("ask after not a number is the default") << settings + "AskAfterMinutesAway=soon\n"
+                                                               << "askAfter"
+                                                               << "15 asks after 15";
+        QTest::newRow("close to the tray") << settings + "CloseToTray=1\n"
+                                           << "closeToTray"
+                                           << "checked";
         QTest::newRow("report start date") << report + "ReportStartDate=01/20/2004\n"
                                            << "reportStart"
                                            << "38006";

@@ -26,7 +26,8 @@ done
 for size in 16 24 32 48 64 128 256; do
     icon="$usr/share/icons/hicolor/${size}x${size}/apps/tallymar.png"
     [ -s "$icon" ] || fail "the ${size}px icon is not installed"
-    file "$icon" | grep -q "PNG image data, $size x $size" || fail "the ${size}px icon is $(file -b "$icon")"
+    kind="$(file -b "$icon")"
+    [[ "$kind" == *"PNG image data, $size x $size"* ]] || fail "the ${size}px icon is $kind"
 done
 
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
@@ -38,9 +39,8 @@ grep -q "<binary>tallymar</binary>" "$metainfo" || fail "the metainfo does not p
 manual="$(MANWIDTH=100 man --warnings -l "$usr/share/man/man1/tallymar.1.gz" 2>&1 >/dev/null)"
 [ -z "$manual" ] || fail "the manual page has warnings: $manual"
 help="$(QT_QPA_PLATFORM=offscreen "$usr/bin/tallymar" --help 2>/dev/null)"
+page="$(zcat "$usr/share/man/man1/tallymar.1.gz" | sed 's/\\-/-/g')"
 for option in $(grep -o -- '--[a-z][a-z-]*' <<<"$help" | sort -u); do
-    # grep reads the whole page: stopping at the first match would end the pipe's writers early.
-    zcat "$usr/share/man/man1/tallymar.1.gz" | sed 's/\\-/-/g' | grep -- "$option" >/dev/null ||
-        fail "the manual page does not mention $option"
+    [[ "$page" == *"$option"* ]] || fail "the manual page does not mention $option"
 done
 echo "PASS"

@@ -18,6 +18,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib/x-session.sh"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -27,19 +28,11 @@ fail() {
     fi
     exit 1
 }
-poll() {
-    local seconds="$1"
-    shift
-    for ((i = 0; i < seconds * 10; i++)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 [ "$(id -u)" -eq 0 ] || fail "run as root: the package is installed into the system"
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$package" >/dev/null || fail "the package did not install"
-dpkg-deb -c "$package" | grep -q "usr/share/man/man1/tallymar.1.gz" || fail "the package holds no manual page"
+dpkg-deb -c "$package" >"$work/contents"
+grep -q "usr/share/man/man1/tallymar.1.gz" "$work/contents" || fail "the package holds no manual page"
 for file in /usr/bin/tallymar /usr/share/applications/org.tallymar.Tallymar.desktop \
     /usr/share/metainfo/org.tallymar.Tallymar.metainfo.xml /usr/share/icons/hicolor/scalable/apps/tallymar.svg; do
     [ -s "$file" ] || fail "$file is not installed"
@@ -53,11 +46,7 @@ as_user() {
         QT_QPA_PLATFORM=xcb "$@"
 }
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset -ac 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-poll 20 test -s "$work/display" || fail "the X server did not start"
-export DISPLAY=":$(cat "$work/display")"
-poll 20 xdpyinfo || fail "the X server did not start"
+start_x_server 1920x1080x24 -ac
 openbox >/dev/null 2>&1 &
 pids+=($!)
 poll 20 wmctrl -m || fail "the window manager did not start"
@@ -100,7 +89,8 @@ first="$(start_from_menu)"
 pids+=("$first")
 poll 30 has_window "$first" || fail "the main window did not appear"
 window="$(window_of "$first")"
-xprop -id "$window" WM_CLASS | grep -q '"Tallymar"' || fail "the window class is not the menu entry's: $(xprop -id "$window" WM_CLASS)"
+class="$(xprop -id "$window" WM_CLASS)"
+[[ "$class" == *'"Tallymar"'* ]] || fail "the window class is not the menu entry's: $class"
 [ -d "$data" ] || fail "the data folder $data was not created"
 close_and_wait "$first" "$window"
 [ -f "$data/TYDESC.DAT" ] && [ -f "$data/TYUSER.DAT" ] || fail "the data files are not in $data: $(ls -A "$data")"

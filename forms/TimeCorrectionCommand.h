@@ -1,0 +1,28 @@
+#pragma once
+// A correction of an activity's time on a day, as one step of undo. Each way writes the day record file at once,
+// as the correction itself does.
+#include <QUndoCommand>
+#include <cstdint>
+#include <string>
+
+#include "platform/TDateTime.h"
+
+class TfrmTalmo;
+
+class TimeCorrectionCommand : public QUndoCommand
+{
+public:
+    TimeCorrectionCommand(TfrmTalmo* window, int32_t day, std::string actNum, TDateTime before, TDateTime after);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    void Apply(TDateTime time);
+
+    TfrmTalmo* window_;
+    int32_t day_;
+    std::string actNum_;
+    TDateTime before_;
+    TDateTime after_;
+};

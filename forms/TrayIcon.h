@@ -1,0 +1,60 @@
+#pragma once
+// The program's icon in the desktop's panel: it shows whether an activity is timed and which, and its menu starts
+// an activity of today, stops timing, shows or hides the window and quits. On a desktop without a panel that
+// hosts icons it stays hidden and nothing else changes.
+#include <QObject>
+#include <QString>
+#include <QSystemTrayIcon>
+#include <functional>
+#include <vector>
+
+class QMenu;
+
+class TTrayIcon : public QObject
+{
+    Q_OBJECT
+public:
+    struct Activity
+    {
+        QString description;
+        QString actNum;
+        bool running = false;
+    };
+
+    // What the icon asks of the main window.
+    struct Window
+    {
+        std::function<std::vector<Activity>()> todaysActivities;
+        std::function<void(const QString& actNum)> start;
+        std::function<void()> stop;
+        std::function<bool()> isShown;
+        std::function<void()> showOrHide;
+        std::function<void()> quit;
+    };
+
+    TTrayIcon(QObject* parent, Window window);
+    ~TTrayIcon() override;
+
+    // Shows the icon when the desktop has a place for it.
+    void Show();
+    // True while the icon is in the panel, so that closing the window can leave the program there.
+    bool InPanel() const;
+    // For tests: act as if the desktop had a panel for the icon.
+    void SetHostAvailable(bool available) { hostAvailable_ = available; }
+
+    // What runs, for the tooltip and the picture; an empty description means nothing runs.
+    void ShowState(const QString& description, const QString& timeText);
+    QString ToolTip() const;
+    bool ShowsRunning() const { return running_; }
+
+    // The menu, built anew from the window's state each time it opens.
+    QMenu* Menu() const { return menu_; }
+    void RebuildMenu();
+
+private:
+    Window window_;
+    QSystemTrayIcon icon_;
+    QMenu* menu_;
+    bool hostAvailable_;
+    bool running_ = false;
+};

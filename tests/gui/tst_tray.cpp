@@ -1,0 +1,150 @@
+// The icon in the panel: its menu drives the real main window, and its tooltip and picture follow what runs.
+#include <QAction>
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QMenu>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+#include "forms/Forms.h"
+#include "forms/TTimer.h"
+#include "forms/TYu.h"
+#include "forms/TrayIcon.h"
+#include "platform/Clock.h"
+#include "support/ModalHelper.h"
+#include "support/RegisterPage.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+// The menu as the user sees it when it opens: captions, "-" for a separator, "[x]" on the running activity and
+// "(off)" on what cannot be chosen.
+QStringList MenuItems()
+{
+    QMenu* menu = frmTalmo->trayIcon->Menu();
+    emit menu->aboutToShow();
+    QStringList items;
+    for (QAction* action : menu->actions()) {
+        QString item = action->isSeparator() ? QStringLiteral("-") : action->text();
+        if (action->isChecked())
+            item += QStringLiteral(" [x]");
+        if (!action->isEnabled())
+            item += QStringLiteral(" (off)");
+        items << item;
+    }
+    return items;
+}
+
+void Choose(const QString& caption)
+{
+    QMenu* menu = frmTalmo->trayIcon->Menu();
+    emit menu->aboutToShow();
+    for (QAction* action : menu->actions())
+        if (action->text() == caption) {
+            action->trigger();
+            return;
+        }
+    QFAIL(qPrintable(QStringLiteral("no menu item ") + caption));
+}
+} // namespace
+
+class TestTray : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> env;
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnvironment>();
+        ResetRegisterState();
+    }
+
+    void cleanup()
+    {
+        DestroyForms();
+        env.reset();
+        QGuiApplication::setQuitOnLastWindowClosed(true);
+        QVERIFY(NoWindowVisible());
+    }
+
+    void menuStartsAndStopsTodaysActivities()
+    {
+        WriteDayFiles(*env, {{"Phone", 0}, {"mail", 600}, {"Old", 60, "", TestToday - 1}});
+        QVERIFY(StartRegisterPage());
+        QCOMPARE(MenuItems(), QStringList({"mail", "Phone", "-", "Stop timing (off)", "Hide the window", "-", "Quit"}));
+        QCOMPARE(frmTalmo->trayIcon->ToolTip(), QStringLiteral("Tallymar: nothing is being timed"));
+        QVERIFY(!frmTalmo->trayIcon->ShowsRunning());
+
+        // While yesterday is shown, an activity of today is timed all the same; back on today its row runs.
+        frmTalmo->calAct->setDate(frmTalmo->calAct->date().addDays(-1));
+        QCOMPARE(Captions(), QStringList({"Old"}));
+        Choose(QStringLiteral("mail"));
+        QVERIFY(frmTalmo->trayIcon->ShowsRunning());
+        QCOMPARE(frmTalmo->trayIcon->ToolTip(), QStringLiteral("Tallymar: mail / 0:10:00"));
+        frmTalmo->tmrBusy->Fire();
+        QCOMPARE(frmTalmo->trayIcon->ToolTip(), QStringLiteral("Tallymar: mail / 0:10:10"));
+        QCOMPARE(RecordSeconds(TestToday, "K2"), 610.0);
+        frmTalmo->calAct->setDate(frmTalmo->calAct->date().addDays(1));
+        QVERIFY(frmTalmo->IsRowRunning(RowOf("mail")));
+        QCOMPARE(frmTalmo->lvAct->selectedItems().value(0), RowOf("mail"));
+        QCOMPARE(MenuItems(), QStringList({"mail [x]", "Phone", "-", "Stop timing", "Hide the window", "-", "Quit"}));
+
+        Choose(QStringLiteral("Phone"));
+        QVERIFY(!frmTalmo->IsRowRunning(RowOf("mail")));
+        QVERIFY(frmTalmo->IsRowRunning(RowOf("Phone")));
+        QCOMPARE(frmTalmo->trayIcon->ToolTip(), QStringLiteral("Tallymar: Phone / 0:00:00"));
+
+        Choose(QStringLiteral("Stop timing"));
+        QVERIFY(!frmTalmo->IsRowRunning(RowOf("Phone")));
+        QCOMPARE(frmTalmo->lblStartStop->text(), QStringLiteral("Stopped at:"));
+        QVERIFY(!frmTalmo->trayIcon->ShowsRunning());
+        frmTalmo->tmrBusy->Fire();
+        QCOMPARE(RecordSeconds(TestToday, KeyOf({{"Phone", 0}}, "Phone")), 0.0);
+
+        // The stopped row starts again from the menu, as a click on it would.
+        Choose(QStringLiteral("Phone"));
+        QVERIFY(frmTalmo->IsRowRunning(RowOf("Phone")));
+        QCOMPARE(frmTalmo->lblStartStop->text(), QStringLiteral("Started at:"));
+    }
+
+    void showHideCloseToTheTrayAndQuit()
+    {
+        WriteDayFiles(*env, {{"Mail", 600}});
+        QVERIFY(StartRegisterPage());
+        Choose(QStringLiteral("Hide the window"));
+        QVERIFY(!frmTalmo->isVisible());
+        QCOMPARE(MenuItems().at(3), QStringLiteral("Show the window"));
+        Choose(QStringLiteral("Show the window"));
+        QVERIFY(frmTalmo->isVisible());
+
+        // With "Close to the tray" and the icon in the panel, closing only hides the window.
+        frmTalmo->chkbxCloseToTray->setChecked(true);
+        frmTalmo->trayIcon->SetHostAvailable(true);
+        frmTalmo->trayIcon->Show();
+        QVERIFY(frmTalmo->trayIcon->InPanel());
+        QVERIFY(!frmTalmo->close());
+        QVERIFY(!frmTalmo->isVisible());
+        QVERIFY(!env->Exists("TY.ini")); // the shut-down did not run
+
+        Choose(QStringLiteral("Quit"));
+        QVERIFY(!frmTalmo->isVisible());
+        QVERIFY(env->ReadFile("TY.ini").find("FormWidth=") != std::string::npos);
+        QVERIFY(env->Exists("TYUSER.DAT"));
+    }
+
+    void withoutPanelClosingEndsTheProgram()
+    {
+        QVERIFY(StartRegisterPage());
+        frmTalmo->chkbxCloseToTray->setChecked(true);
+        frmTalmo->trayIcon->SetHostAvailable(false);
+        frmTalmo->trayIcon->Show();
+        QVERIFY(!frmTalmo->trayIcon->InPanel());
+        QVERIFY(frmTalmo->close());
+        QVERIFY(env->ReadFile("TY.ini").find("FormWidth=") != std::string::npos);
+    }
+};
+
+QTEST_MAIN(TestTray)
+#include "tst_tray.moc"

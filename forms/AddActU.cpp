@@ -7,10 +7,10 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "forms/DensityRescale.h"
 #include "forms/ErrorBox.h"
-#include "forms/FieldTextValidator.h"
 #include "forms/FileText.h"
+#include "forms/widgets/DensityRescale.h"
+#include "forms/widgets/FieldTextValidator.h"
 #include "platform/Clock.h"
 #include "platform/FormatSettings.h"
 #include "platform/TimeText.h"

@@ -59,15 +59,6 @@ std::string SettingsNotWrittenAtClose(const EInOutError& error)
     return message + ".\nYour records are saved; only the window's size and place are not kept.";
 }
 
-// The caption marks the page's Alt+letter with "&"; the letters differ from the menus' and the fields'.
-QWidget* NewPage(QTabWidget* pages, const QString& name, const QString& caption)
-{
-    auto* page = new QWidget;
-    page->setObjectName(name);
-    page->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
-    pages->addTab(page, caption);
-    return page;
-}
 } // namespace
 
 TfrmTalmo::TfrmTalmo(QWidget* parent) : QMainWindow(parent)
@@ -105,15 +96,7 @@ void TfrmTalmo::BuildFrame()
     pgcntrlTY = new QTabWidget(central);
     pgcntrlTY->setObjectName(QStringLiteral("pgcntrlTY"));
     pgcntrlTY->setAccessibleName(QStringLiteral("Pages"));
-    tbshtRegister = NewPage(pgcntrlTY, QStringLiteral("tbshtRegister"), QStringLiteral("Re&gister time"));
-    tbshtActivities = NewPage(pgcntrlTY, QStringLiteral("tbshtActivities"), QStringLiteral("Acti&vities"));
-    tbshtReport = NewPage(pgcntrlTY, QStringLiteral("tbshtReport"), QStringLiteral("Report/se&ttings"));
-    tbshtSettings = NewPage(pgcntrlTY, QStringLiteral("tbshtSettings"), QStringLiteral("A&bout"));
     layout->addWidget(pgcntrlTY);
-    OnPageShown(tbshtRegister, [this] { tbshtRegisterShow(); });
-    OnPageShown(tbshtActivities, [this] { tbshtActivitiesShow(); });
-    OnPageShown(tbshtReport, [this] { tbshtReportShow(); });
-    OnPageShown(tbshtSettings, [this] { tbshtSettingsShow(); });
 
     StatusBar = new TStatusBar(central);
     StatusBar->SetDrawPanelHandler([this](QPainter& painter, int panel) { StatusBarDrawPanel(painter, panel); });
@@ -148,6 +131,15 @@ void TfrmTalmo::BuildFrame()
     AddMenuItem(pmnuSpendTime, QStringLiteral("Addanewactivity2"), actAddActSpendTime);
 }
 
+// The caption marks the page's Alt+letter with "&"; the letters differ from the menus' and the fields'.
+void TfrmTalmo::AddPage(QWidget* page, const QString& name, const QString& caption, void (TfrmTalmo::*shown)())
+{
+    page->setObjectName(name);
+    page->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    pgcntrlTY->addTab(page, caption);
+    OnPageShown(page, [this, shown] { (this->*shown)(); });
+}
+
 void TfrmTalmo::FormCreate()
 {
     TIniFile ini(Paths::SettingsFile());
@@ -165,27 +157,27 @@ void TfrmTalmo::FormCreate()
 
     const int32_t updateTimeSpend = ini.ReadInteger("Settings", "UpdateTimeSpend", 10);
     tmrBusy->SetInterval(TimerPeriod(updateTimeSpend, 1000));
-    edtUpdateTimeSpend->setText(QString::number(updateTimeSpend));
+    tbshtReport->edtUpdateTimeSpend->setText(QString::number(updateTimeSpend));
     const int32_t saveDataInterval = ini.ReadInteger("Settings", "SaveDataInterval", 2);
     tmrSaveData->SetInterval(TimerPeriod(saveDataInterval, 60000));
-    edtSaveData->setText(QString::number(saveDataInterval));
-    edtAutoDeleteDays->setText(QString::number(ini.ReadInteger("Settings", "AutoDeleteDays", 0)));
-    chkbxArchive->setChecked(ini.ReadBool("Settings", "ArchiveDeletedActivities", true));
-    chkbxConfirmDelete->setChecked(ini.ReadBool("Settings", "ConfirmDeleteActivity", true));
+    tbshtReport->edtSaveData->setText(QString::number(saveDataInterval));
+    tbshtReport->edtAutoDeleteDays->setText(QString::number(ini.ReadInteger("Settings", "AutoDeleteDays", 0)));
+    tbshtReport->chkbxArchive->setChecked(ini.ReadBool("Settings", "ArchiveDeletedActivities", true));
+    tbshtReport->chkbxConfirmDelete->setChecked(ini.ReadBool("Settings", "ConfirmDeleteActivity", true));
     const int32_t askAfter = ini.ReadInteger("Settings", "AskAfterMinutesAway", 15);
-    edtAskAfterAway->setText(QString::number(askAfter));
+    tbshtReport->edtAskAfterAway->setText(QString::number(askAfter));
     awayMonitor->SetThresholdMinutes(askAfter);
-    chkbxCloseToTray->setChecked(ini.ReadBool("Settings", "CloseToTray", false));
+    tbshtReport->chkbxCloseToTray->setChecked(ini.ReadBool("Settings", "CloseToTray", false));
 
     const TDateTime today = std::trunc(Clock::Now());
-    SetPickerValue(calReportStart, ini.ReadDate("Report", "ReportStartDate", today));
-    SetPickerValue(calReportEnd, ini.ReadDate("Report", "ReportEndDate", today));
-    chkbxDisplayTimeSpend->setChecked(ini.ReadBool("Report", "OnlyTimeSpendActivities", true));
-    chkbxNotes->setChecked(ini.ReadBool("Report", "IncludeNotesToo", true));
-    rdgrpRounding->SetItemIndex(ini.ReadInteger("Report", "RoundTimeTo", 5));
+    SetPickerValue(tbshtReport->calReportStart, ini.ReadDate("Report", "ReportStartDate", today));
+    SetPickerValue(tbshtReport->calReportEnd, ini.ReadDate("Report", "ReportEndDate", today));
+    tbshtReport->chkbxDisplayTimeSpend->setChecked(ini.ReadBool("Report", "OnlyTimeSpendActivities", true));
+    tbshtReport->chkbxNotes->setChecked(ini.ReadBool("Report", "IncludeNotesToo", true));
+    tbshtReport->rdgrpRounding->SetItemIndex(ini.ReadInteger("Report", "RoundTimeTo", 5));
 
     LastSortColumn = -1;
-    SetPickerValue(calAct, Clock::Now());
+    SetPickerValue(tbshtRegister->calAct, Clock::Now());
     // The store reads the auto-delete days and the archive flag from the fields filled above. A catalogue that
     // fails to load does not keep the day records from loading: they are shown, timed and saved all the same,
     // and the catalogue's error is shown once the window is complete.
@@ -196,7 +188,8 @@ void TfrmTalmo::FormCreate()
         catalogueError = error.what();
     }
     try {
-        LoadInfo(ShownDay(), edtAutoDeleteDays->text().toStdString(), chkbxArchive->isChecked());
+        LoadInfo(ShownDay(), tbshtReport->edtAutoDeleteDays->text().toStdString(),
+                 tbshtReport->chkbxArchive->isChecked());
     } catch (const std::exception& error) {
         if (catalogueError.empty())
             throw;
@@ -282,7 +275,7 @@ bool TfrmTalmo::SaveOrDiscardDescriptions()
 void TfrmTalmo::closeEvent(QCloseEvent* event)
 {
     // With "Close to the tray" the window only hides while its icon stays in the panel; the menu's Quit ends it.
-    if (!quitRequested_ && chkbxCloseToTray->isChecked() && trayIcon->InPanel()) {
+    if (!quitRequested_ && tbshtReport->chkbxCloseToTray->isChecked() && trayIcon->InPanel()) {
         // Closing a dialog or the report window must not end the program while the window is hidden.
         QGuiApplication::setQuitOnLastWindowClosed(false);
         hide();

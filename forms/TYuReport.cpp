@@ -26,11 +26,11 @@ void TfrmTalmo::CreateReport(void (TfrmReport::*pressInReport)())
     {
         TIniFile settings(Paths::SettingsFile());
         settings.HoldWrites();
-        settings.WriteDate("Report", "ReportStartDate", PickerValue(calReportStart));
-        settings.WriteDate("Report", "ReportEndDate", PickerValue(calReportEnd));
-        settings.WriteBool("Report", "OnlyTimeSpendActivities", chkbxDisplayTimeSpend->isChecked());
-        settings.WriteBool("Report", "IncludeNotesToo", chkbxNotes->isChecked());
-        settings.WriteInteger("Report", "RoundTimeTo", rdgrpRounding->ItemIndex());
+        settings.WriteDate("Report", "ReportStartDate", PickerValue(tbshtReport->calReportStart));
+        settings.WriteDate("Report", "ReportEndDate", PickerValue(tbshtReport->calReportEnd));
+        settings.WriteBool("Report", "OnlyTimeSpendActivities", tbshtReport->chkbxDisplayTimeSpend->isChecked());
+        settings.WriteBool("Report", "IncludeNotesToo", tbshtReport->chkbxNotes->isChecked());
+        settings.WriteInteger("Report", "RoundTimeTo", tbshtReport->rdgrpRounding->ItemIndex());
         settings.CommitWrites();
     }
 
@@ -38,11 +38,11 @@ void TfrmTalmo::CreateReport(void (TfrmReport::*pressInReport)())
     const LongTimeFormatOverride reportTimes("hh:mm:ss");
 
     ReportOptions options;
-    options.startDate = PickerValue(calReportStart);
-    options.endDate = PickerValue(calReportEnd);
-    options.onlyWithTimeSpend = chkbxDisplayTimeSpend->isChecked();
-    options.includeNotes = chkbxNotes->isChecked();
-    options.roundingIndex = rdgrpRounding->ItemIndex();
+    options.startDate = PickerValue(tbshtReport->calReportStart);
+    options.endDate = PickerValue(tbshtReport->calReportEnd);
+    options.onlyWithTimeSpend = tbshtReport->chkbxDisplayTimeSpend->isChecked();
+    options.includeNotes = tbshtReport->chkbxNotes->isChecked();
+    options.roundingIndex = tbshtReport->rdgrpRounding->ItemIndex();
 
     // The rows stay with the window, so that what it exports is the report it shows.
     std::vector<ReportRow> rows = CollectReportRows(options);

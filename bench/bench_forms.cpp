@@ -117,7 +117,7 @@ ReportOptions ReportOfYears(int years)
     ReportOptions options;
     options.startDate = LastGeneratedDay() - (years == 1 ? 364 : 3652);
     options.endDate = LastGeneratedDay();
-    options.roundingIndex = 2; // quarters
+    options.rounding = Rounding::Quarters;
     return options;
 }
 
@@ -190,7 +190,7 @@ double ReportClickToIdle(int years)
     const ReportOptions options = ReportOfYears(years);
     TfrmTalmo::SetPickerValue(window.tbshtReport->calReportStart, options.startDate);
     TfrmTalmo::SetPickerValue(window.tbshtReport->calReportEnd, options.endDate);
-    window.tbshtReport->rdgrpRounding->SetItemIndex(options.roundingIndex);
+    window.tbshtReport->rdgrpRounding->SetItemIndex(IndexOfRounding(options.rounding));
     window.tbshtReport->chkbxDisplayTimeSpend->setChecked(options.onlyWithTimeSpend);
     window.tbshtReport->chkbxNotes->setChecked(options.includeNotes);
 

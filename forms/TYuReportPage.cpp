@@ -21,6 +21,7 @@
 #include "platform/IniFile.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
+#include "platform/Settings.h"
 
 namespace {
 int32_t FieldValue(const QLineEdit* field)
@@ -51,13 +52,14 @@ void TfrmTalmo::btnApplySettingsClick()
     tmrBusy->SetInterval(TimerPeriod(FieldValue(tbshtReport->edtUpdateTimeSpend), 1000));
     tmrSaveData->SetInterval(TimerPeriod(FieldValue(tbshtReport->edtSaveData), 60000));
     TIniFile ini(Paths::SettingsFile());
-    ini.WriteInteger("Settings", "UpdateTimeSpend", FieldValue(tbshtReport->edtUpdateTimeSpend));
-    ini.WriteInteger("Settings", "SaveDataInterval", FieldValue(tbshtReport->edtSaveData));
-    ini.WriteInteger("Settings", "AutoDeleteDays", FieldValue(tbshtReport->edtAutoDeleteDays));
-    ini.WriteBool("Settings", "ArchiveDeletedActivities", tbshtReport->chkbxArchive->isChecked());
-    ini.WriteBool("Settings", "ConfirmDeleteActivity", tbshtReport->chkbxConfirmDelete->isChecked());
+    // Each key is written as soon as its field reads: a field that does not read stops here, after the keys before it.
+    WriteSetting(ini, SettingKeys::UpdateTimeSpend, FieldValue(tbshtReport->edtUpdateTimeSpend));
+    WriteSetting(ini, SettingKeys::SaveDataInterval, FieldValue(tbshtReport->edtSaveData));
+    WriteSetting(ini, SettingKeys::AutoDeleteDays, FieldValue(tbshtReport->edtAutoDeleteDays));
+    WriteSetting(ini, SettingKeys::ArchiveDeletedActivities, tbshtReport->chkbxArchive->isChecked());
+    WriteSetting(ini, SettingKeys::ConfirmDeleteActivity, tbshtReport->chkbxConfirmDelete->isChecked());
     const int32_t askAfter = FieldValue(tbshtReport->edtAskAfterAway);
-    ini.WriteInteger("Settings", "AskAfterMinutesAway", askAfter);
+    WriteSetting(ini, SettingKeys::AskAfterMinutesAway, askAfter);
     awayMonitor->SetThresholdMinutes(askAfter);
-    ini.WriteBool("Settings", "CloseToTray", tbshtReport->chkbxCloseToTray->isChecked());
+    WriteSetting(ini, SettingKeys::CloseToTray, tbshtReport->chkbxCloseToTray->isChecked());
 }

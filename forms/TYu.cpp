@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "forms/AwayMonitor.h"
 #include "forms/ErrorBox.h"
@@ -31,10 +30,10 @@
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "platform/Settings.h"
 #include "store/TYUtilsU.h"
 
 namespace {
-constexpr int MinimumFormSize = 570;
 
 // A menu item bound to an action: it shows the action's caption and state and runs the action.
 QAction* AddMenuItem(QMenu* menu, const QString& name, QAction* bound)
@@ -59,15 +58,6 @@ std::string SettingsNotWrittenAtClose(const EInOutError& error)
     return message + ".\nYour records are saved; only the window's size and place are not kept.";
 }
 
-// The caption marks the page's Alt+letter with "&"; the letters differ from the menus' and the fields'.
-QWidget* NewPage(QTabWidget* pages, const QString& name, const QString& caption)
-{
-    auto* page = new QWidget;
-    page->setObjectName(name);
-    page->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
-    pages->addTab(page, caption);
-    return page;
-}
 } // namespace
 
 TfrmTalmo::TfrmTalmo(QWidget* parent) : QMainWindow(parent)
@@ -105,15 +95,7 @@ void TfrmTalmo::BuildFrame()
     pgcntrlTY = new QTabWidget(central);
     pgcntrlTY->setObjectName(QStringLiteral("pgcntrlTY"));
     pgcntrlTY->setAccessibleName(QStringLiteral("Pages"));
-    tbshtRegister = NewPage(pgcntrlTY, QStringLiteral("tbshtRegister"), QStringLiteral("Re&gister time"));
-    tbshtActivities = NewPage(pgcntrlTY, QStringLiteral("tbshtActivities"), QStringLiteral("Acti&vities"));
-    tbshtReport = NewPage(pgcntrlTY, QStringLiteral("tbshtReport"), QStringLiteral("Report/se&ttings"));
-    tbshtSettings = NewPage(pgcntrlTY, QStringLiteral("tbshtSettings"), QStringLiteral("A&bout"));
     layout->addWidget(pgcntrlTY);
-    OnPageShown(tbshtRegister, [this] { tbshtRegisterShow(); });
-    OnPageShown(tbshtActivities, [this] { tbshtActivitiesShow(); });
-    OnPageShown(tbshtReport, [this] { tbshtReportShow(); });
-    OnPageShown(tbshtSettings, [this] { tbshtSettingsShow(); });
 
     StatusBar = new TStatusBar(central);
     StatusBar->SetDrawPanelHandler([this](QPainter& painter, int panel) { StatusBarDrawPanel(painter, panel); });
@@ -148,44 +130,46 @@ void TfrmTalmo::BuildFrame()
     AddMenuItem(pmnuSpendTime, QStringLiteral("Addanewactivity2"), actAddActSpendTime);
 }
 
+// The caption marks the page's Alt+letter with "&"; the letters differ from the menus' and the fields'.
+void TfrmTalmo::AddPage(QWidget* page, const QString& name, const QString& caption, void (TfrmTalmo::*shown)())
+{
+    page->setObjectName(name);
+    page->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    pgcntrlTY->addTab(page, caption);
+    OnPageShown(page, [this, shown] { (this->*shown)(); });
+}
+
 void TfrmTalmo::FormCreate()
 {
-    TIniFile ini(Paths::SettingsFile());
+    const TIniFile ini(Paths::SettingsFile());
 
-    const int32_t formWidth = std::max(ini.ReadInteger("FormSettings", "FormWidth", MinimumFormSize), MinimumFormSize);
-    const int32_t formHeight =
-        std::max(ini.ReadInteger("FormSettings", "FormHeight", MinimumFormSize), MinimumFormSize);
-    SetOuterSize(this, QSize(formWidth, formHeight));
+    const WindowSettings window = LoadWindowSettings(ini);
+    SetOuterSize(this, QSize(window.width, window.height));
     // The place is kept since the settings file has it; a file without it starts centred.
-    constexpr int32_t NoPlace = std::numeric_limits<int32_t>::min();
-    const int32_t formLeft = ini.ReadInteger("FormSettings", "FormLeft", NoPlace);
-    const int32_t formTop = ini.ReadInteger("FormSettings", "FormTop", NoPlace);
-    if (formLeft != NoPlace && formTop != NoPlace)
-        PlaceOnFirstShow(this, QPoint(formLeft, formTop));
+    if (window.left && window.top)
+        PlaceOnFirstShow(this, QPoint(*window.left, *window.top));
 
-    const int32_t updateTimeSpend = ini.ReadInteger("Settings", "UpdateTimeSpend", 10);
-    tmrBusy->SetInterval(TimerPeriod(updateTimeSpend, 1000));
-    edtUpdateTimeSpend->setText(QString::number(updateTimeSpend));
-    const int32_t saveDataInterval = ini.ReadInteger("Settings", "SaveDataInterval", 2);
-    tmrSaveData->SetInterval(TimerPeriod(saveDataInterval, 60000));
-    edtSaveData->setText(QString::number(saveDataInterval));
-    edtAutoDeleteDays->setText(QString::number(ini.ReadInteger("Settings", "AutoDeleteDays", 0)));
-    chkbxArchive->setChecked(ini.ReadBool("Settings", "ArchiveDeletedActivities", true));
-    chkbxConfirmDelete->setChecked(ini.ReadBool("Settings", "ConfirmDeleteActivity", true));
-    const int32_t askAfter = ini.ReadInteger("Settings", "AskAfterMinutesAway", 15);
-    edtAskAfterAway->setText(QString::number(askAfter));
-    awayMonitor->SetThresholdMinutes(askAfter);
-    chkbxCloseToTray->setChecked(ini.ReadBool("Settings", "CloseToTray", false));
+    const ProgramSettings program = LoadProgramSettings(ini);
+    tmrBusy->SetInterval(TimerPeriod(program.updateTimeSpend, 1000));
+    tbshtReport->edtUpdateTimeSpend->setText(QString::number(program.updateTimeSpend));
+    tmrSaveData->SetInterval(TimerPeriod(program.saveDataInterval, 60000));
+    tbshtReport->edtSaveData->setText(QString::number(program.saveDataInterval));
+    tbshtReport->edtAutoDeleteDays->setText(QString::number(program.autoDeleteDays));
+    tbshtReport->chkbxArchive->setChecked(program.archiveDeletedActivities);
+    tbshtReport->chkbxConfirmDelete->setChecked(program.confirmDeleteActivity);
+    tbshtReport->edtAskAfterAway->setText(QString::number(program.askAfterMinutesAway));
+    awayMonitor->SetThresholdMinutes(program.askAfterMinutesAway);
+    tbshtReport->chkbxCloseToTray->setChecked(program.closeToTray);
 
-    const TDateTime today = std::trunc(Clock::Now());
-    SetPickerValue(calReportStart, ini.ReadDate("Report", "ReportStartDate", today));
-    SetPickerValue(calReportEnd, ini.ReadDate("Report", "ReportEndDate", today));
-    chkbxDisplayTimeSpend->setChecked(ini.ReadBool("Report", "OnlyTimeSpendActivities", true));
-    chkbxNotes->setChecked(ini.ReadBool("Report", "IncludeNotesToo", true));
-    rdgrpRounding->SetItemIndex(ini.ReadInteger("Report", "RoundTimeTo", 5));
+    const ReportSettings report = LoadReportSettings(ini, std::trunc(Clock::Now()));
+    SetPickerValue(tbshtReport->calReportStart, report.startDate);
+    SetPickerValue(tbshtReport->calReportEnd, report.endDate);
+    tbshtReport->chkbxDisplayTimeSpend->setChecked(report.onlyTimeSpendActivities);
+    tbshtReport->chkbxNotes->setChecked(report.includeNotesToo);
+    tbshtReport->rdgrpRounding->SetItemIndex(IndexOfRounding(report.roundTimeTo));
 
     LastSortColumn = -1;
-    SetPickerValue(calAct, Clock::Now());
+    SetPickerValue(tbshtRegister->calAct, Clock::Now());
     // The store reads the auto-delete days and the archive flag from the fields filled above. A catalogue that
     // fails to load does not keep the day records from loading: they are shown, timed and saved all the same,
     // and the catalogue's error is shown once the window is complete.
@@ -196,7 +180,8 @@ void TfrmTalmo::FormCreate()
         catalogueError = error.what();
     }
     try {
-        LoadInfo(ShownDay(), edtAutoDeleteDays->text().toStdString(), chkbxArchive->isChecked());
+        LoadInfo(ShownDay(), tbshtReport->edtAutoDeleteDays->text().toStdString(),
+                 tbshtReport->chkbxArchive->isChecked());
     } catch (const std::exception& error) {
         if (catalogueError.empty())
             throw;
@@ -247,10 +232,7 @@ bool TfrmTalmo::FormClose()
     try {
         TIniFile ini(Paths::SettingsFile());
         const QRect outer = frameGeometry();
-        ini.WriteInteger("FormSettings", "FormWidth", outer.width());
-        ini.WriteInteger("FormSettings", "FormHeight", outer.height());
-        ini.WriteInteger("FormSettings", "FormLeft", outer.x());
-        ini.WriteInteger("FormSettings", "FormTop", outer.y());
+        SaveWindowSettings(ini, WindowSettings{outer.width(), outer.height(), outer.x(), outer.y()});
     } catch (const EInOutError& error) {
         ShowErrorBox(SettingsNotWrittenAtClose(error));
     }
@@ -282,7 +264,7 @@ bool TfrmTalmo::SaveOrDiscardDescriptions()
 void TfrmTalmo::closeEvent(QCloseEvent* event)
 {
     // With "Close to the tray" the window only hides while its icon stays in the panel; the menu's Quit ends it.
-    if (!quitRequested_ && chkbxCloseToTray->isChecked() && trayIcon->InPanel()) {
+    if (!quitRequested_ && tbshtReport->chkbxCloseToTray->isChecked() && trayIcon->InPanel()) {
         // Closing a dialog or the report window must not end the program while the window is hidden.
         QGuiApplication::setQuitOnLastWindowClosed(false);
         hide();

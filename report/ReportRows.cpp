@@ -60,7 +60,7 @@ void ForEachReportRow(const ReportOptions& options, const std::function<void(con
 
 ReportRowSelector::ReportRowSelector(const ReportOptions& options)
     : startDay_(DayNumber(options.startDate)), endDay_(DayNumber(options.endDate)),
-      step_(RoundingStepMinutes(options.roundingIndex)), onlyWithTimeSpend_(options.onlyWithTimeSpend),
+      step_(RoundingStepMinutes(options.rounding)), onlyWithTimeSpend_(options.onlyWithTimeSpend),
       includeNotes_(options.includeNotes)
 {}
 

@@ -5,9 +5,9 @@
 
 #include "forms/ErrorBox.h"
 #include "forms/Forms.h"
-#include "forms/TRadioGroup.h"
 #include "forms/TYReportU.h"
 #include "forms/TYu.h"
+#include "forms/widgets/TRadioGroup.h"
 #include "platform/FormatSettings.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"

@@ -13,11 +13,11 @@
 #include <QVBoxLayout>
 
 #include "forms/AwayMonitor.h"
-#include "forms/DatePicker.h"
 #include "forms/ErrorBox.h"
-#include "forms/TAnchorPanel.h"
-#include "forms/TRadioGroup.h"
-#include "forms/TTimer.h"
+#include "forms/widgets/DatePicker.h"
+#include "forms/widgets/TAnchorPanel.h"
+#include "forms/widgets/TRadioGroup.h"
+#include "forms/widgets/TTimer.h"
 #include "platform/IniFile.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"

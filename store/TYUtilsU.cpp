@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "platform/AsciiText.h"
 #include "platform/Clock.h"
 #include "platform/DataFile.h"
 #include "platform/Errors.h"
@@ -254,13 +255,6 @@ void KeepUnreadLines(FileState& state, std::string_view rest)
     }
 }
 
-void AsciiUpperCase(std::string& text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-}
-
 // Gives day D its records: every catalogue entry when the day has none; otherwise each entry whose key no record
 // has yet (keysPresent: each key of the list's records, once).
 void SeedDay(int32_t day, std::size_t recordsOfDay, const std::vector<TActivityKey>& keysPresent)
@@ -446,6 +440,11 @@ std::string UnreadTextNotice(const std::string& fileName, FileState& state)
 }
 } // namespace
 
+std::string ActivityKeyText(std::string text)
+{
+    return AsciiUpperCase(std::move(text));
+}
+
 std::string GetActDescription(const std::string& actNum)
 {
     for (const AActDesc& desc : ActDescList)
@@ -548,7 +547,7 @@ void LoadActDescs()
             ThrowMissingField(count, DescFileName, lineNumber);
         }
         AActDesc desc{std::string(fields[0]), std::string(fields[1])};
-        AsciiUpperCase(desc.ActNum);
+        desc.ActNum = ActivityKeyText(std::move(desc.ActNum));
         if (!tail.empty()) {
             descState.keyTails.emplace_back(desc.ActNum, std::string(tail));
             NoteUnreadLine(descState, lineNumber);
@@ -631,7 +630,7 @@ std::vector<AInfo> ReadDataFilesOnly()
         if (count < 2)
             ThrowMissingField(count, DescFileName, lineNumber);
         AActDesc desc{std::string(fields[0]), std::string(fields[1])};
-        AsciiUpperCase(desc.ActNum);
+        desc.ActNum = ActivityKeyText(std::move(desc.ActNum));
         ActDescList.push_back(std::move(desc));
     }
 

@@ -13,9 +13,9 @@
 
 #include "forms/AwayMonitor.h"
 #include "forms/Forms.h"
-#include "forms/TRadioGroup.h"
-#include "forms/TTimer.h"
 #include "forms/TYu.h"
+#include "forms/widgets/TRadioGroup.h"
+#include "forms/widgets/TTimer.h"
 #include "platform/Clock.h"
 #include "store/TYUtilsU.h"
 #include "support/MainWindow.h"

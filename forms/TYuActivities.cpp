@@ -31,6 +31,7 @@
 #include "forms/widgets/FieldTextDelegate.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "platform/Settings.h"
 #include "platform/TimeText.h"
 #include "store/TYUtilsU.h"
 
@@ -108,7 +109,8 @@ bool ConfirmDeletion(TfrmTalmo& window, const QString& description, std::size_t 
     const bool yes = box.exec() == QMessageBox::Yes;
     if (yes && dontAsk->isChecked()) {
         window.chkbxConfirmDelete->setChecked(false);
-        TIniFile(Paths::SettingsFile()).WriteBool("Settings", "ConfirmDeleteActivity", false);
+        TIniFile settings(Paths::SettingsFile());
+        WriteSetting(settings, SettingKeys::ConfirmDeleteActivity, false);
     }
     return yes;
 }

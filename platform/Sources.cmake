@@ -1,5 +1,5 @@
-# Locale formats, the clock, file locations, atomic data file writes, TY.ini, the instance lock and the text
-# forms of dates, times and numbers. Depends on nothing but the C++ library and POSIX.
+# Locale formats, the clock, file locations, atomic data file writes, TY.ini and its keys, the instance lock, the text
+# forms of dates, times and numbers, and the away watch. Depends on nothing but the C++ library and POSIX.
 tallymar_add_layer(platform
     SOURCES
     AsciiText.h
@@ -21,6 +21,9 @@ tallymar_add_layer(platform
     NumberText.h
     Paths.cpp
     Paths.h
+    Rounding.h
+    Settings.cpp
+    Settings.h
     TDateTime.cpp
     TDateTime.h
     TimeText.cpp

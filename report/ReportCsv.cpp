@@ -183,7 +183,7 @@ void WriteReportCsvOfDataFiles(const ReportOptions& options, const std::function
     };
     BlockWriter writer(keep);
     ReportRowSelector rows(options);
-    ReadDataFilesOnly([&](const DayRecordView& record) {
+    ReadDataFilesOnly([&](const DayRecordFields& record) {
         if (const ReportRow* row = rows.Select(record))
             writer.Add(*row);
     });

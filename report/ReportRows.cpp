@@ -64,16 +64,16 @@ ReportRowSelector::ReportRowSelector(const ReportOptions& options)
       includeNotes_(options.includeNotes)
 {}
 
-const ReportRow* ReportRowSelector::Select(const DayRecordView& record)
+const ReportRow* ReportRowSelector::Select(const DayRecordFields& record)
 {
     if (record.date < startDay_ || record.date > endDay_)
         return nullptr;
     if (onlyWithTimeSpend_ && !(record.timeSpend > 0))
         return nullptr;
-    auto found = activities_.find(record.actNum);
+    auto found = activities_.find(record.key);
     if (found == activities_.end()) {
-        const TActivityKey key(record.actNum);
-        found = activities_.emplace(std::string(record.actNum), Activity{key, GetActDescription(key)}).first;
+        const TActivityKey key(record.key);
+        found = activities_.emplace(std::string(record.key), Activity{key, GetActDescription(key)}).first;
     }
     row_.date = record.date;
     row_.actNum = found->second.key;

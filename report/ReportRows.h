@@ -11,6 +11,7 @@
 #include "platform/Rounding.h"
 #include "platform/TDateTime.h"
 #include "store/AInfo.h"
+#include "store/DayRecordParser.h"
 
 struct ReportOptions
 {
@@ -42,7 +43,7 @@ class ReportRowSelector
 public:
     explicit ReportRowSelector(const ReportOptions& options);
     // The record's row, or nullptr when the report leaves the record out. The row is reused by the next call.
-    const ReportRow* Select(const DayRecordView& record);
+    const ReportRow* Select(const DayRecordFields& record);
 
 private:
     struct KeyHash

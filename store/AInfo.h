@@ -1,8 +1,6 @@
 #pragma once
 // The two record types of the store.
-#include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "store/ActivityKey.h"
 #include "store/NoteText.h"
@@ -21,13 +19,4 @@ struct AInfo
     TActivityKey ActNum;  // key of the activity
     double TimeSpend = 0; // fraction of a day
     TNoteText Note;
-};
-
-// A day record as a reader of the file sees it, its texts pointing into the file's content.
-struct DayRecordView
-{
-    int32_t date = 0;
-    std::string_view actNum;
-    double timeSpend = 0;
-    std::string_view note;
 };

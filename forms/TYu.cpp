@@ -23,6 +23,7 @@
 #include "forms/NoticeBox.h"
 #include "forms/PageShownHook.h"
 #include "forms/RunningActivity.h"
+#include "forms/StartupLoad.h"
 #include "forms/TRadioGroup.h"
 #include "forms/TStatusBar.h"
 #include "forms/TTimer.h"
@@ -150,6 +151,7 @@ void TfrmTalmo::BuildFrame()
 
 void TfrmTalmo::FormCreate()
 {
+    const StartupLoad::WaitOnLeaving loadDone;
     TIniFile ini(Paths::SettingsFile());
 
     const int32_t formWidth = std::max(ini.ReadInteger("FormSettings", "FormWidth", MinimumFormSize), MinimumFormSize);
@@ -189,19 +191,8 @@ void TfrmTalmo::FormCreate()
     // The store reads the auto-delete days and the archive flag from the fields filled above. A catalogue that
     // fails to load does not keep the day records from loading: they are shown, timed and saved all the same,
     // and the catalogue's error is shown once the window is complete.
-    std::string catalogueError;
-    try {
-        LoadActDescs();
-    } catch (const std::exception& error) {
-        catalogueError = error.what();
-    }
-    try {
-        LoadInfo(ShownDay(), edtAutoDeleteDays->text().toStdString(), chkbxArchive->isChecked());
-    } catch (const std::exception& error) {
-        if (catalogueError.empty())
-            throw;
-        throw std::runtime_error(catalogueError + "\n" + error.what());
-    }
+    const std::string catalogueError =
+        StartupLoad::Finish({ShownDay(), edtAutoDeleteDays->text().toStdString(), chkbxArchive->isChecked()});
     FillListView(ShownDay());
     FillActDescStringGrid();
     tmrCurrentTimeTimer();

@@ -17,6 +17,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "platform/Settings.h"
 #include "platform/TDateTime.h"
 #include "report/ReportBuilder.h"
 #include "report/ReportCsv.h"
@@ -110,20 +111,20 @@ Request ReadRequest(const CommandLine& line)
 
     // The settings the window last used, and their defaults when it never made a report.
     const TIniFile settings(Paths::SettingsFile());
-    request.options.roundingIndex = settings.ReadInteger("Report", "RoundTimeTo", 5);
+    request.options.rounding = ReadSetting(settings, SettingKeys::RoundTimeTo);
     if (line.parser.isSet(line.rounding)) {
         bool number = false;
         const int minutes = line.parser.value(line.rounding).toInt(&number);
-        const int index = number ? RoundingIndexOfStep(minutes) : -1;
-        if (index < 0)
+        const std::optional<Rounding> rounding = number ? RoundingOfStep(minutes) : std::nullopt;
+        if (!rounding)
             BadArgument(QStringLiteral("--rounding '%1' is not one of 0, 1, 10, 15, 30, 60")
                             .arg(line.parser.value(line.rounding)));
-        request.options.roundingIndex = index;
+        request.options.rounding = *rounding;
     }
     request.options.includeNotes =
-        FlagArgument(line, line.notes, line.noNotes, settings.ReadBool("Report", "IncludeNotesToo", true));
+        FlagArgument(line, line.notes, line.noNotes, ReadSetting(settings, SettingKeys::IncludeNotesToo));
     request.options.onlyWithTimeSpend = !FlagArgument(line, line.allActivities, line.onlyWithTime,
-                                                      !settings.ReadBool("Report", "OnlyTimeSpendActivities", true));
+                                                      !ReadSetting(settings, SettingKeys::OnlyTimeSpendActivities));
 
     if (line.parser.isSet(line.dataFolder)) {
         request.dataFolder = line.parser.value(line.dataFolder).toStdString();

@@ -73,7 +73,7 @@ ReportOptions ReportOfYears(int years)
     ReportOptions options;
     options.startDate = LastGeneratedDay() - (years == 1 ? 364 : 3652);
     options.endDate = LastGeneratedDay();
-    options.roundingIndex = 2; // quarters
+    options.rounding = Rounding::Quarters;
     return options;
 }
 

@@ -19,9 +19,9 @@
 #include "bench/FigureReporter.h"
 #include "bench/PairedRatio.h"
 #include "forms/Forms.h"
-#include "forms/TRadioGroup.h"
 #include "forms/TYReportU.h"
 #include "forms/TYu.h"
+#include "forms/widgets/TRadioGroup.h"
 #include "platform/Clock.h"
 #include "platform/FormatSettings.h"
 #include "platform/Paths.h"
@@ -116,7 +116,7 @@ ReportOptions ReportOfYears(int years)
     ReportOptions options;
     options.startDate = LastGeneratedDay() - (years == 1 ? 364 : 3652);
     options.endDate = LastGeneratedDay();
-    options.roundingIndex = 2; // quarters
+    options.rounding = Rounding::Quarters;
     return options;
 }
 
@@ -189,7 +189,7 @@ double ReportClickToIdle(int years)
     const ReportOptions options = ReportOfYears(years);
     TfrmTalmo::SetPickerValue(window.calReportStart, options.startDate);
     TfrmTalmo::SetPickerValue(window.calReportEnd, options.endDate);
-    window.rdgrpRounding->SetItemIndex(options.roundingIndex);
+    window.rdgrpRounding->SetItemIndex(IndexOfRounding(options.rounding));
     window.chkbxDisplayTimeSpend->setChecked(options.onlyWithTimeSpend);
     window.chkbxNotes->setChecked(options.includeNotes);
 

@@ -7,26 +7,16 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "forms/DensityRescale.h"
 #include "forms/ErrorBox.h"
-#include "forms/FieldTextValidator.h"
 #include "forms/FileText.h"
+#include "forms/widgets/DensityRescale.h"
+#include "forms/widgets/FieldTextValidator.h"
 #include "platform/Clock.h"
 #include "platform/FormatSettings.h"
 #include "platform/TimeText.h"
 #include "store/TYUtilsU.h"
 
 namespace {
-
-// The catalogue file's loader upper-cases keys (ASCII letters only); a key made that way from the start stays
-// the same after a restart, so the day records written under it keep finding their activity.
-std::string AsciiUpperCase(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return text;
-}
 
 bool IsKeyInCatalogue(const std::string& key)
 {
@@ -43,7 +33,7 @@ std::string NewActivityKey()
     const FormatSettings& formats = UserFormats();
     for (;;) {
         std::string key =
-            AsciiUpperCase(FormatDate(formats.ShortDateFormat, at) + " " + FormatTime(formats.LongTimeFormat, at));
+            ActivityKeyText(FormatDate(formats.ShortDateFormat, at) + " " + FormatTime(formats.LongTimeFormat, at));
         if (!IsKeyInCatalogue(key))
             return key;
         at += 1.0 / 86400;

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "forms/DensityRescale.h"
 #include "forms/ErrorBox.h"
-#include "forms/TMaskEdit.h"
+#include "forms/widgets/DensityRescale.h"
+#include "forms/widgets/TMaskEdit.h"
 #include "platform/FormatSettings.h"
 #include "platform/TimeText.h"
 

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "platform/Settings.h"
 #include "platform/TDateTime.h"
 #include "store/TYUtilsU.h"
 
@@ -49,10 +50,10 @@ void StartupLoad::Begin()
     if (begun.reader.joinable())
         return;
     // The same values the main window puts in its fields from the settings file.
-    const TIniFile ini(Paths::SettingsFile());
+    const ProgramSettings program = LoadProgramSettings(TIniFile(Paths::SettingsFile()));
     begun.settings.day = DayNumber(std::trunc(Clock::Now()));
-    begun.settings.autoDeleteDaysText = std::to_string(ini.ReadInteger("Settings", "AutoDeleteDays", 0));
-    begun.settings.archive = ini.ReadBool("Settings", "ArchiveDeletedActivities", true);
+    begun.settings.autoDeleteDaysText = std::to_string(program.autoDeleteDays);
+    begun.settings.archive = program.archiveDeletedActivities;
     begun.catalogueError.clear();
     begun.error = nullptr;
     begun.reader = std::thread([] {

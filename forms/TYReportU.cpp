@@ -11,13 +11,13 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "forms/DensityRescale.h"
 #include "forms/ErrorBox.h"
 #include "forms/ReportPdf.h"
-#include "forms/ReportPictures.h"
 #include "forms/ReportPrinting.h"
 #include "forms/TReportView.h"
-#include "forms/WindowPlacement.h"
+#include "forms/widgets/DensityRescale.h"
+#include "forms/widgets/ReportPictures.h"
+#include "forms/widgets/WindowPlacement.h"
 #include "report/ReportCsv.h"
 
 namespace {

@@ -13,29 +13,28 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "forms/AwayMonitor.h"
-#include "forms/DatePicker.h"
-#include "forms/DensityRescale.h"
 #include "forms/ErrorBox.h"
 #include "forms/FailedSaveBox.h"
 #include "forms/NoticeBox.h"
-#include "forms/PageShownHook.h"
 #include "forms/RunningActivity.h"
 #include "forms/StartupLoad.h"
-#include "forms/TRadioGroup.h"
-#include "forms/TStatusBar.h"
-#include "forms/TTimer.h"
-#include "forms/WindowPlacement.h"
+#include "forms/widgets/DatePicker.h"
+#include "forms/widgets/DensityRescale.h"
+#include "forms/widgets/PageShownHook.h"
+#include "forms/widgets/TRadioGroup.h"
+#include "forms/widgets/TStatusBar.h"
+#include "forms/widgets/TTimer.h"
+#include "forms/widgets/WindowPlacement.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "platform/Settings.h"
 #include "store/TYUtilsU.h"
 
 namespace {
-constexpr int MinimumFormSize = 570;
 
 // A menu item bound to an action: it shows the action's caption and state and runs the action.
 QAction* AddMenuItem(QMenu* menu, const QString& name, QAction* bound)
@@ -152,39 +151,32 @@ void TfrmTalmo::BuildFrame()
 void TfrmTalmo::FormCreate()
 {
     const StartupLoad::WaitOnLeaving loadDone;
-    TIniFile ini(Paths::SettingsFile());
+    const TIniFile ini(Paths::SettingsFile());
 
-    const int32_t formWidth = std::max(ini.ReadInteger("FormSettings", "FormWidth", MinimumFormSize), MinimumFormSize);
-    const int32_t formHeight =
-        std::max(ini.ReadInteger("FormSettings", "FormHeight", MinimumFormSize), MinimumFormSize);
-    SetOuterSize(this, QSize(formWidth, formHeight));
+    const WindowSettings window = LoadWindowSettings(ini);
+    SetOuterSize(this, QSize(window.width, window.height));
     // The place is kept since the settings file has it; a file without it starts centred.
-    constexpr int32_t NoPlace = std::numeric_limits<int32_t>::min();
-    const int32_t formLeft = ini.ReadInteger("FormSettings", "FormLeft", NoPlace);
-    const int32_t formTop = ini.ReadInteger("FormSettings", "FormTop", NoPlace);
-    if (formLeft != NoPlace && formTop != NoPlace)
-        PlaceOnFirstShow(this, QPoint(formLeft, formTop));
+    if (window.left && window.top)
+        PlaceOnFirstShow(this, QPoint(*window.left, *window.top));
 
-    const int32_t updateTimeSpend = ini.ReadInteger("Settings", "UpdateTimeSpend", 10);
-    tmrBusy->SetInterval(TimerPeriod(updateTimeSpend, 1000));
-    edtUpdateTimeSpend->setText(QString::number(updateTimeSpend));
-    const int32_t saveDataInterval = ini.ReadInteger("Settings", "SaveDataInterval", 2);
-    tmrSaveData->SetInterval(TimerPeriod(saveDataInterval, 60000));
-    edtSaveData->setText(QString::number(saveDataInterval));
-    edtAutoDeleteDays->setText(QString::number(ini.ReadInteger("Settings", "AutoDeleteDays", 0)));
-    chkbxArchive->setChecked(ini.ReadBool("Settings", "ArchiveDeletedActivities", true));
-    chkbxConfirmDelete->setChecked(ini.ReadBool("Settings", "ConfirmDeleteActivity", true));
-    const int32_t askAfter = ini.ReadInteger("Settings", "AskAfterMinutesAway", 15);
-    edtAskAfterAway->setText(QString::number(askAfter));
-    awayMonitor->SetThresholdMinutes(askAfter);
-    chkbxCloseToTray->setChecked(ini.ReadBool("Settings", "CloseToTray", false));
+    const ProgramSettings program = LoadProgramSettings(ini);
+    tmrBusy->SetInterval(TimerPeriod(program.updateTimeSpend, 1000));
+    edtUpdateTimeSpend->setText(QString::number(program.updateTimeSpend));
+    tmrSaveData->SetInterval(TimerPeriod(program.saveDataInterval, 60000));
+    edtSaveData->setText(QString::number(program.saveDataInterval));
+    edtAutoDeleteDays->setText(QString::number(program.autoDeleteDays));
+    chkbxArchive->setChecked(program.archiveDeletedActivities);
+    chkbxConfirmDelete->setChecked(program.confirmDeleteActivity);
+    edtAskAfterAway->setText(QString::number(program.askAfterMinutesAway));
+    awayMonitor->SetThresholdMinutes(program.askAfterMinutesAway);
+    chkbxCloseToTray->setChecked(program.closeToTray);
 
-    const TDateTime today = std::trunc(Clock::Now());
-    SetPickerValue(calReportStart, ini.ReadDate("Report", "ReportStartDate", today));
-    SetPickerValue(calReportEnd, ini.ReadDate("Report", "ReportEndDate", today));
-    chkbxDisplayTimeSpend->setChecked(ini.ReadBool("Report", "OnlyTimeSpendActivities", true));
-    chkbxNotes->setChecked(ini.ReadBool("Report", "IncludeNotesToo", true));
-    rdgrpRounding->SetItemIndex(ini.ReadInteger("Report", "RoundTimeTo", 5));
+    const ReportSettings report = LoadReportSettings(ini, std::trunc(Clock::Now()));
+    SetPickerValue(calReportStart, report.startDate);
+    SetPickerValue(calReportEnd, report.endDate);
+    chkbxDisplayTimeSpend->setChecked(report.onlyTimeSpendActivities);
+    chkbxNotes->setChecked(report.includeNotesToo);
+    rdgrpRounding->SetItemIndex(IndexOfRounding(report.roundTimeTo));
 
     LastSortColumn = -1;
     SetPickerValue(calAct, Clock::Now());
@@ -238,10 +230,7 @@ bool TfrmTalmo::FormClose()
     try {
         TIniFile ini(Paths::SettingsFile());
         const QRect outer = frameGeometry();
-        ini.WriteInteger("FormSettings", "FormWidth", outer.width());
-        ini.WriteInteger("FormSettings", "FormHeight", outer.height());
-        ini.WriteInteger("FormSettings", "FormLeft", outer.x());
-        ini.WriteInteger("FormSettings", "FormTop", outer.y());
+        SaveWindowSettings(ini, WindowSettings{outer.width(), outer.height(), outer.x(), outer.y()});
     } catch (const EInOutError& error) {
         ShowErrorBox(SettingsNotWrittenAtClose(error));
     }

@@ -20,17 +20,18 @@
 
 #include "forms/ActivityAdditionCommand.h"
 #include "forms/ActivityDeletionCommand.h"
-#include "forms/ActivityPictures.h"
 #include "forms/AddActU.h"
 #include "forms/DescriptionEditCommand.h"
 #include "forms/ErrorBox.h"
-#include "forms/FieldTextDelegate.h"
 #include "forms/FileText.h"
 #include "forms/Forms.h"
 #include "forms/NoticeBox.h"
 #include "forms/TYu.h"
+#include "forms/widgets/ActivityPictures.h"
+#include "forms/widgets/FieldTextDelegate.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "platform/Settings.h"
 #include "platform/TimeText.h"
 #include "store/TYUtilsU.h"
 
@@ -108,7 +109,8 @@ bool ConfirmDeletion(TfrmTalmo& window, const QString& description, std::size_t 
     const bool yes = box.exec() == QMessageBox::Yes;
     if (yes && dontAsk->isChecked()) {
         window.chkbxConfirmDelete->setChecked(false);
-        TIniFile(Paths::SettingsFile()).WriteBool("Settings", "ConfirmDeleteActivity", false);
+        TIniFile settings(Paths::SettingsFile());
+        WriteSetting(settings, SettingKeys::ConfirmDeleteActivity, false);
     }
     return yes;
 }

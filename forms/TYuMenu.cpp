@@ -11,9 +11,9 @@
 #include <QUndoStack>
 
 #include "forms/ErrorBox.h"
-#include "forms/EventHook.h"
 #include "forms/TYReportU.h"
 #include "forms/TYu.h"
+#include "forms/widgets/EventHook.h"
 
 namespace {
 

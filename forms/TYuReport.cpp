@@ -5,12 +5,13 @@
 
 #include "forms/ErrorBox.h"
 #include "forms/Forms.h"
-#include "forms/TRadioGroup.h"
 #include "forms/TYReportU.h"
 #include "forms/TYu.h"
+#include "forms/widgets/TRadioGroup.h"
 #include "platform/FormatSettings.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "platform/Settings.h"
 #include "report/ReportBuilder.h"
 #include "report/ReportLines.h"
 
@@ -23,26 +24,26 @@ void TfrmTalmo::CreateReport(void (TfrmReport::*pressInReport)())
 {
     // The chosen settings are kept first, so that they come back at the next start even if the build fails. They
     // go into the file together, in one write.
+    ReportSettings chosen;
+    chosen.startDate = PickerValue(calReportStart);
+    chosen.endDate = PickerValue(calReportEnd);
+    chosen.onlyTimeSpendActivities = chkbxDisplayTimeSpend->isChecked();
+    chosen.includeNotesToo = chkbxNotes->isChecked();
+    chosen.roundTimeTo = RoundingOfIndex(rdgrpRounding->ItemIndex());
     {
         TIniFile settings(Paths::SettingsFile());
-        settings.HoldWrites();
-        settings.WriteDate("Report", "ReportStartDate", PickerValue(calReportStart));
-        settings.WriteDate("Report", "ReportEndDate", PickerValue(calReportEnd));
-        settings.WriteBool("Report", "OnlyTimeSpendActivities", chkbxDisplayTimeSpend->isChecked());
-        settings.WriteBool("Report", "IncludeNotesToo", chkbxNotes->isChecked());
-        settings.WriteInteger("Report", "RoundTimeTo", rdgrpRounding->ItemIndex());
-        settings.CommitWrites();
+        SaveReportSettings(settings, chosen);
     }
 
     // In force until the report window has closed: the day list's times written meanwhile use it as well.
     const LongTimeFormatOverride reportTimes("hh:mm:ss");
 
     ReportOptions options;
-    options.startDate = PickerValue(calReportStart);
-    options.endDate = PickerValue(calReportEnd);
-    options.onlyWithTimeSpend = chkbxDisplayTimeSpend->isChecked();
-    options.includeNotes = chkbxNotes->isChecked();
-    options.roundingIndex = rdgrpRounding->ItemIndex();
+    options.startDate = chosen.startDate;
+    options.endDate = chosen.endDate;
+    options.onlyWithTimeSpend = chosen.onlyTimeSpendActivities;
+    options.includeNotes = chosen.includeNotesToo;
+    options.rounding = chosen.roundTimeTo;
 
     // The rows stay with the window, so that what it exports is the report it shows.
     ReportLines report;

@@ -13,14 +13,15 @@
 #include <QVBoxLayout>
 
 #include "forms/AwayMonitor.h"
-#include "forms/DatePicker.h"
 #include "forms/ErrorBox.h"
-#include "forms/TAnchorPanel.h"
-#include "forms/TRadioGroup.h"
-#include "forms/TTimer.h"
+#include "forms/widgets/DatePicker.h"
+#include "forms/widgets/TAnchorPanel.h"
+#include "forms/widgets/TRadioGroup.h"
+#include "forms/widgets/TTimer.h"
 #include "platform/IniFile.h"
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
+#include "platform/Settings.h"
 
 namespace {
 QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, Qt::Alignment alignment = Qt::AlignLeft)
@@ -251,13 +252,14 @@ void TfrmTalmo::btnApplySettingsClick()
     tmrBusy->SetInterval(TimerPeriod(FieldValue(edtUpdateTimeSpend), 1000));
     tmrSaveData->SetInterval(TimerPeriod(FieldValue(edtSaveData), 60000));
     TIniFile ini(Paths::SettingsFile());
-    ini.WriteInteger("Settings", "UpdateTimeSpend", FieldValue(edtUpdateTimeSpend));
-    ini.WriteInteger("Settings", "SaveDataInterval", FieldValue(edtSaveData));
-    ini.WriteInteger("Settings", "AutoDeleteDays", FieldValue(edtAutoDeleteDays));
-    ini.WriteBool("Settings", "ArchiveDeletedActivities", chkbxArchive->isChecked());
-    ini.WriteBool("Settings", "ConfirmDeleteActivity", chkbxConfirmDelete->isChecked());
+    // Each key is written as soon as its field reads: a field that does not read stops here, after the keys before it.
+    WriteSetting(ini, SettingKeys::UpdateTimeSpend, FieldValue(edtUpdateTimeSpend));
+    WriteSetting(ini, SettingKeys::SaveDataInterval, FieldValue(edtSaveData));
+    WriteSetting(ini, SettingKeys::AutoDeleteDays, FieldValue(edtAutoDeleteDays));
+    WriteSetting(ini, SettingKeys::ArchiveDeletedActivities, chkbxArchive->isChecked());
+    WriteSetting(ini, SettingKeys::ConfirmDeleteActivity, chkbxConfirmDelete->isChecked());
     const int32_t askAfter = FieldValue(edtAskAfterAway);
-    ini.WriteInteger("Settings", "AskAfterMinutesAway", askAfter);
+    WriteSetting(ini, SettingKeys::AskAfterMinutesAway, askAfter);
     awayMonitor->SetThresholdMinutes(askAfter);
-    ini.WriteBool("Settings", "CloseToTray", chkbxCloseToTray->isChecked());
+    WriteSetting(ini, SettingKeys::CloseToTray, chkbxCloseToTray->isChecked());
 }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/AsciiText.h"
 #include "platform/DataFile.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
@@ -16,32 +17,6 @@
 namespace {
 
 constexpr size_t kMaxValueLength = 2047;
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
 
 // The file's content, or nothing when it does not exist. Any other failure to read throws, so that a write never
 // replaces a file whose settings it could not see.
@@ -101,18 +76,18 @@ IniLines SplitLines(const std::string& content)
 // The name of a "[Section]" line, or nothing for any other line.
 std::optional<std::string_view> SectionName(std::string_view line)
 {
-    line = Trim(line);
+    line = TrimBlanks(line);
     if (line.size() < 2 || line.front() != '[')
         return std::nullopt;
     const size_t close = line.find(']');
     if (close == std::string_view::npos)
         return std::nullopt;
-    return Trim(line.substr(1, close - 1));
+    return TrimBlanks(line.substr(1, close - 1));
 }
 
 bool IsComment(std::string_view line)
 {
-    line = Trim(line);
+    line = TrimBlanks(line);
     return !line.empty() && (line.front() == ';' || line.front() == '#');
 }
 
@@ -124,7 +99,7 @@ std::optional<std::string_view> KeyName(std::string_view line)
     const size_t equals = line.find('=');
     if (equals == std::string_view::npos)
         return std::nullopt;
-    return Trim(line.substr(0, equals));
+    return TrimBlanks(line.substr(0, equals));
 }
 
 // Where a key stands: the index of its line, or of the last line of its section when the key is missing.
@@ -140,17 +115,17 @@ KeyPosition Find(const std::vector<std::string>& lines, const std::string& secti
     bool inSection = false;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (const auto name = SectionName(lines[i])) {
-            inSection = EqualIgnoringCase(*name, Trim(section));
+            inSection = EqualIgnoringCase(*name, TrimBlanks(section));
             if (inSection && !position.sectionEnd)
                 position.sectionEnd = i;
             continue;
         }
         if (!inSection)
             continue;
-        if (!Trim(lines[i]).empty() && (!position.sectionEnd || *position.sectionEnd < i))
+        if (!TrimBlanks(lines[i]).empty() && (!position.sectionEnd || *position.sectionEnd < i))
             position.sectionEnd = i;
         const auto name = KeyName(lines[i]);
-        if (name && EqualIgnoringCase(*name, Trim(key))) {
+        if (name && EqualIgnoringCase(*name, TrimBlanks(key))) {
             position.keyLine = i;
             return position;
         }
@@ -186,7 +161,7 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
     if (!position.keyLine)
         return def;
     const std::string& line = file.lines[*position.keyLine];
-    const std::string_view value = Trim(std::string_view(line).substr(line.find('=') + 1));
+    const std::string_view value = TrimBlanks(std::string_view(line).substr(line.find('=') + 1));
     return std::string(value.substr(0, kMaxValueLength));
 }
 
@@ -226,7 +201,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
         } else if (position.sectionEnd) {
             file.lines.insert(file.lines.begin() + static_cast<std::ptrdiff_t>(*position.sectionEnd) + 1, entry);
         } else {
-            if (!file.lines.empty() && !Trim(file.lines.back()).empty())
+            if (!file.lines.empty() && !TrimBlanks(file.lines.back()).empty())
                 file.lines.emplace_back();
             file.lines.push_back("[" + section + "]");
             file.lines.push_back(entry);

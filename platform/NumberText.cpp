@@ -5,34 +5,10 @@
 #include <limits>
 #include <system_error>
 
+#include "platform/AsciiText.h"
 #include "platform/Errors.h"
 
 namespace {
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-std::string_view TrimLeadingBlanks(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    return text;
-}
-
-std::string_view TrimBlanks(std::string_view text)
-{
-    text = TrimLeadingBlanks(text);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 bool ParseHexPattern(std::string_view digits, int32_t& value)
 {

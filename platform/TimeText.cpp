@@ -6,17 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/AsciiText.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/FormatSettings.h"
 #include "platform/NumberText.h"
 
 namespace {
-
-char LowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
 {
@@ -26,16 +22,6 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
         if (LowerAscii(text[i]) != LowerAscii(prefix[i]))
             return false;
     return true;
-}
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
 }
 
 void SkipBlanks(std::string_view& text)
@@ -69,11 +55,6 @@ bool ReadNumber(std::string_view& text, int& value, int* digitCount = nullptr)
     if (digitCount)
         *digitCount = static_cast<int>(count);
     return true;
-}
-
-std::string TwoDigits(int value)
-{
-    return std::string{static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
 }
 
 std::string Digits(int64_t value, int minimumWidth)
@@ -145,7 +126,7 @@ std::string FormatPattern(const std::string& pattern, TDateTime value, Value kin
     TimeParts time = DecodeTime(value);
     int64_t hours = time.hour;
     if (duration) {
-        const int64_t ms = std::llround(std::fabs(value) * 86400000.0);
+        const int64_t ms = std::llround(std::fabs(value) * static_cast<double>(MsPerDay));
         hours = ms / 3600000;
         time.minute = static_cast<int>(ms / 60000 % 60);
         time.second = static_cast<int>(ms / 1000 % 60);
@@ -271,7 +252,8 @@ bool ReadTime(std::string_view text, TDateTime& value, bool duration)
     if (duration) {
         if (minutes > 59 || seconds > 59 || milliseconds > 999)
             return false;
-        value = (int64_t(hours) * 3600000 + minutes * 60000 + seconds * 1000 + milliseconds) / 86400000.0;
+        value = (int64_t(hours) * 3600000 + minutes * 60000 + seconds * 1000 + milliseconds) /
+                static_cast<double>(MsPerDay);
         return true;
     }
     if (marker == Marker::None) {

@@ -1,15 +1,11 @@
 #include "report/ReportRows.h"
 
-#include <iterator>
 #include <unordered_map>
 
 #include "report/ReportTimes.h"
 #include "store/TYUtilsU.h"
 
 namespace {
-
-constexpr int32_t kSteps[] = {1, 10, 15, 30, 60};
-constexpr int kNoRoundingIndex = 5;
 
 // The description of each key, looked up in the catalogue once per key rather than once per record. Equal keys
 // share one text, so the text's address identifies the key.
@@ -34,7 +30,7 @@ void ForEachRowOf(const ReportOptions& options, const Records& records,
 {
     const int32_t startDay = DayNumber(options.startDate);
     const int32_t endDay = DayNumber(options.endDate);
-    const int32_t step = RoundingStepMinutes(options.roundingIndex);
+    const int32_t step = RoundingStepMinutes(options.rounding);
     DescriptionCache descriptions;
     ReportRow row;
     for (const AInfo& info : records) {
@@ -75,19 +71,31 @@ std::vector<ReportRow> CollectReportRows(const ReportOptions& options)
     return rows;
 }
 
-int32_t RoundingStepMinutes(int roundingIndex)
+int32_t RoundingStepMinutes(Rounding rounding)
 {
-    if (roundingIndex < 0 || roundingIndex >= static_cast<int>(std::size(kSteps)))
-        return 0;
-    return kSteps[roundingIndex];
+    switch (rounding) {
+    case Rounding::OneMinute:
+        return 1;
+    case Rounding::TenMinutes:
+        return 10;
+    case Rounding::Quarters:
+        return 15;
+    case Rounding::HalfHours:
+        return 30;
+    case Rounding::Hours:
+        return 60;
+    case Rounding::NoneChosen:
+    case Rounding::Nothing:
+        break;
+    }
+    return 0;
 }
 
-int RoundingIndexOfStep(int32_t minutes)
+std::optional<Rounding> RoundingOfStep(int32_t minutes)
 {
-    if (minutes == 0)
-        return kNoRoundingIndex;
-    for (int index = 0; index < static_cast<int>(std::size(kSteps)); ++index)
-        if (kSteps[index] == minutes)
-            return index;
-    return -1;
+    for (Rounding rounding : {Rounding::Nothing, Rounding::OneMinute, Rounding::TenMinutes, Rounding::Quarters,
+                              Rounding::HalfHours, Rounding::Hours})
+        if (RoundingStepMinutes(rounding) == minutes)
+            return rounding;
+    return std::nullopt;
 }

@@ -2,9 +2,11 @@
 // The rows of a report: the day records of a range that the report prints, in list order, with their rounded
 // times. The text report, the CSV file and the PDF all format these same rows.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/Rounding.h"
 #include "platform/TDateTime.h"
 #include "store/AInfo.h"
 
@@ -14,7 +16,7 @@ struct ReportOptions
     TDateTime endDate = 0;
     bool onlyWithTimeSpend = true;
     bool includeNotes = true;
-    int roundingIndex = 5; // index of the chosen rounding item, -1 when none is chosen
+    Rounding rounding = Rounding::Nothing;
 };
 
 struct ReportRow
@@ -38,9 +40,8 @@ void ForEachReportRow(const ReportOptions& options, const std::vector<AInfo>& re
 // The same rows, kept.
 std::vector<ReportRow> CollectReportRows(const ReportOptions& options);
 
-// The rounding step in minutes of a rounding item: "1 minute", "10 minutes", "quarters", "half hours", "hours";
-// 0 for "nothing", no item and anything else.
-int32_t RoundingStepMinutes(int roundingIndex);
+// The rounding step in minutes of an option: 1, 10, 15, 30 or 60; 0 for "nothing" and when none is chosen.
+int32_t RoundingStepMinutes(Rounding rounding);
 
-// The rounding item of a step in minutes (1, 10, 15, 30, 60, or 0 for none); -1 for any other step.
-int RoundingIndexOfStep(int32_t minutes);
+// The option of a step in minutes (1, 10, 15, 30, 60, or 0 for "nothing"); nothing for any other step.
+std::optional<Rounding> RoundingOfStep(int32_t minutes);

@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "platform/AsciiText.h"
 #include "platform/Clock.h"
 #include "platform/DataFile.h"
 #include "platform/Errors.h"
@@ -366,13 +367,6 @@ void KeepUnreadLines(FileState& state, std::string_view rest)
     }
 }
 
-void AsciiUpperCase(std::string& text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-}
-
 void SeedDay(int32_t day, std::size_t recordsOfDay)
 {
     if (recordsOfDay == 0) {
@@ -454,6 +448,11 @@ std::string UnreadTextNotice(const std::string& fileName, FileState& state)
            std::to_string(state.firstUnreadLine) + ". It is kept in the file as it is.";
 }
 } // namespace
+
+std::string ActivityKeyText(std::string text)
+{
+    return AsciiUpperCase(std::move(text));
+}
 
 void SplitFields(std::string_view text, char separator, std::vector<std::string>& fields)
 {
@@ -567,7 +566,7 @@ void LoadActDescs()
             ThrowMissingField(count, DescFileName, lineNumber);
         }
         AActDesc desc{std::string(fields[0]), std::string(fields[1])};
-        AsciiUpperCase(desc.ActNum);
+        desc.ActNum = ActivityKeyText(std::move(desc.ActNum));
         if (!tail.empty()) {
             descState.keyTails.emplace_back(desc.ActNum, std::string(tail));
             NoteUnreadLine(descState, lineNumber);
@@ -766,7 +765,7 @@ std::vector<AInfo> ReadDataFilesOnly()
         if (count < 2)
             ThrowMissingField(count, DescFileName, lineNumber);
         AActDesc desc{std::string(fields[0]), std::string(fields[1])};
-        AsciiUpperCase(desc.ActNum);
+        desc.ActNum = ActivityKeyText(std::move(desc.ActNum));
         ActDescList.push_back(std::move(desc));
     }
 

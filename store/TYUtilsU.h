@@ -42,7 +42,11 @@ void ArchiveInfo();
 void SaveActDescs();
 void SaveAll();
 
-// Replaces ActDescList by the catalogue file, keys upper-cased (ASCII letters only).
+// The form every activity key is kept in: its ASCII letters upper-cased. The catalogue loader and a new activity
+// both make keys through this, so a new activity's day records still find it after a restart.
+std::string ActivityKeyText(std::string text);
+
+// Replaces ActDescList by the catalogue file, keys in their kept form (ActivityKeyText).
 void LoadActDescs();
 
 // Replaces InfoList by the kept records of the day record file plus the records seeded for the day.

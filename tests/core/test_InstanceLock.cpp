@@ -38,24 +38,32 @@ TEST_F(InstanceLockTest, SecondInstanceIsRefusedUntilTheFirstReleases)
 
 TEST_F(InstanceLockTest, LockOfAKilledProcessDoesNotBlock)
 {
+    // The child says over a pipe whether it holds the lock; a child that dies early closes the pipe, which ends
+    // the parent's read as well.
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        close(ready[0]);
         InstanceLock lock;
-        while (lock.TryAcquire(path_) != InstanceLock::Result::Acquired)
-            usleep(1000);
+        const char acquired = lock.TryAcquire(path_) == InstanceLock::Result::Acquired ? 'y' : 'n';
+        if (write(ready[1], &acquired, 1) != 1)
+            _exit(1);
         pause(); // killed while holding the lock
         _exit(0);
     }
+    close(ready[1]);
+    char acquired = 0;
+    const ssize_t got = read(ready[0], &acquired, 1);
+    close(ready[0]);
     InstanceLock mine;
-    // Wait until the child holds the lock, then kill it.
-    for (int i = 0; i < 500 && mine.TryAcquire(path_) == InstanceLock::Result::Acquired; ++i) {
-        mine.Release();
-        usleep(10000);
-    }
-    ASSERT_EQ(mine.TryAcquire(path_), InstanceLock::Result::HeldByAnother);
+    const InstanceLock::Result whileHeld = mine.TryAcquire(path_);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
+    ASSERT_EQ(got, 1);
+    ASSERT_EQ(acquired, 'y');
+    EXPECT_EQ(whileHeld, InstanceLock::Result::HeldByAnother);
     EXPECT_EQ(mine.TryAcquire(path_), InstanceLock::Result::Acquired);
 }
 

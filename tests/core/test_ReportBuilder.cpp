@@ -95,7 +95,7 @@ TEST_F(ReportBuilderTest, WritesTheGroupsLineByLineWithTheirStyles)
     Add(march6, "K2", Hms(0, 5, 0));
     Add(march7, "K1", Hms(0, 30, 0));
     ReportOptions options = Range(march5, march6);
-    options.roundingIndex = 2;
+    options.rounding = Rounding::Quarters;
 
     const std::vector<StyledLine> expected = {
         Bold("Report from 05-03-2001 to 06-03-2001", 10),
@@ -253,26 +253,49 @@ TEST_F(ReportBuilderTest, RoundsEachRecordBeforeSummingByTheChosenItem)
     Add(march5, "K3", Hms(0, 5, 1));
     struct Case
     {
-        int index;
+        Rounding rounding;
         const char* first;
         const char* second;
         const char* third;
         const char* total;
     };
     const Case cases[] = {
-        {2, "00:30:00", "01:00:00", "00:00:00", "01:30:00"},  {1, "00:20:00", "01:10:00", "00:10:00", "01:40:00"},
-        {4, "00:00:00", "01:00:00", "00:00:00", "01:00:00"},  {5, "00:22:30", "01:07:30", "00:05:01", "01:35:01"},
-        {-1, "00:22:30", "01:07:30", "00:05:01", "01:35:01"}, {6, "00:22:30", "01:07:30", "00:05:01", "01:35:01"},
+        {Rounding::Quarters, "00:30:00", "01:00:00", "00:00:00", "01:30:00"},
+        {Rounding::TenMinutes, "00:20:00", "01:10:00", "00:10:00", "01:40:00"},
+        {Rounding::Hours, "00:00:00", "01:00:00", "00:00:00", "01:00:00"},
+        {Rounding::Nothing, "00:22:30", "01:07:30", "00:05:01", "01:35:01"},
+        {Rounding::NoneChosen, "00:22:30", "01:07:30", "00:05:01", "01:35:01"},
+        // A stored number beyond the options chooses "nothing".
+        {RoundingOfIndex(6), "00:22:30", "01:07:30", "00:05:01", "01:35:01"},
     };
     for (const Case& c : cases) {
         ReportOptions options = Range(march5, march5);
-        options.roundingIndex = c.index;
+        options.rounding = c.rounding;
         const std::vector<std::string> texts = Texts(options);
-        EXPECT_EQ(texts[4].substr(52), c.first) << "item " << c.index;
-        EXPECT_EQ(texts[5].substr(52), c.second) << "item " << c.index;
-        EXPECT_EQ(texts[6].substr(52), c.third) << "item " << c.index;
-        EXPECT_EQ(texts[8].substr(41), std::string("01:35:01   ") + c.total) << "item " << c.index;
+        EXPECT_EQ(texts[4].substr(52), c.first) << "item " << IndexOfRounding(c.rounding);
+        EXPECT_EQ(texts[5].substr(52), c.second) << "item " << IndexOfRounding(c.rounding);
+        EXPECT_EQ(texts[6].substr(52), c.third) << "item " << IndexOfRounding(c.rounding);
+        EXPECT_EQ(texts[8].substr(41), std::string("01:35:01   ") + c.total) << "item " << IndexOfRounding(c.rounding);
     }
+}
+
+TEST(ReportRounding, EachOptionHasItsStepAndEachStepItsOption)
+{
+    const struct
+    {
+        Rounding rounding;
+        int32_t minutes;
+    } options[] = {
+        {Rounding::OneMinute, 1},  {Rounding::TenMinutes, 10}, {Rounding::Quarters, 15},
+        {Rounding::HalfHours, 30}, {Rounding::Hours, 60},      {Rounding::Nothing, 0},
+    };
+    for (const auto& o : options) {
+        EXPECT_EQ(RoundingStepMinutes(o.rounding), o.minutes);
+        EXPECT_EQ(RoundingOfStep(o.minutes), o.rounding);
+    }
+    EXPECT_EQ(RoundingStepMinutes(Rounding::NoneChosen), 0);
+    for (int32_t other : {-15, 5, 20, 45, 90})
+        EXPECT_EQ(RoundingOfStep(other), std::nullopt) << other;
 }
 
 TEST_F(ReportBuilderTest, GroupTotalsDropWholeDaysWhileTheReportTotalKeepsThem)

@@ -40,12 +40,12 @@ protected:
         return text;
     }
 
-    ReportOptions Range(double start, double end, int roundingIndex = 5)
+    ReportOptions Range(double start, double end, Rounding rounding = Rounding::Nothing)
     {
         ReportOptions options;
         options.startDate = start;
         options.endDate = end;
-        options.roundingIndex = roundingIndex;
+        options.rounding = rounding;
         return options;
     }
 };
@@ -58,7 +58,7 @@ TEST_F(ReportCsvTest, WritesOneRowPerPrintedRecordWithBothTimesInBothForms)
     Add(march6, "K1", Hms(2, 7, 40));
     Add(march6, "K2", Hms(0, 5, 0));
     Add(march7, "K1", Hms(0, 30, 0));
-    EXPECT_EQ(Csv(Range(march5, march6, 2)),
+    EXPECT_EQ(Csv(Range(march5, march6, Rounding::Quarters)),
               "Date,Activity,Actual time,Rounded time,Actual hours,Rounded hours,Note\r\n"
               "2001-03-05,Write minutes,0:50:00,0:45:00,0.8333,0.75,first draft\r\n"
               "2001-03-05,Customer calls,1:20:10,1:15:00,1.3361,1.25,\r\n"

@@ -9,9 +9,9 @@
 
 #include "forms/EditTimeU.h"
 #include "forms/Forms.h"
-#include "forms/TMaskEdit.h"
-#include "forms/TTimer.h"
 #include "forms/TYu.h"
+#include "forms/widgets/TMaskEdit.h"
+#include "forms/widgets/TTimer.h"
 #include "platform/FormatSettings.h"
 #include "platform/NumberText.h"
 #include "support/ModalHelper.h"

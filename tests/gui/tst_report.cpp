@@ -18,10 +18,10 @@
 
 #include "forms/ErrorBox.h"
 #include "forms/Forms.h"
-#include "forms/TRadioGroup.h"
 #include "forms/TReportView.h"
 #include "forms/TYReportU.h"
 #include "forms/TYu.h"
+#include "forms/widgets/TRadioGroup.h"
 #include "platform/FormatSettings.h"
 #include "platform/Paths.h"
 #include "platform/TDateTime.h"

@@ -10,9 +10,9 @@
 
 #include "forms/ApplicationTitle.h"
 #include "forms/Forms.h"
-#include "forms/TStatusBar.h"
-#include "forms/TTimer.h"
 #include "forms/TYu.h"
+#include "forms/widgets/TStatusBar.h"
+#include "forms/widgets/TTimer.h"
 #include "platform/Clock.h"
 #include "platform/FormatSettings.h"
 #include "platform/NumberText.h"

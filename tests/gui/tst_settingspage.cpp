@@ -10,8 +10,8 @@
 
 #include "forms/AwayMonitor.h"
 #include "forms/Forms.h"
-#include "forms/TTimer.h"
 #include "forms/TYu.h"
+#include "forms/widgets/TTimer.h"
 #include "support/MainWindow.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"

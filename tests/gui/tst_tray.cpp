@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "forms/Forms.h"
-#include "forms/TTimer.h"
 #include "forms/TYu.h"
 #include "forms/TrayIcon.h"
+#include "forms/widgets/TTimer.h"
 #include "platform/Clock.h"
 #include "support/ModalHelper.h"
 #include "support/RegisterPage.h"

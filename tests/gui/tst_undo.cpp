@@ -16,10 +16,10 @@
 
 #include "forms/EditTimeU.h"
 #include "forms/Forms.h"
-#include "forms/TMaskEdit.h"
-#include "forms/TStatusBar.h"
-#include "forms/TTimer.h"
 #include "forms/TYu.h"
+#include "forms/widgets/TMaskEdit.h"
+#include "forms/widgets/TStatusBar.h"
+#include "forms/widgets/TTimer.h"
 #include "platform/Clock.h"
 #include "store/TYUtilsU.h"
 #include "support/Keyboard.h"

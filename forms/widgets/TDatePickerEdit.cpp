@@ -1,4 +1,4 @@
-#include "forms/TDatePickerEdit.h"
+#include "forms/widgets/TDatePickerEdit.h"
 
 bool TDatePickerEdit::focusNextPrevChild(bool next)
 {

@@ -1,4 +1,4 @@
-#include "forms/TStatusBar.h"
+#include "forms/widgets/TStatusBar.h"
 
 #include <QLabel>
 #include <QPainter>

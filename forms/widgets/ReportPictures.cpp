@@ -1,4 +1,4 @@
-#include "forms/ReportPictures.h"
+#include "forms/widgets/ReportPictures.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "forms/TTimer.h"
+#include "forms/widgets/TTimer.h"
 
 #include "forms/ErrorBox.h"
 

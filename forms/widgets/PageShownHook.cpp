@@ -1,4 +1,4 @@
-#include "forms/PageShownHook.h"
+#include "forms/widgets/PageShownHook.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "forms/FieldTextDelegate.h"
+#include "forms/widgets/FieldTextDelegate.h"
 
 #include <QLineEdit>
 
-#include "forms/FieldTextValidator.h"
+#include "forms/widgets/FieldTextValidator.h"
 
 QWidget* FieldTextDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                          const QModelIndex& index) const

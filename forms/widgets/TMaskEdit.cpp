@@ -1,4 +1,4 @@
-#include "forms/TMaskEdit.h"
+#include "forms/widgets/TMaskEdit.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,4 +1,4 @@
-#include "forms/EventHook.h"
+#include "forms/widgets/EventHook.h"
 
 TEventHook::TEventHook(QObject* watched, Handler handler) : QObject(watched), handler_(std::move(handler))
 {

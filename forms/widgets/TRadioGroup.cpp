@@ -1,4 +1,4 @@
-#include "forms/TRadioGroup.h"
+#include "forms/widgets/TRadioGroup.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

@@ -1,4 +1,4 @@
-#include "forms/RunningMark.h"
+#include "forms/widgets/RunningMark.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,11 +1,11 @@
-#include "forms/DatePicker.h"
+#include "forms/widgets/DatePicker.h"
 
 #include <QDateTimeEdit>
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "forms/TDatePickerEdit.h"
+#include "forms/widgets/TDatePickerEdit.h"
 #include "platform/FormatSettings.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "forms/ActivityPictures.h"
+#include "forms/widgets/ActivityPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

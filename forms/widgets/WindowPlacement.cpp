@@ -1,4 +1,4 @@
-#include "forms/WindowPlacement.h"
+#include "forms/widgets/WindowPlacement.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "forms/FieldTextValidator.h"
+#include "forms/widgets/FieldTextValidator.h"
 
 #include "forms/FileText.h"
 #include "store/TYUtilsU.h"

@@ -1,4 +1,4 @@
-#include "forms/DensityRescale.h"
+#include "forms/widgets/DensityRescale.h"
 
 #include <QDialog>
 #include <QFontInfo>

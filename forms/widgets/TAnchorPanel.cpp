@@ -1,4 +1,4 @@
-#include "forms/TAnchorPanel.h"
+#include "forms/widgets/TAnchorPanel.h"
 
 #include <QResizeEvent>
 

@@ -1,0 +1,31 @@
+# Locale formats, the clock, file locations, atomic data file writes, TY.ini and its keys, the instance lock, the text
+# forms of dates, times and numbers, and the away watch. Depends on nothing but the C++ library and POSIX.
+tallymar_add_layer(platform
+    SOURCES
+    AsciiText.h
+    AwayWatch.cpp
+    AwayWatch.h
+    Clock.cpp
+    Clock.h
+    DataFile.cpp
+    DataFile.h
+    Errors.h
+    FormatSettings.cpp
+    FormatSettings.h
+    IdleSource.h
+    IniFile.cpp
+    IniFile.h
+    InstanceLock.cpp
+    InstanceLock.h
+    NumberText.cpp
+    NumberText.h
+    Paths.cpp
+    Paths.h
+    Rounding.h
+    Settings.cpp
+    Settings.h
+    TDateTime.cpp
+    TDateTime.h
+    TimeText.cpp
+    TimeText.h
+)

@@ -1,0 +1,18 @@
+# The reports over a range of days: their lines, times and the CSV export.
+tallymar_add_layer(report
+    BELOW store platform
+    SOURCES
+    ReportBuilder.cpp
+    ReportBuilder.h
+    ReportCsv.cpp
+    ReportCsv.h
+    ReportLines.cpp
+    ReportLines.h
+    ReportRowTable.cpp
+    ReportRowTable.h
+    ReportRows.cpp
+    ReportRows.h
+    ReportSink.h
+    ReportTimes.cpp
+    ReportTimes.h
+)

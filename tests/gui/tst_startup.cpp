@@ -15,6 +15,7 @@
 #include "forms/AwayMonitor.h"
 #include "forms/Forms.h"
 #include "forms/StartupLoad.h"
+#include "forms/TRegisterPage.h"
 #include "forms/TYu.h"
 #include "forms/widgets/TRadioGroup.h"
 #include "forms/widgets/TTimer.h"
@@ -47,28 +48,28 @@ QString Observe(const QString& what)
     if (what == QLatin1String("size"))
         return QStringLiteral("%1x%2").arg(w->frameGeometry().width()).arg(w->frameGeometry().height());
     if (what == QLatin1String("busy"))
-        return TimerState(w->tmrBusy, w->edtUpdateTimeSpend);
+        return TimerState(w->tmrBusy, w->tbshtReport->edtUpdateTimeSpend);
     if (what == QLatin1String("save"))
-        return TimerState(w->tmrSaveData, w->edtSaveData);
+        return TimerState(w->tmrSaveData, w->tbshtReport->edtSaveData);
     if (what == QLatin1String("autoDelete"))
-        return w->edtAutoDeleteDays->text();
+        return w->tbshtReport->edtAutoDeleteDays->text();
     if (what == QLatin1String("archive"))
-        return Checked(w->chkbxArchive);
+        return Checked(w->tbshtReport->chkbxArchive);
     if (what == QLatin1String("askAfter"))
-        return w->edtAskAfterAway->text() + QStringLiteral(" asks after ") +
+        return w->tbshtReport->edtAskAfterAway->text() + QStringLiteral(" asks after ") +
                QString::number(w->awayMonitor->ThresholdMinutes());
     if (what == QLatin1String("closeToTray"))
-        return Checked(w->chkbxCloseToTray);
+        return Checked(w->tbshtReport->chkbxCloseToTray);
     if (what == QLatin1String("reportStart"))
-        return QString::number(DayNumber(TfrmTalmo::PickerValue(w->calReportStart)));
+        return QString::number(DayNumber(TfrmTalmo::PickerValue(w->tbshtReport->calReportStart)));
     if (what == QLatin1String("reportEnd"))
-        return QString::number(DayNumber(TfrmTalmo::PickerValue(w->calReportEnd)));
+        return QString::number(DayNumber(TfrmTalmo::PickerValue(w->tbshtReport->calReportEnd)));
     if (what == QLatin1String("onlyTimeSpend"))
-        return Checked(w->chkbxDisplayTimeSpend);
+        return Checked(w->tbshtReport->chkbxDisplayTimeSpend);
     if (what == QLatin1String("notes"))
-        return Checked(w->chkbxNotes);
+        return Checked(w->tbshtReport->chkbxNotes);
     if (what == QLatin1String("rounding"))
-        return QString::number(w->rdgrpRounding->ItemIndex());
+        return QString::number(w->tbshtReport->rdgrpRounding->ItemIndex());
     qFatal("unknown observation %s", qPrintable(what));
 }
 } // namespace
@@ -117,7 +118,7 @@ private slots:
         };
         for (const auto& [what, value] : expected)
             QCOMPARE(Observe(QLatin1String(what)), value);
-        QCOMPARE(TfrmTalmo::PickerValue(frmTalmo->calAct), Clock::Now());
+        QCOMPARE(TfrmTalmo::PickerValue(frmTalmo->tbshtRegister->calAct), Clock::Now());
         QCOMPARE(frmTalmo->LastSortColumn, -1);
         QCOMPARE(frmTalmo->tmrCurrentTime->Interval(), 45000);
         QVERIFY(!env->Exists("TY.ini"));
@@ -251,7 +252,7 @@ private slots:
         if (readWhileBuilding)
             StartupLoad::Begin();
         Start();
-        QCOMPARE(frmTalmo->lvAct->topLevelItemCount(), 1); // today's row, seeded
+        QCOMPARE(frmTalmo->tbshtRegister->lvAct->topLevelItemCount(), 1); // today's row, seeded
         bool kept = false;
         for (const AInfo& info : InfoList)
             kept = kept || info.Date == 37000;
@@ -297,7 +298,7 @@ private slots:
         // The records of the day before stay, and the new day gets its rows.
         QCOMPARE(InfoList.IndicesOfDay(Today).size(), std::size_t{1});
         QCOMPARE(InfoList.IndicesOfDay(Today + 1).size(), std::size_t{2});
-        QCOMPARE(frmTalmo->lvAct->topLevelItemCount(), 2);
+        QCOMPARE(frmTalmo->tbshtRegister->lvAct->topLevelItemCount(), 2);
     }
 
     // The stored size and place, brought within the 1920 x 1080 screen of the tests.

@@ -2,8 +2,6 @@
 // note of the selected activity and the correction of its time.
 #include <QDateTimeEdit>
 #include <QFocusEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,7 +14,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUndoStack>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -33,7 +30,6 @@
 #include "forms/TDayListView.h"
 #include "forms/TYu.h"
 #include "forms/TimeCorrectionCommand.h"
-#include "forms/widgets/DatePicker.h"
 #include "forms/widgets/EventHook.h"
 #include "forms/widgets/RunningMark.h"
 #include "forms/widgets/TStatusBar.h"

@@ -188,13 +188,12 @@ void TfrmTalmo::FormCreate()
         catalogueError = error.what();
     }
     try {
-        LoadInfo(ShownDay(), edtAutoDeleteDays->text().toStdString(), chkbxArchive->isChecked());
+        ReloadShownDay();
     } catch (const std::exception& error) {
         if (catalogueError.empty())
             throw;
         throw std::runtime_error(catalogueError + "\n" + error.what());
     }
-    FillListView(ShownDay());
     FillActDescStringGrid();
     tmrCurrentTimeTimer();
     ApplyDensityRescale();

@@ -115,12 +115,6 @@ bool ConfirmDeletion(TfrmTalmo& window, const QString& description, std::size_t 
     return yes;
 }
 
-// Loads the day records for the day in view, with the auto-delete limit and archive mark as they stand now.
-void LoadShownDay(const TfrmTalmo& window)
-{
-    LoadInfo(window.ShownDay(), window.edtAutoDeleteDays->text().toStdString(), window.chkbxArchive->isChecked());
-}
-
 } // namespace
 
 void TfrmTalmo::BuildActivitiesPage()
@@ -316,9 +310,7 @@ void TfrmTalmo::actSaveDescExecute()
     SaveActDescs();
     FillActDescStringGrid();
     SaveInfo();
-    LoadShownDay(*this);
-    lvAct->clear();
-    FillListView(ShownDay());
+    ReloadShownDay();
     ShowUnreadTextNotice();
 }
 
@@ -329,9 +321,7 @@ void TfrmTalmo::actAddActSpendTimeExecute()
     mNoteExit();
     SaveAll();
     LoadActDescs();
-    LoadShownDay(*this);
-    lvAct->clear();
-    FillListView(ShownDay());
+    ReloadShownDay();
     FillActDescStringGrid();
     const auto entry = !added ? ActDescList.end()
                               : std::find_if(ActDescList.begin(), ActDescList.end(),

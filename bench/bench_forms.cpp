@@ -73,11 +73,12 @@ void CloseErrorBoxes()
 // Selects the first row of the last day, which starts timing it; false when that did not happen.
 bool StartTiming(TfrmTalmo& window)
 {
-    TfrmTalmo::SetPickerValue(window.calAct, LastGeneratedDay()); // shows that day's rows, when not shown yet
-    QTreeWidgetItem* row = window.lvAct->topLevelItem(0);
+    TfrmTalmo::SetPickerValue(window.tbshtRegister->calAct,
+                              LastGeneratedDay()); // shows that day's rows, when not shown yet
+    QTreeWidgetItem* row = window.tbshtRegister->lvAct->topLevelItem(0);
     if (!row)
         return false;
-    window.lvAct->setCurrentItem(row); // selecting a row starts timing it
+    window.tbshtRegister->lvAct->setCurrentItem(row); // selecting a row starts timing it
     return window.IsRowRunning(window.SelectedRow());
 }
 
@@ -90,7 +91,7 @@ void Tick(benchmark::State& state, const std::string& folder)
     }
     for (auto _ : state)
         window.tmrBusyTimer();
-    window.lvAct->clearSelection();
+    window.tbshtRegister->lvAct->clearSelection();
 }
 
 // Through the day picker, as the user picks a day: the list is emptied and filled with that day's rows. A
@@ -98,7 +99,7 @@ void Tick(benchmark::State& state, const std::string& folder)
 void PickNextDay(TfrmTalmo& window, int days)
 {
     static int step = 0;
-    TfrmTalmo::SetPickerValue(window.calAct, LastGeneratedDay() - ++step * 37 % days);
+    TfrmTalmo::SetPickerValue(window.tbshtRegister->calAct, LastGeneratedDay() - ++step * 37 % days);
 }
 
 void PickDay(benchmark::State& state, const std::string& folder, int days)
@@ -106,8 +107,8 @@ void PickDay(benchmark::State& state, const std::string& folder, int days)
     TfrmTalmo& window = WindowsOn(folder);
     for (auto _ : state)
         PickNextDay(window, days);
-    state.counters["rows"] = window.lvAct->topLevelItemCount();
-    if (window.lvAct->topLevelItemCount() != static_cast<int>(ActDescList.size()))
+    state.counters["rows"] = window.tbshtRegister->lvAct->topLevelItemCount();
+    if (window.tbshtRegister->lvAct->topLevelItemCount() != static_cast<int>(ActDescList.size()))
         state.SkipWithError("the day list does not hold one row per activity");
 }
 
@@ -187,11 +188,11 @@ double ReportClickToIdle(int years)
 {
     TfrmTalmo& window = WindowsOn(folders.stress);
     const ReportOptions options = ReportOfYears(years);
-    TfrmTalmo::SetPickerValue(window.calReportStart, options.startDate);
-    TfrmTalmo::SetPickerValue(window.calReportEnd, options.endDate);
-    window.rdgrpRounding->SetItemIndex(IndexOfRounding(options.rounding));
-    window.chkbxDisplayTimeSpend->setChecked(options.onlyWithTimeSpend);
-    window.chkbxNotes->setChecked(options.includeNotes);
+    TfrmTalmo::SetPickerValue(window.tbshtReport->calReportStart, options.startDate);
+    TfrmTalmo::SetPickerValue(window.tbshtReport->calReportEnd, options.endDate);
+    window.tbshtReport->rdgrpRounding->SetItemIndex(IndexOfRounding(options.rounding));
+    window.tbshtReport->chkbxDisplayTimeSpend->setChecked(options.onlyWithTimeSpend);
+    window.tbshtReport->chkbxNotes->setChecked(options.includeNotes);
 
     SteadyClock::time_point start;
     bool watching = false;
@@ -232,7 +233,7 @@ void MeasureGrowth(int pairs)
                 return;
             }
             tickTimes[side] = TimePerCall(side ? "tick-1k" : "tick-1m", [&] { window.tmrBusyTimer(); });
-            window.lvAct->clearSelection();
+            window.tbshtRegister->lvAct->clearSelection();
             const int days = sides[side].second;
             pickTimes[side] = TimePerCall(side ? "pickday-1k" : "pickday-1m", [&] { PickNextDay(window, days); });
         }

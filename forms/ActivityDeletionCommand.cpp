@@ -16,7 +16,7 @@ void ActivityDeletionCommand::undo()
     // A refill of the grid since the deletion may have brought the row back already.
     if (window_->ActivityGridRow(actNum_, row_) >= 0)
         return;
-    window_->InsertGridRow(std::min(row_, window_->strgrdActDesc->rowCount()), actNum_, description_);
+    window_->InsertGridRow(std::min(row_, window_->tbshtActivities->strgrdActDesc->rowCount()), actNum_, description_);
 }
 
 void ActivityDeletionCommand::redo()
@@ -25,5 +25,5 @@ void ActivityDeletionCommand::redo()
     if (row < 0)
         return;
     row_ = row;
-    window_->strgrdActDesc->removeRow(row);
+    window_->tbshtActivities->strgrdActDesc->removeRow(row);
 }

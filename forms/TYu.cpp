@@ -58,15 +58,6 @@ std::string SettingsNotWrittenAtClose(const EInOutError& error)
     return message + ".\nYour records are saved; only the window's size and place are not kept.";
 }
 
-// The caption marks the page's Alt+letter with "&"; the letters differ from the menus' and the fields'.
-QWidget* NewPage(QTabWidget* pages, const QString& name, const QString& caption)
-{
-    auto* page = new QWidget;
-    page->setObjectName(name);
-    page->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
-    pages->addTab(page, caption);
-    return page;
-}
 } // namespace
 
 TfrmTalmo::TfrmTalmo(QWidget* parent) : QMainWindow(parent)
@@ -104,15 +95,7 @@ void TfrmTalmo::BuildFrame()
     pgcntrlTY = new QTabWidget(central);
     pgcntrlTY->setObjectName(QStringLiteral("pgcntrlTY"));
     pgcntrlTY->setAccessibleName(QStringLiteral("Pages"));
-    tbshtRegister = NewPage(pgcntrlTY, QStringLiteral("tbshtRegister"), QStringLiteral("Re&gister time"));
-    tbshtActivities = NewPage(pgcntrlTY, QStringLiteral("tbshtActivities"), QStringLiteral("Acti&vities"));
-    tbshtReport = NewPage(pgcntrlTY, QStringLiteral("tbshtReport"), QStringLiteral("Report/se&ttings"));
-    tbshtSettings = NewPage(pgcntrlTY, QStringLiteral("tbshtSettings"), QStringLiteral("A&bout"));
     layout->addWidget(pgcntrlTY);
-    OnPageShown(tbshtRegister, [this] { tbshtRegisterShow(); });
-    OnPageShown(tbshtActivities, [this] { tbshtActivitiesShow(); });
-    OnPageShown(tbshtReport, [this] { tbshtReportShow(); });
-    OnPageShown(tbshtSettings, [this] { tbshtSettingsShow(); });
 
     StatusBar = new TStatusBar(central);
     StatusBar->SetDrawPanelHandler([this](QPainter& painter, int panel) { StatusBarDrawPanel(painter, panel); });
@@ -147,6 +130,15 @@ void TfrmTalmo::BuildFrame()
     AddMenuItem(pmnuSpendTime, QStringLiteral("Addanewactivity2"), actAddActSpendTime);
 }
 
+// The caption marks the page's Alt+letter with "&"; the letters differ from the menus' and the fields'.
+void TfrmTalmo::AddPage(QWidget* page, const QString& name, const QString& caption, void (TfrmTalmo::*shown)())
+{
+    page->setObjectName(name);
+    page->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    pgcntrlTY->addTab(page, caption);
+    OnPageShown(page, [this, shown] { (this->*shown)(); });
+}
+
 void TfrmTalmo::FormCreate()
 {
     const TIniFile ini(Paths::SettingsFile());
@@ -159,25 +151,25 @@ void TfrmTalmo::FormCreate()
 
     const ProgramSettings program = LoadProgramSettings(ini);
     tmrBusy->SetInterval(TimerPeriod(program.updateTimeSpend, 1000));
-    edtUpdateTimeSpend->setText(QString::number(program.updateTimeSpend));
+    tbshtReport->edtUpdateTimeSpend->setText(QString::number(program.updateTimeSpend));
     tmrSaveData->SetInterval(TimerPeriod(program.saveDataInterval, 60000));
-    edtSaveData->setText(QString::number(program.saveDataInterval));
-    edtAutoDeleteDays->setText(QString::number(program.autoDeleteDays));
-    chkbxArchive->setChecked(program.archiveDeletedActivities);
-    chkbxConfirmDelete->setChecked(program.confirmDeleteActivity);
-    edtAskAfterAway->setText(QString::number(program.askAfterMinutesAway));
+    tbshtReport->edtSaveData->setText(QString::number(program.saveDataInterval));
+    tbshtReport->edtAutoDeleteDays->setText(QString::number(program.autoDeleteDays));
+    tbshtReport->chkbxArchive->setChecked(program.archiveDeletedActivities);
+    tbshtReport->chkbxConfirmDelete->setChecked(program.confirmDeleteActivity);
+    tbshtReport->edtAskAfterAway->setText(QString::number(program.askAfterMinutesAway));
     awayMonitor->SetThresholdMinutes(program.askAfterMinutesAway);
-    chkbxCloseToTray->setChecked(program.closeToTray);
+    tbshtReport->chkbxCloseToTray->setChecked(program.closeToTray);
 
     const ReportSettings report = LoadReportSettings(ini, std::trunc(Clock::Now()));
-    SetPickerValue(calReportStart, report.startDate);
-    SetPickerValue(calReportEnd, report.endDate);
-    chkbxDisplayTimeSpend->setChecked(report.onlyTimeSpendActivities);
-    chkbxNotes->setChecked(report.includeNotesToo);
-    rdgrpRounding->SetItemIndex(IndexOfRounding(report.roundTimeTo));
+    SetPickerValue(tbshtReport->calReportStart, report.startDate);
+    SetPickerValue(tbshtReport->calReportEnd, report.endDate);
+    tbshtReport->chkbxDisplayTimeSpend->setChecked(report.onlyTimeSpendActivities);
+    tbshtReport->chkbxNotes->setChecked(report.includeNotesToo);
+    tbshtReport->rdgrpRounding->SetItemIndex(IndexOfRounding(report.roundTimeTo));
 
     LastSortColumn = -1;
-    SetPickerValue(calAct, Clock::Now());
+    SetPickerValue(tbshtRegister->calAct, Clock::Now());
     // The store reads the auto-delete days and the archive flag from the fields filled above. A catalogue that
     // fails to load does not keep the day records from loading: they are shown, timed and saved all the same,
     // and the catalogue's error is shown once the window is complete.
@@ -270,7 +262,7 @@ bool TfrmTalmo::SaveOrDiscardDescriptions()
 void TfrmTalmo::closeEvent(QCloseEvent* event)
 {
     // With "Close to the tray" the window only hides while its icon stays in the panel; the menu's Quit ends it.
-    if (!quitRequested_ && chkbxCloseToTray->isChecked() && trayIcon->InPanel()) {
+    if (!quitRequested_ && tbshtReport->chkbxCloseToTray->isChecked() && trayIcon->InPanel()) {
         // Closing a dialog or the report window must not end the program while the window is hidden.
         QGuiApplication::setQuitOnLastWindowClosed(false);
         hide();

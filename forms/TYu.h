@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "forms/TAboutPage.h"
+#include "forms/TActivitiesPage.h"
+#include "forms/TRegisterPage.h"
+#include "forms/TReportSettingsPage.h"
 #include "forms/TrayIcon.h"
 #include "platform/TDateTime.h"
 
@@ -26,23 +30,14 @@ class TfrmReport;
 struct AwayStretch;
 
 class QAction;
-class QCheckBox;
 class QDateTimeEdit;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
-class QPushButton;
 class QTabWidget;
-class QTableWidget;
-class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QUndoStack;
 class QWidget;
 class RunningActivity;
-class TRadioGroup;
 class TStatusBar;
 class TTimer;
 
@@ -165,10 +160,11 @@ public:
 
     // Frame
     QTabWidget* pgcntrlTY = nullptr;
-    QWidget* tbshtRegister = nullptr;
-    QWidget* tbshtActivities = nullptr;
-    QWidget* tbshtReport = nullptr;
-    QWidget* tbshtSettings = nullptr;
+    // The pages, each with its controls under the names they are known by.
+    TRegisterPage* tbshtRegister = nullptr;
+    TActivitiesPage* tbshtActivities = nullptr;
+    TReportSettingsPage* tbshtReport = nullptr;
+    TAboutPage* tbshtSettings = nullptr;
     TStatusBar* StatusBar = nullptr;
     TTimer* tmrBusy = nullptr;
     TTimer* tmrSaveData = nullptr;
@@ -200,69 +196,9 @@ public:
     // Changes the user can take back during this run: every undoable change of the program is pushed here.
     QUndoStack* UndoStack = nullptr;
 
-    // "Register time"
-    QLabel* lblReg = nullptr;
-    QDateTimeEdit* calAct = nullptr;
-    QToolButton* btnEditTime = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* lblTime = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* lblTotalTimeToday = nullptr;
-    QLabel* lblStartStop = nullptr;
-    QLabel* lblStartedStopped = nullptr;
-    QTreeWidget* lvAct = nullptr;
-    QWidget* Panel2 = nullptr;
-    QLabel* lblNote = nullptr;
-    QPlainTextEdit* mNote = nullptr;
-
-    // "Activities"
-    QToolButton* btnSaveDesc = nullptr;
-    QToolButton* btnAdd = nullptr;
-    QToolButton* btnDelete = nullptr;
-    QTableWidget* strgrdActDesc = nullptr;
-
-    // "Report/settings": report settings
-    QGroupBox* GroupBox2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QDateTimeEdit* calReportStart = nullptr;
-    QLabel* Label6 = nullptr;
-    QDateTimeEdit* calReportEnd = nullptr;
-    QCheckBox* chkbxDisplayTimeSpend = nullptr;
-    QCheckBox* chkbxNotes = nullptr;
-    TRadioGroup* rdgrpRounding = nullptr;
-    QPushButton* btnReportRefresh = nullptr;
-    // "Report/settings": program settings
-    QGroupBox* GroupBox1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLineEdit* edtUpdateTimeSpend = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLineEdit* edtSaveData = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label13 = nullptr;
-    QLineEdit* edtAutoDeleteDays = nullptr;
-    QLabel* Label14 = nullptr;
-    QCheckBox* chkbxArchive = nullptr;
-    // Whether deleting an activity asks first; "Don't ask again" in the question clears it and stores that at once.
-    QCheckBox* chkbxConfirmDelete = nullptr;
-    QLabel* lblAskAfter = nullptr;
-    QLineEdit* edtAskAfterAway = nullptr;
-    QLabel* lblMinutesAway = nullptr;
-    QCheckBox* chkbxCloseToTray = nullptr;
-    QPushButton* btnApplySettings = nullptr;
-
     // Away from the desk, and the icon in the panel
     AwayMonitor* awayMonitor = nullptr;
     TTrayIcon* trayIcon = nullptr;
-
-    // "About"
-    QWidget* Panel1 = nullptr;
-    QLabel* Label15 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* lblSite = nullptr;
-    QLabel* Label10 = nullptr;
 
 protected:
     void closeEvent(class QCloseEvent* event) override;
@@ -278,7 +214,8 @@ private:
     // Set while the list is filled and the running row selected again, which starts nothing.
     bool fillingList_ = false;
 
-    // Each page builds its own controls (in the file of its handlers).
+    // Each page lays out its own controls; the window adds it and connects its handlers (in the file of them).
+    void AddPage(QWidget* page, const QString& name, const QString& caption, void (TfrmTalmo::*shown)());
     void BuildFrame();
     void BuildRegisterPage();
     void BuildActivitiesPage();

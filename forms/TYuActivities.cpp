@@ -26,8 +26,8 @@
 #include "forms/FileText.h"
 #include "forms/Forms.h"
 #include "forms/NoticeBox.h"
+#include "forms/TActivitiesPage.h"
 #include "forms/TYu.h"
-#include "forms/widgets/ActivityPictures.h"
 #include "forms/widgets/FieldTextDelegate.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
@@ -43,24 +43,6 @@ constexpr int DescriptionColumn = 1;
 constexpr int CommittedTextRole = Qt::UserRole + 1;
 // Tells the editor openings apart, so that all that is typed in one opening is one step of undo.
 int EditSession = 0;
-
-QToolButton* NewPictureButton(QWidget* parent, const char* name, QAction* action, const QIcon& picture,
-                              const QString& hint)
-{
-    // The button copies the action's picture and tooltip; menu items show the caption without the picture.
-    action->setIcon(picture);
-    action->setIconVisibleInMenu(false);
-    action->setToolTip(hint);
-    auto* button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setDefaultAction(action);
-    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    button->setAutoRaise(true);
-    button->setFixedSize(40, 40);
-    button->setIconSize(QSize(32, 32));
-    button->setAccessibleName(hint);
-    return button;
-}
 
 QTableWidgetItem* NewCell(const QTableWidget* grid, const QString& text, bool editable)
 {
@@ -108,7 +90,7 @@ bool ConfirmDeletion(TfrmTalmo& window, const QString& description, std::size_t 
     box.setCheckBox(dontAsk);
     const bool yes = box.exec() == QMessageBox::Yes;
     if (yes && dontAsk->isChecked()) {
-        window.chkbxConfirmDelete->setChecked(false);
+        window.tbshtReport->chkbxConfirmDelete->setChecked(false);
         TIniFile settings(Paths::SettingsFile());
         WriteSetting(settings, SettingKeys::ConfirmDeleteActivity, false);
     }
@@ -119,40 +101,14 @@ bool ConfirmDeletion(TfrmTalmo& window, const QString& description, std::size_t 
 
 void TfrmTalmo::BuildActivitiesPage()
 {
-    auto* page = tbshtActivities;
-    btnSaveDesc = NewPictureButton(page, "btnSaveDesc", actSaveDesc, SaveDescriptionsPicture(),
-                                   QStringLiteral("Save the activity descriptions"));
-    btnAdd =
-        NewPictureButton(page, "btnAdd", actAddActDesc, AddActivityPicture(), QStringLiteral("Add a new activity"));
-    btnDelete = NewPictureButton(page, "btnDelete", actDelActDesc, DeleteActivityPicture(),
-                                 QStringLiteral("Delete an activity"));
-
-    strgrdActDesc = new QTableWidget(0, 2, page);
-    strgrdActDesc->setObjectName(QStringLiteral("strgrdActDesc"));
-    strgrdActDesc->setAccessibleName(QStringLiteral("Activities"));
-    strgrdActDesc->setHorizontalHeaderLabels({QStringLiteral("Created"), QStringLiteral("Activity description")});
-    strgrdActDesc->verticalHeader()->hide();
-    strgrdActDesc->verticalHeader()->setMinimumSectionSize(1);
-    strgrdActDesc->verticalHeader()->setDefaultSectionSize(20);
-    strgrdActDesc->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    strgrdActDesc->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    strgrdActDesc->horizontalHeader()->setStretchLastSection(false);
-    strgrdActDesc->horizontalHeader()->setHighlightSections(false);
-    strgrdActDesc->setColumnWidth(KeyColumn, 122);
-    strgrdActDesc->setColumnWidth(DescriptionColumn, 353);
-    strgrdActDesc->setShowGrid(true);
-    strgrdActDesc->setTabKeyNavigation(true);
-    strgrdActDesc->setSelectionMode(QAbstractItemView::SingleSelection);
-    strgrdActDesc->setSelectionBehavior(QAbstractItemView::SelectItems);
-    strgrdActDesc->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                                   QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    strgrdActDesc->setWordWrap(false);
-    strgrdActDesc->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto* descriptions = new FieldTextDelegate(strgrdActDesc);
-    strgrdActDesc->setItemDelegateForColumn(DescriptionColumn, descriptions);
+    tbshtActivities = new TActivitiesPage(actSaveDesc, actAddActDesc, actDelActDesc, pgcntrlTY);
+    AddPage(tbshtActivities, QStringLiteral("tbshtActivities"), QStringLiteral("Acti&vities"),
+            &TfrmTalmo::tbshtActivitiesShow);
+    auto* descriptions =
+        qobject_cast<FieldTextDelegate*>(tbshtActivities->strgrdActDesc->itemDelegateForColumn(DescriptionColumn));
     connect(descriptions, &FieldTextDelegate::EditorOpened, this, [] { ++EditSession; });
     // The delegate writes every keystroke into the cell; consecutive ones in one editor make one step of undo.
-    connect(strgrdActDesc, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) {
+    connect(tbshtActivities->strgrdActDesc, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) {
         if (cell->column() != DescriptionColumn)
             return;
         const QString before = cell->data(CommittedTextRole).toString();
@@ -161,43 +117,33 @@ void TfrmTalmo::BuildActivitiesPage()
             return;
         cell->setData(CommittedTextRole, after);
         const int row = cell->row();
-        UndoStack->push(
-            new DescriptionEditCommand(this, EditSession, row, CellText(strgrdActDesc, row, KeyColumn), before, after));
+        UndoStack->push(new DescriptionEditCommand(
+            this, EditSession, row, CellText(tbshtActivities->strgrdActDesc, row, KeyColumn), before, after));
     });
-    connect(strgrdActDesc, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { pmnuActDesc->popup(strgrdActDesc->viewport()->mapToGlobal(at)); });
-
-    // Buttons at left 5, 60 and 115, top 5; the grid from top 56 to the bottom, following the page's size.
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(5, 0, 0, 0);
-    buttons->setSpacing(15);
-    buttons->addWidget(btnSaveDesc);
-    buttons->addWidget(btnAdd);
-    buttons->addWidget(btnDelete);
-    buttons->addStretch();
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 5, 0, 0);
-    layout->setSpacing(11);
-    layout->addLayout(buttons);
-    layout->addWidget(strgrdActDesc, 1);
+    connect(tbshtActivities->strgrdActDesc, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        pmnuActDesc->popup(tbshtActivities->strgrdActDesc->viewport()->mapToGlobal(at));
+    });
 }
 
 // The grid's row count counts the header row as well: n activities make n + 1 rows, so an empty catalogue leaves
 // the header alone. The header row is the table's horizontal header, so grid row i is table row i - 1.
 void TfrmTalmo::FillActDescStringGrid()
 {
-    strgrdActDesc->setHorizontalHeaderLabels({QStringLiteral("Created"), QStringLiteral("Activity description")});
+    tbshtActivities->strgrdActDesc->setHorizontalHeaderLabels(
+        {QStringLiteral("Created"), QStringLiteral("Activity description")});
     const int n = int(ActDescList.size());
     const int rowCount = n > 0 ? n + 1 : 1;
-    strgrdActDesc->setRowCount(rowCount - 1);
+    tbshtActivities->strgrdActDesc->setRowCount(rowCount - 1);
     for (int i = 1; i <= n; ++i) {
         const AActDesc& entry = ActDescList[i - 1];
-        strgrdActDesc->setItem(i - 1, KeyColumn, NewCell(strgrdActDesc, TextOfBytes(entry.ActNum), false));
-        strgrdActDesc->setItem(i - 1, DescriptionColumn, NewCell(strgrdActDesc, TextOfBytes(entry.Description), true));
+        tbshtActivities->strgrdActDesc->setItem(
+            i - 1, KeyColumn, NewCell(tbshtActivities->strgrdActDesc, TextOfBytes(entry.ActNum), false));
+        tbshtActivities->strgrdActDesc->setItem(
+            i - 1, DescriptionColumn, NewCell(tbshtActivities->strgrdActDesc, TextOfBytes(entry.Description), true));
     }
     // Like any grid, keep a current cell while there are rows.
-    if (n > 0 && strgrdActDesc->currentRow() < 0)
-        strgrdActDesc->setCurrentCell(0, DescriptionColumn);
+    if (n > 0 && tbshtActivities->strgrdActDesc->currentRow() < 0)
+        tbshtActivities->strgrdActDesc->setCurrentCell(0, DescriptionColumn);
 }
 
 void TfrmTalmo::actAddActDescExecute()
@@ -213,7 +159,7 @@ void TfrmTalmo::actAddActDescExecute()
     if (InfoList.IndicesOfDay(day).empty()) {
         // The day had no records, so the day list was empty: the day is seeded whole, as its next load would.
         SeedNewActivity(day, added->ActNum);
-        lvAct->clear();
+        tbshtRegister->lvAct->clear();
         FillListView(day);
     } else {
         SeedNewActivity(day, added->ActNum);
@@ -232,13 +178,13 @@ void TfrmTalmo::ShowActivityChange(const std::string& actNum, std::optional<std:
     const QString key = QString::fromStdString(actNum);
     const int row = ActivityGridRow(key, -1);
     if (!gridRow && row >= 0) {
-        const QSignalBlocker notAnEdit(strgrdActDesc);
-        strgrdActDesc->removeRow(row);
+        const QSignalBlocker notAnEdit(tbshtActivities->strgrdActDesc);
+        tbshtActivities->strgrdActDesc->removeRow(row);
     } else if (gridRow && row < 0 && *gridRow < ActDescList.size()) {
-        InsertGridRow(std::min(int(*gridRow), strgrdActDesc->rowCount()), key,
+        InsertGridRow(std::min(int(*gridRow), tbshtActivities->strgrdActDesc->rowCount()), key,
                       QString::fromStdString(ActDescList[*gridRow].Description));
     }
-    lvAct->clear();
+    tbshtRegister->lvAct->clear();
     FillListView(ShownDay());
 }
 
@@ -247,24 +193,26 @@ void TfrmTalmo::ShowActivityChange(const std::string& actNum, std::optional<std:
 // The user is asked first, unless they chose not to be, and can take the deletion back.
 void TfrmTalmo::actDelActDescExecute()
 {
-    const int r = strgrdActDesc->currentRow();
-    if (r < 0 || r >= strgrdActDesc->rowCount())
+    const int r = tbshtActivities->strgrdActDesc->currentRow();
+    if (r < 0 || r >= tbshtActivities->strgrdActDesc->rowCount())
         return;
-    const QString actNum = CellText(strgrdActDesc, r, KeyColumn);
-    const QString description = CellText(strgrdActDesc, r, DescriptionColumn);
-    if (chkbxConfirmDelete->isChecked() && !ConfirmDeletion(*this, description, DaysWithTime(BytesOfText(actNum))))
+    const QString actNum = CellText(tbshtActivities->strgrdActDesc, r, KeyColumn);
+    const QString description = CellText(tbshtActivities->strgrdActDesc, r, DescriptionColumn);
+    if (tbshtReport->chkbxConfirmDelete->isChecked() &&
+        !ConfirmDeletion(*this, description, DaysWithTime(BytesOfText(actNum))))
         return;
     UndoStack->push(new ActivityDeletionCommand(this, r, actNum, description));
 }
 
 bool TfrmTalmo::HasUnsavedDescriptions() const
 {
-    if (std::size_t(strgrdActDesc->rowCount()) != ActDescList.size())
+    if (std::size_t(tbshtActivities->strgrdActDesc->rowCount()) != ActDescList.size())
         return true;
-    for (int row = 0; row < strgrdActDesc->rowCount(); ++row) {
+    for (int row = 0; row < tbshtActivities->strgrdActDesc->rowCount(); ++row) {
         const AActDesc& entry = ActDescList[std::size_t(row)];
-        if (BytesOfText(CellText(strgrdActDesc, row, KeyColumn)) != entry.ActNum ||
-            SanitizeField(BytesOfText(CellText(strgrdActDesc, row, DescriptionColumn))) != entry.Description)
+        if (BytesOfText(CellText(tbshtActivities->strgrdActDesc, row, KeyColumn)) != entry.ActNum ||
+            SanitizeField(BytesOfText(CellText(tbshtActivities->strgrdActDesc, row, DescriptionColumn))) !=
+                entry.Description)
             return true;
     }
     return false;
@@ -272,10 +220,11 @@ bool TfrmTalmo::HasUnsavedDescriptions() const
 
 int TfrmTalmo::ActivityGridRow(const QString& actNum, int hint) const
 {
-    if (hint >= 0 && hint < strgrdActDesc->rowCount() && CellText(strgrdActDesc, hint, KeyColumn) == actNum)
+    if (hint >= 0 && hint < tbshtActivities->strgrdActDesc->rowCount() &&
+        CellText(tbshtActivities->strgrdActDesc, hint, KeyColumn) == actNum)
         return hint;
-    for (int row = 0; row < strgrdActDesc->rowCount(); ++row)
-        if (CellText(strgrdActDesc, row, KeyColumn) == actNum)
+    for (int row = 0; row < tbshtActivities->strgrdActDesc->rowCount(); ++row)
+        if (CellText(tbshtActivities->strgrdActDesc, row, KeyColumn) == actNum)
             return row;
     return -1;
 }
@@ -283,30 +232,32 @@ int TfrmTalmo::ActivityGridRow(const QString& actNum, int hint) const
 void TfrmTalmo::SetGridDescription(int row, const QString& description)
 {
     // Taken back or made again, not typed: no new step of undo. The view and an open editor still follow the cell.
-    QTableWidgetItem* cell = strgrdActDesc->item(row, DescriptionColumn);
+    QTableWidgetItem* cell = tbshtActivities->strgrdActDesc->item(row, DescriptionColumn);
     if (!cell)
         return;
-    const QSignalBlocker notAnEdit(strgrdActDesc);
+    const QSignalBlocker notAnEdit(tbshtActivities->strgrdActDesc);
     cell->setData(CommittedTextRole, description);
     cell->setText(description);
 }
 
 void TfrmTalmo::InsertGridRow(int row, const QString& actNum, const QString& description)
 {
-    const QSignalBlocker notAnEdit(strgrdActDesc);
-    strgrdActDesc->insertRow(row);
-    strgrdActDesc->setItem(row, KeyColumn, NewCell(strgrdActDesc, actNum, false));
-    strgrdActDesc->setItem(row, DescriptionColumn, NewCell(strgrdActDesc, description, true));
-    strgrdActDesc->setCurrentCell(row, DescriptionColumn);
+    const QSignalBlocker notAnEdit(tbshtActivities->strgrdActDesc);
+    tbshtActivities->strgrdActDesc->insertRow(row);
+    tbshtActivities->strgrdActDesc->setItem(row, KeyColumn, NewCell(tbshtActivities->strgrdActDesc, actNum, false));
+    tbshtActivities->strgrdActDesc->setItem(row, DescriptionColumn,
+                                            NewCell(tbshtActivities->strgrdActDesc, description, true));
+    tbshtActivities->strgrdActDesc->setCurrentCell(row, DescriptionColumn);
 }
 
 void TfrmTalmo::actSaveDescExecute()
 {
     mNoteExit();
     ActDescList.clear();
-    for (int row = 0; row < strgrdActDesc->rowCount(); ++row)
-        ActDescList.push_back({BytesOfText(CellText(strgrdActDesc, row, KeyColumn)),
-                               SanitizeField(BytesOfText(CellText(strgrdActDesc, row, DescriptionColumn)))});
+    for (int row = 0; row < tbshtActivities->strgrdActDesc->rowCount(); ++row)
+        ActDescList.push_back(
+            {BytesOfText(CellText(tbshtActivities->strgrdActDesc, row, KeyColumn)),
+             SanitizeField(BytesOfText(CellText(tbshtActivities->strgrdActDesc, row, DescriptionColumn)))});
     SaveActDescs();
     FillActDescStringGrid();
     SaveInfo();

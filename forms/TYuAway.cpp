@@ -86,7 +86,7 @@ TDateTime TfrmTalmo::ShiftRecordTime(int32_t day, const std::string& actNum, TDa
     }
     UpdateInfo(day, actNum, info.Note, after);
     if (day == ShownDay())
-        if (QTreeWidgetItem* row = RowOfKey(lvAct, QString::fromStdString(actNum))) {
+        if (QTreeWidgetItem* row = RowOfKey(tbshtRegister->lvAct, QString::fromStdString(actNum))) {
             row->setText(TimeColumn, QString::fromStdString(DurationToStr(after)));
             TotalTimeToday += after - before;
             UpdateTotalTime();
@@ -100,7 +100,7 @@ void TfrmTalmo::StartTodaysActivity(const QString& actNum)
     const std::string key = actNum.toStdString();
     if (Running->IsRunning() && Running->Is(today, key))
         return;
-    QTreeWidgetItem* row = ShownDay() == today ? RowOfKey(lvAct, actNum) : nullptr;
+    QTreeWidgetItem* row = ShownDay() == today ? RowOfKey(tbshtRegister->lvAct, actNum) : nullptr;
     if (!row) {
         // Another day is shown: today's record is timed all the same, and its row carries the mark once shown.
         Running->Start(today, key, GetActDescription(key), Clock::Now());
@@ -111,7 +111,7 @@ void TfrmTalmo::StartTodaysActivity(const QString& actNum)
         SelectJustDone = false;
         lvActClick();
     } else {
-        lvAct->setCurrentItem(row);
+        tbshtRegister->lvAct->setCurrentItem(row);
     }
 }
 

@@ -76,18 +76,18 @@ void TfrmTalmo::BuildMenuBar()
     actStartStop->setShortcuts(
         {QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     actStartStop->setShortcutContext(Qt::WidgetShortcut);
-    lvAct->addAction(actStartStop);
+    tbshtRegister->lvAct->addAction(actStartStop);
     actStopTiming = newAction("actStopTiming", QStringLiteral("S&top timing"), [this] { actStopTimingExecute(); });
     actStopTiming->setShortcut(QKeySequence(Qt::Key_Escape));
     actCorrectTime = newAction("actCorrectTime", QStringLiteral("&Correct time\u2026"), [this] {
-        if (btnEditTime->isEnabled())
+        if (tbshtRegister->btnEditTime->isEnabled())
             btnEditTimeClick();
     });
     actCorrectTime->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    actCorrectTime->setEnabled(btnEditTime->isEnabled());
-    new TEventHook(btnEditTime, [this](QEvent* event) {
+    actCorrectTime->setEnabled(tbshtRegister->btnEditTime->isEnabled());
+    new TEventHook(tbshtRegister->btnEditTime, [this](QEvent* event) {
         if (event->type() == QEvent::EnabledChange)
-            actCorrectTime->setEnabled(btnEditTime->isEnabled());
+            actCorrectTime->setEnabled(tbshtRegister->btnEditTime->isEnabled());
         return false;
     });
     // Del deletes only on the "Activities" page; in a text being edited it deletes a character.

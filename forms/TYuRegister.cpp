@@ -34,6 +34,7 @@
 #include "forms/NoteChangeCommand.h"
 #include "forms/RunningActivity.h"
 #include "forms/TDayListView.h"
+#include "forms/TReportSettingsPage.h"
 #include "forms/TYu.h"
 #include "forms/TimeCorrectionCommand.h"
 #include "forms/widgets/DatePicker.h"
@@ -105,192 +106,40 @@ QString ClockText(const char* pattern)
     return Q(FormatTime(pattern, Clock::Now()));
 }
 
-QLabel* NewLabel(QWidget* parent, const char* name, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
-// A right-aligned caption as wide as the widest text it shows, so that a changing text does not move its neighbour.
-QLabel* NewCaptionLabel(QWidget* parent, const char* name, const QStringList& texts)
-{
-    QLabel* label = NewLabel(parent, name, texts.first());
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    int width = 0;
-    for (const QString& text : texts)
-        width = std::max(width, label->fontMetrics().horizontalAdvance(text));
-    label->setFixedWidth(width + 4);
-    return label;
-}
-
-QLabel* NewClockLabel(QWidget* parent, const char* name, const QString& widestText)
-{
-    QLabel* label = NewLabel(parent, name, QStringLiteral("00:00"));
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setBold(true);
-    font.setPixelSize(15);
-    label->setFont(font);
-    label->setFixedHeight(17);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widestText) + 2);
-    return label;
-}
-
-// The picture of the edit-time button: a clock face.
-QIcon EditTimePicture()
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0, 0, 128), 2.5));
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QRectF(3, 3, 26, 26));
-    painter.drawLine(QPointF(16, 16), QPointF(16, 8));
-    painter.drawLine(QPointF(16, 16), QPointF(22, 19));
-    return QIcon(pixmap);
-}
-
 } // namespace
 
 void TfrmTalmo::BuildRegisterPage()
 {
-    tbshtRegister->setObjectName(QStringLiteral("tbshtRegister"));
-    auto* page = new QVBoxLayout(tbshtRegister);
-    page->setContentsMargins(4, 4, 4, 4);
-    page->setSpacing(4);
-
-    auto* strip = new QWidget(tbshtRegister);
-    strip->setFixedHeight(55);
-    auto* stripLayout = new QHBoxLayout(strip);
-    stripLayout->setContentsMargins(0, 0, 0, 0);
-
-    auto* dayColumn = new QVBoxLayout;
-    lblReg = NewLabel(strip, "lblReg", QStringLiteral("Register &spend time for:"));
-    calAct = NewDatePicker(strip, QStringLiteral("calAct"));
-    calAct->setFixedWidth(141);
-    // Starting on today means that setting today's date at start-up is not a change of day.
-    SetPickerValue(calAct, Clock::Now());
-    lblReg->setBuddy(calAct);
-    calAct->setAccessibleName(QStringLiteral("Register spend time for:"));
-    dayColumn->addWidget(lblReg);
-    dayColumn->addWidget(calAct);
-    stripLayout->addLayout(dayColumn);
-
-    btnEditTime = new QToolButton(strip);
-    btnEditTime->setObjectName(QStringLiteral("btnEditTime"));
-    btnEditTime->setAutoRaise(true);
-    btnEditTime->setFixedSize(40, 40);
-    btnEditTime->setIcon(EditTimePicture());
-    btnEditTime->setIconSize(QSize(32, 32));
-    btnEditTime->setToolTip(QStringLiteral("Edit time spend"));
-    btnEditTime->setAccessibleName(QStringLiteral("Edit time spend"));
-    btnEditTime->setEnabled(false);
-    stripLayout->addWidget(btnEditTime);
-
-    auto* clocks = new QGridLayout;
-    clocks->setVerticalSpacing(2);
-    const QString total = QStringLiteral("Total time today:");
-    Label12 = NewCaptionLabel(strip, "Label12", {QStringLiteral("Current time:"), total});
-    lblTime = NewClockLabel(strip, "lblTime", QStringLiteral("00:00:00"));
-    Label11 = NewCaptionLabel(strip, "Label11", {total});
-    lblTotalTimeToday = NewClockLabel(strip, "lblTotalTimeToday", QStringLiteral("00:00:00"));
-    lblStartStop =
-        NewCaptionLabel(strip, "lblStartStop",
-                        {QStringLiteral("Not started:"), QStringLiteral("Started at:"), QStringLiteral("Stopped at:")});
-    lblStartedStopped = NewClockLabel(strip, "lblStartedStopped", QStringLiteral("00:00"));
-    clocks->addWidget(Label12, 0, 0);
-    clocks->addWidget(lblTime, 0, 1);
-    clocks->addWidget(Label11, 1, 0);
-    clocks->addWidget(lblTotalTimeToday, 1, 1);
-    clocks->addWidget(lblStartStop, 0, 2);
-    clocks->addWidget(lblStartedStopped, 0, 3);
-    stripLayout->addLayout(clocks);
-    stripLayout->addStretch(1);
-    page->addWidget(strip);
-
-    auto* dayList = new TDayListView(tbshtRegister);
-    lvAct = dayList;
-    lvAct->setObjectName(QStringLiteral("lvAct"));
-    lvAct->setAccessibleName(QStringLiteral("Activities of the day"));
-    lvAct->setColumnCount(4);
-    lvAct->setHeaderLabels(
-        {QStringLiteral("Activity"), QStringLiteral("Time spend"), QStringLiteral("Note"), QStringLiteral("ActNum")});
-    lvAct->setRootIsDecorated(false);
-    lvAct->setItemsExpandable(false);
-    lvAct->setUniformRowHeights(true);
-    lvAct->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvAct->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvAct->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvAct->setSortingEnabled(false); // rows are placed by SortListView only, never when a text changes
-    lvAct->setIconSize(QSize(16, 16));
-    lvAct->setColumnHidden(NoteColumn, true);
-    lvAct->setColumnHidden(KeyColumn, true);
-    QHeaderView* header = lvAct->header();
-    header->setStretchLastSection(false);
-    header->setSectionResizeMode(CaptionColumn, QHeaderView::Stretch);
-    header->setSectionResizeMode(TimeColumn, QHeaderView::Fixed);
-    header->resizeSection(TimeColumn, 85);
-    header->setSectionsClickable(true);
-    header->setSectionsMovable(false);
-    // The selected row stays highlighted while the list does not have the focus.
-    QPalette palette = lvAct->palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     palette.color(QPalette::Active, QPalette::HighlightedText));
-    lvAct->setPalette(palette);
-    lvAct->setContextMenuPolicy(Qt::CustomContextMenu);
-    page->addWidget(lvAct, 1);
-
-    Panel2 = new QWidget(tbshtRegister);
-    Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFixedHeight(21);
-    auto* noteStrip = new QHBoxLayout(Panel2);
-    noteStrip->setContentsMargins(2, 0, 2, 0);
-    lblNote = NewLabel(Panel2, "lblNote", QStringLiteral("&Note for the selected activity:"));
-    noteStrip->addWidget(lblNote);
-    page->addWidget(Panel2);
-
-    mNote = new QPlainTextEdit(tbshtRegister);
-    mNote->setObjectName(QStringLiteral("mNote"));
-    mNote->setFixedHeight(69);
-    mNote->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    // The greeting is a placeholder, never text of its own that could end up in a note.
-    mNote->setPlaceholderText(
-        QStringLiteral("Thanks for using Tallymar! Type the note of the selected activity here."));
-    // Tab and Shift+Tab move on, as in every other field; Ctrl+Tab types a tab.
-    mNote->setTabChangesFocus(true);
-    lblNote->setBuddy(mNote);
-    mNote->setAccessibleName(QStringLiteral("Note for the selected activity"));
-    page->addWidget(mNote);
-
-    setTabOrder(calAct, btnEditTime);
-    setTabOrder(btnEditTime, lvAct);
-    setTabOrder(lvAct, mNote);
-
-    connect(calAct, &QDateTimeEdit::dateChanged, this, [this] { RunGuarded([this] { calActChange(); }); });
-    connect(btnEditTime, &QToolButton::clicked, this, [this] { RunGuarded([this] { btnEditTimeClick(); }); });
+    tbshtRegister = new TRegisterPage(pgcntrlTY);
+    AddPage(tbshtRegister, QStringLiteral("tbshtRegister"), QStringLiteral("Re&gister time"),
+            &TfrmTalmo::tbshtRegisterShow);
+    QHeaderView* header = tbshtRegister->lvAct->header();
+    connect(tbshtRegister->calAct, &QDateTimeEdit::dateChanged, this,
+            [this] { RunGuarded([this] { calActChange(); }); });
+    connect(tbshtRegister->btnEditTime, &QToolButton::clicked, this,
+            [this] { RunGuarded([this] { btnEditTimeClick(); }); });
     connect(header, &QHeaderView::sectionClicked, this,
             [this](int column) { RunGuarded([this, column] { lvActColumnClick(column); }); });
     // The row that loses the selection is reported before the row that gains it.
-    connect(lvAct->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this](const QItemSelection& selected, const QItemSelection& deselected) {
-                for (const QModelIndex& index : deselected.indexes())
-                    if (index.column() == CaptionColumn)
-                        RunGuarded([this, index] { lvActSelectItem(lvAct->itemFromIndex(index), false); });
-                for (const QModelIndex& index : selected.indexes())
-                    if (index.column() == CaptionColumn)
-                        RunGuarded([this, index] { lvActSelectItem(lvAct->itemFromIndex(index), true); });
-            });
-    connect(dayList, &TDayListView::Click, this, [this] { RunGuarded([this] { lvActClick(); }); });
+    connect(
+        tbshtRegister->lvAct->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+        [this](const QItemSelection& selected, const QItemSelection& deselected) {
+            for (const QModelIndex& index : deselected.indexes())
+                if (index.column() == CaptionColumn)
+                    RunGuarded([this, index] { lvActSelectItem(tbshtRegister->lvAct->itemFromIndex(index), false); });
+            for (const QModelIndex& index : selected.indexes())
+                if (index.column() == CaptionColumn)
+                    RunGuarded([this, index] { lvActSelectItem(tbshtRegister->lvAct->itemFromIndex(index), true); });
+        });
+    connect(static_cast<TDayListView*>(tbshtRegister->lvAct), &TDayListView::Click, this,
+            [this] { RunGuarded([this] { lvActClick(); }); });
     // The note is taken over when the focus moves to another control of this window; a mouse press on a row
     // moves the focus before the press changes the selection, so the note reaches the row it was typed for.
-    new TEventHook(mNote, [this](QEvent* event) {
+    new TEventHook(tbshtRegister->mNote, [this](QEvent* event) {
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
-                mNote->insertPlainText(QStringLiteral("\t"));
+                tbshtRegister->mNote->insertPlainText(QStringLiteral("\t"));
                 return true;
             }
         }
@@ -301,9 +150,9 @@ void TfrmTalmo::BuildRegisterPage()
         }
         return false;
     });
-    connect(lvAct, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+    connect(tbshtRegister->lvAct, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
         if (pmnuSpendTime)
-            pmnuSpendTime->popup(lvAct->viewport()->mapToGlobal(position));
+            pmnuSpendTime->popup(tbshtRegister->lvAct->viewport()->mapToGlobal(position));
     });
     StatusBar->SetDrawPanelHandler([this](QPainter& painter, int panel) { StatusBarDrawPanel(painter, panel); });
     connect(Running, &RunningActivity::StateChanged, this, [this] { RunningStateChanged(); });
@@ -317,7 +166,7 @@ void TfrmTalmo::FillListView(int32_t day)
     TotalTimeToday = 0;
     for (std::size_t index : InfoList.IndicesOfDay(day)) {
         const AInfo& info = InfoList[index];
-        lvAct->addTopLevelItem(NewDayListRow(
+        tbshtRegister->lvAct->addTopLevelItem(NewDayListRow(
             this, {Q(GetActDescription(info.ActNum)), DurationText(info.TimeSpend), Q(info.Note), Q(info.ActNum)}));
         TotalTimeToday += info.TimeSpend;
     }
@@ -337,32 +186,33 @@ void TfrmTalmo::ShowRunningRow()
     if (!Running->HasActivity() || Running->Day() != ShownDay())
         return;
     const QString key = Q(Running->ActNum());
-    for (int i = 0; i < lvAct->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* row = lvAct->topLevelItem(i);
+    for (int i = 0; i < tbshtRegister->lvAct->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = tbshtRegister->lvAct->topLevelItem(i);
         if (row->text(KeyColumn) != key)
             continue;
-        runningRow_ = QPersistentModelIndex(lvAct->indexFromItem(row));
+        runningRow_ = QPersistentModelIndex(tbshtRegister->lvAct->indexFromItem(row));
         SetRunningMark(row, Running->IsRunning());
         const bool filling = std::exchange(fillingList_, true);
-        lvAct->setCurrentItem(row);
+        tbshtRegister->lvAct->setCurrentItem(row);
         fillingList_ = filling;
         SelectJustDone = false;
         // A note typed now belongs to this row, so the memo shows its note, as after selecting it.
-        mNote->setPlainText(row->text(NoteColumn));
+        tbshtRegister->mNote->setPlainText(row->text(NoteColumn));
         return;
     }
 }
 
 QTreeWidgetItem* TfrmTalmo::RunningRow() const
 {
-    return runningRow_.isValid() ? lvAct->itemFromIndex(runningRow_) : nullptr;
+    return runningRow_.isValid() ? tbshtRegister->lvAct->itemFromIndex(runningRow_) : nullptr;
 }
 
 void TfrmTalmo::ShowFirstRunHint()
 {
-    static_cast<TDayListView*>(lvAct)->SetPlaceholderText(
-        ActDescList.empty() ? QStringLiteral("No activities yet: press Ctrl+N or right-click here to add one")
-                            : QString());
+    static_cast<TDayListView*>(tbshtRegister->lvAct)
+        ->SetPlaceholderText(ActDescList.empty()
+                                 ? QStringLiteral("No activities yet: press Ctrl+N or right-click here to add one")
+                                 : QString());
 }
 
 QTreeWidgetItem* TfrmTalmo::AddDayListRow(const QString& caption, const QString& timeText, const QString& note,
@@ -370,19 +220,19 @@ QTreeWidgetItem* TfrmTalmo::AddDayListRow(const QString& caption, const QString&
 {
     // The row is complete before it is placed: rows are only ever compared with all their texts.
     TDayListRow* row = NewDayListRow(this, {caption, timeText, note, actNum});
-    lvAct->addTopLevelItem(row);
+    tbshtRegister->lvAct->addTopLevelItem(row);
     SortListView();
     return row;
 }
 
 void TfrmTalmo::UpdateTotalTime()
 {
-    lblTotalTimeToday->setText(Q(FormatDuration("hh:mm:ss", TotalTimeToday)));
+    tbshtRegister->lblTotalTimeToday->setText(Q(FormatDuration("hh:mm:ss", TotalTimeToday)));
 }
 
 void TfrmTalmo::tmrCurrentTimeTimer()
 {
-    lblTime->setText(ClockText("hh:mm"));
+    tbshtRegister->lblTime->setText(ClockText("hh:mm"));
 }
 
 void TfrmTalmo::calActChange()
@@ -390,14 +240,14 @@ void TfrmTalmo::calActChange()
     // The note typed so far belongs to the day the list still shows. The running activity goes on crediting the
     // day it was started for, shown or not.
     RunGuarded([this] { mNoteExit(); });
-    lvAct->clear();
+    tbshtRegister->lvAct->clear();
     FillListView(ShownDay());
     // Back on the running activity's day its row is selected again, and the memo shows its note.
     if (RunningRow())
         return;
 
     // Only the first line changes; whether the user has edited the memo stays as it was.
-    QTextDocument* memo = mNote->document();
+    QTextDocument* memo = tbshtRegister->mNote->document();
     const bool modified = memo->isModified();
     QTextCursor firstLine(memo->firstBlock());
     firstLine.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
@@ -427,7 +277,7 @@ void TfrmTalmo::SortListView()
 {
     // The comparison carries the direction, so the view always sorts "ascending" by it. Its sort keeps the
     // selection and raises no selection events.
-    lvAct->sortItems(CaptionColumn, Qt::AscendingOrder);
+    tbshtRegister->lvAct->sortItems(CaptionColumn, Qt::AscendingOrder);
 }
 
 void TfrmTalmo::lvActSelectItem(QTreeWidgetItem* row, bool)
@@ -436,10 +286,10 @@ void TfrmTalmo::lvActSelectItem(QTreeWidgetItem* row, bool)
     // anew and goes on running.
     if (!row || fillingList_)
         return;
-    for (int i = 0; i < lvAct->topLevelItemCount(); ++i)
-        SetRunningMark(lvAct->topLevelItem(i), false);
-    runningRow_ = QPersistentModelIndex(lvAct->indexFromItem(row));
-    mNote->setPlainText(row->text(NoteColumn));
+    for (int i = 0; i < tbshtRegister->lvAct->topLevelItemCount(); ++i)
+        SetRunningMark(tbshtRegister->lvAct->topLevelItem(i), false);
+    runningRow_ = QPersistentModelIndex(tbshtRegister->lvAct->indexFromItem(row));
+    tbshtRegister->mNote->setPlainText(row->text(NoteColumn));
     SelectJustDone = true;
     Running->Start(ShownDay(), S(row->text(KeyColumn)), S(row->text(CaptionColumn)), Clock::Now());
     SetApplicationTitle(row->text(CaptionColumn));
@@ -455,7 +305,7 @@ void TfrmTalmo::lvActClick()
             // The selected row of the shown day starts, whatever ran before and on whichever day.
             if (RunningRow() && RunningRow() != row)
                 SetRunningMark(RunningRow(), false);
-            runningRow_ = QPersistentModelIndex(lvAct->indexFromItem(row));
+            runningRow_ = QPersistentModelIndex(tbshtRegister->lvAct->indexFromItem(row));
             Running->Start(ShownDay(), S(row->text(KeyColumn)), S(row->text(CaptionColumn)), Clock::Now());
         }
     }
@@ -468,10 +318,10 @@ void TfrmTalmo::RunningStateChanged()
     const bool running = Running->IsRunning();
     if (QTreeWidgetItem* row = RunningRow())
         SetRunningMark(row, running);
-    btnEditTime->setEnabled(running);
+    tbshtRegister->btnEditTime->setEnabled(running);
     StatusBar->repaint();
-    lblStartedStopped->setText(Q(FormatTime("hh:mm", Running->Since())));
-    lblStartStop->setText(running ? QStringLiteral("Started at:") : QStringLiteral("Stopped at:"));
+    tbshtRegister->lblStartedStopped->setText(Q(FormatTime("hh:mm", Running->Since())));
+    tbshtRegister->lblStartStop->setText(running ? QStringLiteral("Started at:") : QStringLiteral("Stopped at:"));
     tmrCurrentTimeTimer();
     DescribeRunningState();
 }
@@ -481,8 +331,8 @@ void TfrmTalmo::DescribeRunningState()
     // What the light and the mark show, said to assistive technology in words.
     const QString since = Q(FormatTime("hh:mm", Running->Since()));
     const QString running = QStringLiteral("running since ") + since;
-    for (int i = 0; i < lvAct->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* row = lvAct->topLevelItem(i);
+    for (int i = 0; i < tbshtRegister->lvAct->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = tbshtRegister->lvAct->topLevelItem(i);
         const QString description = IsRowRunning(row) ? running : QString();
         if (row->data(CaptionColumn, Qt::AccessibleDescriptionRole).toString() != description)
             row->setData(CaptionColumn, Qt::AccessibleDescriptionRole, description);
@@ -530,9 +380,9 @@ void TfrmTalmo::tmrSaveDataTimer()
 void TfrmTalmo::mNoteExit()
 {
     QTreeWidgetItem* row = SelectedRow();
-    if (!mNote->document()->isModified() || !row)
+    if (!tbshtRegister->mNote->document()->isModified() || !row)
         return;
-    const QString note = NoteOfMemo(mNote);
+    const QString note = NoteOfMemo(tbshtRegister->mNote);
     const QString before = row->text(NoteColumn);
     // Leaving the box again without a change changes nothing, and is no step of undo.
     if (note == before)
@@ -550,7 +400,7 @@ void TfrmTalmo::SetRecordNote(int32_t day, const std::string& actNum, const QStr
         return;
     row->setText(NoteColumn, note);
     if (showInNoteBox && row == SelectedRow())
-        mNote->setPlainText(note);
+        tbshtRegister->mNote->setPlainText(note);
 }
 
 void TfrmTalmo::SetRecordTime(int32_t day, const std::string& actNum, TDateTime time)
@@ -582,9 +432,9 @@ void TfrmTalmo::StopTimingActivity(const std::string& actNum)
 QTreeWidgetItem* TfrmTalmo::DayListRowOf(const std::string& actNum) const
 {
     const QString key = Q(actNum);
-    for (int i = 0; i < lvAct->topLevelItemCount(); ++i)
-        if (lvAct->topLevelItem(i)->text(KeyColumn) == key)
-            return lvAct->topLevelItem(i);
+    for (int i = 0; i < tbshtRegister->lvAct->topLevelItemCount(); ++i)
+        if (tbshtRegister->lvAct->topLevelItem(i)->text(KeyColumn) == key)
+            return tbshtRegister->lvAct->topLevelItem(i);
     return nullptr;
 }
 
@@ -614,19 +464,19 @@ void TfrmTalmo::btnEditTimeClick()
 
 int32_t TfrmTalmo::ShownDay() const
 {
-    return DayNumber(PickerValue(calAct));
+    return DayNumber(PickerValue(tbshtRegister->calAct));
 }
 
 void TfrmTalmo::ReloadShownDay()
 {
-    LoadInfo(ShownDay(), edtAutoDeleteDays->text().toStdString(), chkbxArchive->isChecked());
-    lvAct->clear();
+    LoadInfo(ShownDay(), tbshtReport->edtAutoDeleteDays->text().toStdString(), tbshtReport->chkbxArchive->isChecked());
+    tbshtRegister->lvAct->clear();
     FillListView(ShownDay());
 }
 
 QTreeWidgetItem* TfrmTalmo::SelectedRow() const
 {
-    const QList<QTreeWidgetItem*> selected = lvAct->selectedItems();
+    const QList<QTreeWidgetItem*> selected = tbshtRegister->lvAct->selectedItems();
     return selected.isEmpty() ? nullptr : selected.first();
 }
 
@@ -635,11 +485,11 @@ void TfrmTalmo::actStartStopExecute()
     QTreeWidgetItem* row = SelectedRow();
     if (!row) {
         // Selecting a row starts it; the key press is the whole gesture, so nothing waits for a click.
-        row = lvAct->currentItem();
-        if (!row && lvAct->topLevelItemCount() > 0)
-            row = lvAct->topLevelItem(0);
+        row = tbshtRegister->lvAct->currentItem();
+        if (!row && tbshtRegister->lvAct->topLevelItemCount() > 0)
+            row = tbshtRegister->lvAct->topLevelItem(0);
         if (row)
-            lvAct->setCurrentItem(row);
+            tbshtRegister->lvAct->setCurrentItem(row);
         SelectJustDone = false;
         return;
     }

@@ -25,11 +25,11 @@ void TfrmTalmo::CreateReport(void (TfrmReport::*pressInReport)())
     // The chosen settings are kept first, so that they come back at the next start even if the build fails. They
     // go into the file together, in one write.
     ReportSettings chosen;
-    chosen.startDate = PickerValue(calReportStart);
-    chosen.endDate = PickerValue(calReportEnd);
-    chosen.onlyTimeSpendActivities = chkbxDisplayTimeSpend->isChecked();
-    chosen.includeNotesToo = chkbxNotes->isChecked();
-    chosen.roundTimeTo = RoundingOfIndex(rdgrpRounding->ItemIndex());
+    chosen.startDate = PickerValue(tbshtReport->calReportStart);
+    chosen.endDate = PickerValue(tbshtReport->calReportEnd);
+    chosen.onlyTimeSpendActivities = tbshtReport->chkbxDisplayTimeSpend->isChecked();
+    chosen.includeNotesToo = tbshtReport->chkbxNotes->isChecked();
+    chosen.roundTimeTo = RoundingOfIndex(tbshtReport->rdgrpRounding->ItemIndex());
     {
         TIniFile settings(Paths::SettingsFile());
         SaveReportSettings(settings, chosen);

@@ -40,7 +40,7 @@ const QString Unknown = QStringLiteral("<Unknown (probably deleted) activity>");
 QStringList GridRows()
 {
     QStringList rows;
-    const QTableWidget* grid = frmTalmo->strgrdActDesc;
+    const QTableWidget* grid = frmTalmo->tbshtActivities->strgrdActDesc;
     for (int row = 0; row < grid->rowCount(); ++row)
         rows << grid->item(row, 0)->text() + '|' + grid->item(row, 1)->text();
     return rows;
@@ -50,8 +50,8 @@ QStringList GridRows()
 QStringList DayRows()
 {
     QStringList rows;
-    for (int i = 0; i < frmTalmo->lvAct->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* row = frmTalmo->lvAct->topLevelItem(i);
+    for (int i = 0; i < frmTalmo->tbshtRegister->lvAct->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = frmTalmo->tbshtRegister->lvAct->topLevelItem(i);
         rows << row->text(0) + '|' + row->text(1) + '|' + row->text(3);
     }
     return rows;
@@ -72,7 +72,7 @@ QStringList RecordsOf(int32_t day)
 // Types into the description cell of a row through the grid's in-place editor and leaves the editor open.
 void TypeDescription(int row, const QString& text)
 {
-    QTableWidget* grid = frmTalmo->strgrdActDesc;
+    QTableWidget* grid = frmTalmo->tbshtActivities->strgrdActDesc;
     grid->setCurrentCell(row, 1);
     grid->editItem(grid->item(row, 1));
     auto* editor = grid->viewport()->findChild<QLineEdit*>();
@@ -83,8 +83,8 @@ void TypeDescription(int row, const QString& text)
 
 void DeleteRow(int row)
 {
-    frmTalmo->strgrdActDesc->setCurrentCell(row, 1);
-    QTest::mouseClick(frmTalmo->btnDelete, Qt::LeftButton);
+    frmTalmo->tbshtActivities->strgrdActDesc->setCurrentCell(row, 1);
+    QTest::mouseClick(frmTalmo->tbshtActivities->btnDelete, Qt::LeftButton);
 }
 
 // Opens the add-activity dialog with `open`, types the description and presses "Save activity", or closes the
@@ -106,7 +106,7 @@ bool RunAddDialog(const std::function<void()>& open, const QString& description,
 
 void FromPage()
 {
-    QTest::mouseClick(frmTalmo->btnAdd, Qt::LeftButton);
+    QTest::mouseClick(frmTalmo->tbshtActivities->btnAdd, Qt::LeftButton);
 }
 
 void FromDayList()
@@ -127,7 +127,7 @@ class TestActivities : public QObject
         env->WriteFile("TYUSER.DAT", records);
         // Deletions here go without the question, which tst_undo answers.
         env->WriteFile("TY.ini", "[Settings]\r\nConfirmDeleteActivity=0\r\n");
-        QVERIFY(StartMainWindow(&TfrmTalmo::tbshtActivities));
+        QVERIFY(StartMainWindow(QStringLiteral("tbshtActivities")));
     }
 
 private slots:
@@ -147,9 +147,10 @@ private slots:
             QToolButton* button;
             QAction* action;
             QString hint;
-        } buttons[] = {{frmTalmo->btnSaveDesc, frmTalmo->actSaveDesc, "Save the activity descriptions"},
-                       {frmTalmo->btnAdd, frmTalmo->actAddActDesc, "Add a new activity"},
-                       {frmTalmo->btnDelete, frmTalmo->actDelActDesc, "Delete an activity"}};
+        } buttons[] = {
+            {frmTalmo->tbshtActivities->btnSaveDesc, frmTalmo->actSaveDesc, "Save the activity descriptions"},
+            {frmTalmo->tbshtActivities->btnAdd, frmTalmo->actAddActDesc, "Add a new activity"},
+            {frmTalmo->tbshtActivities->btnDelete, frmTalmo->actDelActDesc, "Delete an activity"}};
         for (const auto& expected : buttons) {
             QCOMPARE(expected.button->defaultAction(), expected.action);
             QCOMPARE(expected.button->toolTip(), expected.hint);
@@ -158,7 +159,7 @@ private slots:
             QVERIFY(!expected.button->icon().isNull());
             QCOMPARE(expected.button->size(), QSize(40, 40));
         }
-        const QTableWidget* grid = frmTalmo->strgrdActDesc;
+        const QTableWidget* grid = frmTalmo->tbshtActivities->strgrdActDesc;
         QCOMPARE(grid->contextMenuPolicy(), Qt::CustomContextMenu);
         QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Created"));
         QCOMPARE(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Activity description"));
@@ -186,8 +187,8 @@ private slots:
         Start(catalogue.toStdString(), "");
         QCOMPARE(GridRows(), rows);
         for (int row = 0; row < rows.size(); ++row) {
-            QVERIFY(!(frmTalmo->strgrdActDesc->item(row, 0)->flags() & Qt::ItemIsEditable));
-            QVERIFY(frmTalmo->strgrdActDesc->item(row, 1)->flags() & Qt::ItemIsEditable);
+            QVERIFY(!(frmTalmo->tbshtActivities->strgrdActDesc->item(row, 0)->flags() & Qt::ItemIsEditable));
+            QVERIFY(frmTalmo->tbshtActivities->strgrdActDesc->item(row, 1)->flags() & Qt::ItemIsEditable);
         }
     }
 
@@ -217,7 +218,7 @@ private slots:
         if (row >= 0)
             DeleteRow(row);
         else
-            QTest::mouseClick(frmTalmo->btnDelete, Qt::LeftButton);
+            QTest::mouseClick(frmTalmo->tbshtActivities->btnDelete, Qt::LeftButton);
         QVERIFY(!noErrorBox.Ran());
         QCOMPARE(GridRows(), rows);
         QCOMPARE(ActDescList.size(), entries);
@@ -249,13 +250,13 @@ private slots:
         QFETCH(QString, catalogue);
         QFETCH(QStringList, day);
         Start(Catalogue, DayRecords);
-        frmTalmo->lvAct->clear(); // a refill brings the rows back
+        frmTalmo->tbshtRegister->lvAct->clear(); // a refill brings the rows back
         if (change == "edit")
             TypeDescription(1, QStringLiteral("Be|ta"));
         else if (change == "delete")
             DeleteRow(0);
 
-        QTest::mouseClick(frmTalmo->btnSaveDesc, Qt::LeftButton);
+        QTest::mouseClick(frmTalmo->tbshtActivities->btnSaveDesc, Qt::LeftButton);
         QCOMPARE(env->ReadFile("TYDESC.DAT"), catalogue.toStdString());
         QCOMPARE(env->ReadFile("TYUSER.DAT"), DayRecords);
         QCOMPARE(DayRows(), day);
@@ -288,7 +289,7 @@ private slots:
         QFETCH(QStringList, day);
         Start(Catalogue, DayRecords);
         if (shownDay != Today) {
-            TfrmTalmo::SetPickerValue(frmTalmo->calAct, shownDay + 0.5);
+            TfrmTalmo::SetPickerValue(frmTalmo->tbshtRegister->calAct, shownDay + 0.5);
             frmTalmo->calActChange();
             QCOMPARE(DayRows(), QStringList());
         }
@@ -329,7 +330,8 @@ private slots:
         if (save)
             expected << NewKey + "|Delta";
         QCOMPARE(GridRows(), expected);
-        frmTalmo->strgrdActDesc->setCurrentCell(1, 1); // an editor still open would write its text back now
+        frmTalmo->tbshtActivities->strgrdActDesc->setCurrentCell(
+            1, 1); // an editor still open would write its text back now
         QCOMPARE(GridRows(), expected);
     }
 

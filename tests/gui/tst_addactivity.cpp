@@ -35,7 +35,7 @@ QLineEdit* DescriptionField(QWidget* dialog)
 bool InDialog(const std::function<void(QWidget*)>& action)
 {
     ModalHelper helper(action);
-    QTest::mouseClick(frmTalmo->btnAdd, Qt::LeftButton);
+    QTest::mouseClick(frmTalmo->tbshtActivities->btnAdd, Qt::LeftButton);
     return helper.Ran();
 }
 
@@ -46,7 +46,7 @@ class TestAddActivity : public QObject
     Q_OBJECT
     std::unique_ptr<TestEnvironment> env;
 
-    void Start() { QVERIFY(StartMainWindow(&TfrmTalmo::tbshtActivities)); }
+    void Start() { QVERIFY(StartMainWindow(QStringLiteral("tbshtActivities"))); }
 
 private slots:
     void init() { env = std::make_unique<TestEnvironment>(); }
@@ -88,7 +88,7 @@ private slots:
             ClickButton(dialog, QStringLiteral("Save activity"));
         }));
         QCOMPARE(env->ReadFile("TYDESC.DAT"), key.toStdString() + "|Task|\r\n");
-        const QTableWidget* grid = frmTalmo->strgrdActDesc;
+        const QTableWidget* grid = frmTalmo->tbshtActivities->strgrdActDesc;
         QCOMPARE(grid->rowCount(), 1);
         QCOMPARE(grid->item(0, 0)->text(), key);
         LoadActDescs();
@@ -113,7 +113,7 @@ private slots:
         }
         QCOMPARE(env->ReadFile("TYDESC.DAT"), std::string("14.01.2004 13:05:07|First|\r\n"
                                                           "14.01.2004 13:05:08|Second|\r\n"));
-        QCOMPARE(frmTalmo->lvAct->topLevelItemCount(), 2);
+        QCOMPARE(frmTalmo->tbshtRegister->lvAct->topLevelItemCount(), 2);
     }
 
     void descriptionIsKeptBetweenOpenings()
@@ -125,7 +125,7 @@ private slots:
         }));
         QVERIFY(ActDescList.empty());
         QCOMPARE(env->ReadFile("TYDESC.DAT"), std::string());
-        QCOMPARE(frmTalmo->lvAct->topLevelItemCount(), 0);
+        QCOMPARE(frmTalmo->tbshtRegister->lvAct->topLevelItemCount(), 0);
 
         QString shown;
         QVERIFY(InDialog([&shown](QWidget* dialog) {
@@ -174,8 +174,8 @@ private slots:
         QCOMPARE(shown, stored);
         const std::string key = "01/14/2004 10:00:00";
         QCOMPARE(env->ReadFile("TYDESC.DAT"), key + "|" + stored.toStdString() + "|\r\n");
-        QCOMPARE(frmTalmo->strgrdActDesc->item(0, 1)->text(), stored);
-        QCOMPARE(frmTalmo->lvAct->topLevelItem(0)->text(0), stored);
+        QCOMPARE(frmTalmo->tbshtActivities->strgrdActDesc->item(0, 1)->text(), stored);
+        QCOMPARE(frmTalmo->tbshtRegister->lvAct->topLevelItem(0)->text(0), stored);
     }
 
     void failedSaveKeepsTheDialogOpenAndAddsNothing()
@@ -199,7 +199,8 @@ private slots:
             ClickButton(dialog, QStringLiteral("Save activity"));
             openAfterFailure = dialog->isVisible();
             entriesAfterFailure = ActDescList.size();
-            rowsAfterFailure = frmTalmo->lvAct->topLevelItemCount() + frmTalmo->strgrdActDesc->rowCount();
+            rowsAfterFailure = frmTalmo->tbshtRegister->lvAct->topLevelItemCount() +
+                               frmTalmo->tbshtActivities->strgrdActDesc->rowCount();
             ::rmdir(catalogue.c_str());
             ClickButton(dialog, QStringLiteral("Save activity"));
         }));
@@ -210,7 +211,7 @@ private slots:
         // Pressing "Save activity" again adds the activity once.
         QCOMPARE(ActDescList.size(), std::size_t(1));
         QCOMPARE(env->ReadFile("TYDESC.DAT"), std::string("01/14/2004 10:00:00|Task|\r\n"));
-        QCOMPARE(frmTalmo->lvAct->topLevelItemCount(), 1);
+        QCOMPARE(frmTalmo->tbshtRegister->lvAct->topLevelItemCount(), 1);
     }
 };
 

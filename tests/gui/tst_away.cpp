@@ -206,7 +206,7 @@ private slots:
                                       .arg(after / 60 % 60, 2, 10, QLatin1Char('0'))
                                       .arg(after % 60, 2, 10, QLatin1Char('0'));
         QCOMPARE(RowOf("Mail")->text(1), afterText);
-        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), QLatin1Char('0') + afterText);
+        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), QLatin1Char('0') + afterText);
         if (answer.startsWith(QLatin1String("btnDiscard")))
             QCOMPARE(FileSeconds(*env, mail), double(after));
         QCOMPARE(frmTalmo->IsRowRunning(RowOf("Mail")), runsAfter);

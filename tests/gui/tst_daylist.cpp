@@ -69,13 +69,13 @@ private slots:
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
 
-        QTreeWidget* list = frmTalmo->lvAct;
+        QTreeWidget* list = frmTalmo->tbshtRegister->lvAct;
         QCOMPARE(Captions(), captions);
         QStringList shownTimes;
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             shownTimes << list->topLevelItem(i)->text(1);
         QCOMPARE(shownTimes, times);
-        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), total);
+        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), total);
         QVERIFY(list->selectedItems().isEmpty());
     }
 
@@ -85,7 +85,7 @@ private slots:
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
 
-        QTreeWidget* list = frmTalmo->lvAct;
+        QTreeWidget* list = frmTalmo->tbshtRegister->lvAct;
         QCOMPARE(list->headerItem()->text(0), QStringLiteral("Activity"));
         QCOMPARE(list->headerItem()->text(1), QStringLiteral("Time spend"));
         QCOMPARE(list->header()->sectionSize(1), 85);
@@ -170,23 +170,23 @@ private slots:
         ClickRow(RowOf("Mail"));
         ClickHeader(1);
         ClickHeader(1); // descending by time
-        QPlainTextEdit* memo = frmTalmo->mNote;
+        QPlainTextEdit* memo = frmTalmo->tbshtRegister->mNote;
         memo->setFocus();
         QTest::keyClicks(memo, "first");
         QTest::keyClick(memo, Qt::Key_Return);
         QTest::keyClicks(memo, "second");
         const QString title = ApplicationTitle();
 
-        frmTalmo->calAct->setDate(frmTalmo->calAct->date().addDays(-1));
+        frmTalmo->tbshtRegister->calAct->setDate(frmTalmo->tbshtRegister->calAct->date().addDays(-1));
 
         QCOMPARE(Captions(), (QStringList{"Admin", "Call", "Build"})); // ascending by time text
-        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), QStringLiteral("02:06:00"));
-        QVERIFY(frmTalmo->lvAct->selectedItems().isEmpty());
+        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("02:06:00"));
+        QVERIFY(frmTalmo->tbshtRegister->lvAct->selectedItems().isEmpty());
         QVERIFY(!frmTalmo->IsRowRunning(RowOf("Admin")));
         QCOMPARE(memo->toPlainText(), QStringLiteral("Thanks for using Tallymar\nsecond"));
         QCOMPARE(ApplicationTitle(), title);
-        QCOMPARE(frmTalmo->lblStartStop->text(), QStringLiteral("Started at:"));
-        QVERIFY(frmTalmo->btnEditTime->isEnabled());
+        QCOMPARE(frmTalmo->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
+        QVERIFY(frmTalmo->tbshtRegister->btnEditTime->isEnabled());
         QVERIFY(frmTalmo->Running->IsRunning());
 
         ClickHeader(1);
@@ -205,7 +205,7 @@ private slots:
 
         QCOMPARE(RowOf("Mail")->text(1), QStringLiteral("1:00:05"));
         QCOMPARE(Captions(), (QStringList{"Mail", "Phone"}));
-        QVERIFY(frmTalmo->IsRowRunning(frmTalmo->lvAct->selectedItems().value(0)));
+        QVERIFY(frmTalmo->IsRowRunning(frmTalmo->tbshtRegister->lvAct->selectedItems().value(0)));
         ClickHeader(1); // the next header click sorts descending, now by the new time
         QCOMPARE(Captions(), (QStringList{"Mail", "Phone"}));
         ClickHeader(1);

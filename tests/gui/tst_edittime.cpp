@@ -113,7 +113,7 @@ private slots:
         QVERIFY(StartRegisterPage());
         QTreeWidgetItem* mail = RowOf("Mail");
         ClickRow(mail);
-        QVERIFY(frmTalmo->btnEditTime->isEnabled());
+        QVERIFY(frmTalmo->tbshtRegister->btnEditTime->isEnabled());
 
         Seen seen;
         ModalHelper dialog([&](QWidget* modal) {
@@ -141,7 +141,7 @@ private slots:
                 QTest::keyClick(frmEditTime->edtTimeSpend, Qt::Key_Escape);
             }
         });
-        QTest::mouseClick(frmTalmo->btnEditTime, Qt::LeftButton);
+        QTest::mouseClick(frmTalmo->tbshtRegister->btnEditTime, Qt::LeftButton);
 
         QVERIFY(dialog.Ran());
         QCOMPARE(seen.caption, QStringLiteral("Mail"));
@@ -157,7 +157,7 @@ private slots:
 
         QCOMPARE(mail->text(1), rowTime);
         QCOMPARE(RecordSeconds(TestToday, KeyOf(records, "Mail")), double(recordSeconds));
-        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), total);
+        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), total);
         QCOMPARE(qRound(frmTalmo->TotalTimeToday * 86400), recordSeconds + 1200);
         // The file is rewritten at once, with the unchanged time when nothing was saved.
         QVERIFY(env->ReadFile("TYUSER.DAT").find("|K1|" + FloatToStr(recordSeconds / 86400.0, '.') + "|") !=
@@ -177,13 +177,13 @@ private slots:
             TypeIntoField(" 13000");
             ClickButton(modal, QStringLiteral("Save time"));
         });
-        QTest::mouseClick(frmTalmo->btnEditTime, Qt::LeftButton);
+        QTest::mouseClick(frmTalmo->tbshtRegister->btnEditTime, Qt::LeftButton);
         QCOMPARE(mail->text(1), QStringLiteral("1:30:00"));
 
         frmTalmo->tmrBusy->Fire();
 
         QCOMPARE(mail->text(1), QStringLiteral("1:30:10"));
-        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), QStringLiteral("01:30:10"));
+        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("01:30:10"));
     }
 
     void aRunInA12HourLocaleIsCorrectedAsADuration()
@@ -210,7 +210,7 @@ private slots:
             });
             ClickButton(modal, QStringLiteral("Save time"));
         });
-        QTest::mouseClick(frmTalmo->btnEditTime, Qt::LeftButton);
+        QTest::mouseClick(frmTalmo->tbshtRegister->btnEditTime, Qt::LeftButton);
 
         QVERIFY(dialog.Ran());
         QVERIFY(!complained);
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(!frmEditTime->isVisible());
         QCOMPARE(mail->text(1), QStringLiteral("1:30:00"));
         QCOMPARE(RecordSeconds(TestToday, KeyOf(records, "Mail")), 5400.0);
-        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), QStringLiteral("01:30:00"));
+        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("01:30:00"));
     }
 
     void whileAnotherDayIsShownTheButtonCorrectsTheRunningActivity()
@@ -227,8 +227,8 @@ private slots:
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
         ClickRow(RowOf("Mail"));
-        frmTalmo->calAct->setDate(frmTalmo->calAct->date().addDays(-1));
-        QVERIFY(frmTalmo->btnEditTime->isEnabled());
+        frmTalmo->tbshtRegister->calAct->setDate(frmTalmo->tbshtRegister->calAct->date().addDays(-1));
+        QVERIFY(frmTalmo->tbshtRegister->btnEditTime->isEnabled());
 
         QString caption;
         ModalHelper dialog([&](QWidget* modal) {
@@ -236,13 +236,13 @@ private slots:
             TypeIntoField(" 13000");
             ClickButton(modal, QStringLiteral("Save time"));
         });
-        QTest::mouseClick(frmTalmo->btnEditTime, Qt::LeftButton);
+        QTest::mouseClick(frmTalmo->tbshtRegister->btnEditTime, Qt::LeftButton);
 
         QVERIFY(dialog.Ran());
         QCOMPARE(caption, QStringLiteral("Mail"));
         QCOMPARE(RecordSeconds(TestToday, KeyOf(records, "Mail")), 5400.0);
         QCOMPARE(RecordSeconds(TestToday - 1, KeyOf(records, "Phone")), 60.0);
-        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), QStringLiteral("00:01:00")); // the shown day's
+        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:01:00")); // the shown day's
         QCOMPARE(RowOf("Phone")->text(1), QStringLiteral("0:01:00"));
     }
 };

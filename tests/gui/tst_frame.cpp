@@ -266,8 +266,8 @@ private slots:
         RescaleToDensity(frmTalmo, 120);
         QCOMPARE(frmTalmo->frameGeometry(), outer);
         QCOMPARE(frmTalmo->font().pixelSize(), 10);
-        QCOMPARE(frmTalmo->Label15->font().pixelSize(), 19);
-        QCOMPARE(frmTalmo->Label7->geometry().top(), 32);
+        QCOMPARE(frmTalmo->tbshtSettings->Label15->font().pixelSize(), 19);
+        QCOMPARE(frmTalmo->tbshtSettings->Label7->geometry().top(), 32);
     }
 
     void everyControlHasAnAccessibleName()
@@ -287,9 +287,9 @@ private slots:
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
         // Fields are found through their labels.
-        QCOMPARE(QAccessible::queryAccessibleInterface(frmTalmo->edtSaveData)->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(frmTalmo->tbshtReport->edtSaveData)->text(QAccessible::Name),
                  QStringLiteral("Save data every"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(frmTalmo->calReportEnd)->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(frmTalmo->tbshtReport->calReportEnd)->text(QAccessible::Name),
                  QStringLiteral("Report end date"));
     }
 

@@ -38,7 +38,7 @@ QWidget* Focus()
 QStringList GridRows()
 {
     QStringList rows;
-    const QTableWidget* grid = frmTalmo->strgrdActDesc;
+    const QTableWidget* grid = frmTalmo->tbshtActivities->strgrdActDesc;
     for (int row = 0; row < grid->rowCount(); ++row)
         rows << grid->item(row, 1)->text();
     return rows;
@@ -66,10 +66,10 @@ class TestKeyboard : public QObject
         env->WriteFile("TYUSER.DAT", Records);
         if (!settings.empty())
             env->WriteFile("TY.ini", settings);
-        QVERIFY(StartMainWindow(&TfrmTalmo::tbshtActivities));
+        QVERIFY(StartMainWindow(QStringLiteral("tbshtActivities")));
         frmTalmo->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frmTalmo));
-        frmTalmo->strgrdActDesc->setFocus();
+        frmTalmo->tbshtActivities->strgrdActDesc->setFocus();
     }
 
 private slots:
@@ -175,24 +175,24 @@ private slots:
     {
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
-        frmTalmo->calAct->setFocus();
+        frmTalmo->tbshtRegister->calAct->setFocus();
         // The date picker is one stop; the edit button is skipped while nothing runs.
         Press(Qt::Key_Tab);
-        QCOMPARE(Focus(), frmTalmo->lvAct);
+        QCOMPARE(Focus(), frmTalmo->tbshtRegister->lvAct);
         Press(Qt::Key_Tab);
-        QCOMPARE(Focus(), frmTalmo->mNote);
+        QCOMPARE(Focus(), frmTalmo->tbshtRegister->mNote);
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(Focus(), frmTalmo->lvAct);
+        QCOMPARE(Focus(), frmTalmo->tbshtRegister->lvAct);
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(Focus(), frmTalmo->calAct);
+        QCOMPARE(Focus(), frmTalmo->tbshtRegister->calAct);
 
         Press(Qt::Key_Tab);
         Press(Qt::Key_Space); // selects the row, which starts it
-        QVERIFY(frmTalmo->btnEditTime->isEnabled());
+        QVERIFY(frmTalmo->tbshtRegister->btnEditTime->isEnabled());
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(Focus(), frmTalmo->btnEditTime);
+        QCOMPARE(Focus(), frmTalmo->tbshtRegister->btnEditTime);
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(Focus(), frmTalmo->calAct);
+        QCOMPARE(Focus(), frmTalmo->tbshtRegister->calAct);
     }
 
     void tabLeavesTheNoteBoxAndCtrlTabTypesATab()
@@ -200,15 +200,15 @@ private slots:
         WriteDayFiles(*env, {{"Mail", 600}});
         const std::string key = "K1";
         QVERIFY(StartRegisterPage());
-        frmTalmo->lvAct->setFocus();
+        frmTalmo->tbshtRegister->lvAct->setFocus();
         Press(Qt::Key_Space);
         Press(Qt::Key_Tab);
-        QCOMPARE(Focus(), frmTalmo->mNote);
+        QCOMPARE(Focus(), frmTalmo->tbshtRegister->mNote);
         Type(QStringLiteral("call"));
         Press(Qt::Key_Tab, Qt::ControlModifier);
         Type(QStringLiteral("Ann"));
         Press(Qt::Key_Tab);
-        QVERIFY(Focus() != frmTalmo->mNote);
+        QVERIFY(Focus() != frmTalmo->tbshtRegister->mNote);
         // Leaving the box took the note over.
         QCOMPARE(RecordNote(TestToday, key), std::string("call\tAnn"));
     }
@@ -227,7 +227,7 @@ private slots:
         QFETCH(QString, field);
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
-        frmTalmo->lvAct->setFocus();
+        frmTalmo->tbshtRegister->lvAct->setFocus();
         Press(Qt::Key(key), Qt::AltModifier);
         QVERIFY(Focus());
         QCOMPARE(Focus()->objectName(), field);
@@ -257,7 +257,7 @@ private slots:
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
         frmTalmo->pgcntrlTY->setCurrentWidget(frmTalmo->tbshtReport);
-        frmTalmo->btnReportRefresh->setFocus();
+        frmTalmo->tbshtReport->btnReportRefresh->setFocus();
         Press(Qt::Key(key), Qt::AltModifier);
         QVERIFY(Focus());
         QCOMPARE(Focus()->objectName(), field);
@@ -281,7 +281,7 @@ private slots:
         QVERIFY(StartRegisterPage());
         if (page == QStringLiteral("tbshtRegister"))
             frmTalmo->pgcntrlTY->setCurrentIndex(2);
-        frmTalmo->lvAct->setFocus();
+        frmTalmo->tbshtRegister->lvAct->setFocus();
         Press(Qt::Key(key), Qt::AltModifier);
         QCOMPARE(frmTalmo->pgcntrlTY->currentWidget()->objectName(), page);
     }
@@ -307,7 +307,7 @@ private slots:
         QFETCH(bool, yes);
         QFETCH(QStringList, rows);
         StartOnActivities();
-        frmTalmo->strgrdActDesc->setCurrentCell(row, 1);
+        frmTalmo->tbshtActivities->strgrdActDesc->setCurrentCell(row, 1);
         ModalHelper answer([&](QWidget*) { Press(yes ? Qt::Key_Y : Qt::Key_N); });
         Press(Qt::Key_Delete);
         QVERIFY(answer.Ran());
@@ -321,14 +321,14 @@ private slots:
     void dontAskAgainIsKept()
     {
         StartOnActivities();
-        QVERIFY(frmTalmo->chkbxConfirmDelete->isChecked());
+        QVERIFY(frmTalmo->tbshtReport->chkbxConfirmDelete->isChecked());
         ModalHelper answer([](QWidget* modal) {
             Box(modal)->checkBox()->setChecked(true);
             ClickButton(modal, QStringLiteral("Yes"));
         });
         Press(Qt::Key_Delete);
         QVERIFY(answer.Ran());
-        QVERIFY(!frmTalmo->chkbxConfirmDelete->isChecked());
+        QVERIFY(!frmTalmo->tbshtReport->chkbxConfirmDelete->isChecked());
         QVERIFY(env->ReadFile("TY.ini").find("ConfirmDeleteActivity=0") != std::string::npos);
 
         ModalHelper none([](QWidget* modal) { CloseModal(modal); }, 2000);
@@ -341,13 +341,13 @@ private slots:
     {
         StartOnActivities("[Settings]\r\nConfirmDeleteActivity=0\r\n");
         frmTalmo->pgcntrlTY->setCurrentWidget(frmTalmo->tbshtRegister);
-        frmTalmo->lvAct->setFocus();
+        frmTalmo->tbshtRegister->lvAct->setFocus();
         Press(Qt::Key_Delete);
         QCOMPARE(GridRows().size(), 3);
         QVERIFY(!frmTalmo->actDeleteActivity->isEnabled());
         // Editing a description, Del deletes a character.
         frmTalmo->pgcntrlTY->setCurrentWidget(frmTalmo->tbshtActivities);
-        QTableWidget* grid = frmTalmo->strgrdActDesc;
+        QTableWidget* grid = frmTalmo->tbshtActivities->strgrdActDesc;
         grid->setFocus();
         grid->setCurrentCell(0, 1);
         Press(Qt::Key_F2);
@@ -375,7 +375,7 @@ private slots:
         QFETCH(bool, closed);
         QFETCH(std::string, catalogue);
         StartOnActivities("[Settings]\r\nConfirmDeleteActivity=0\r\n");
-        QTableWidget* grid = frmTalmo->strgrdActDesc;
+        QTableWidget* grid = frmTalmo->tbshtActivities->strgrdActDesc;
         grid->setCurrentCell(2, 1);
         Type(QStringLiteral("Gamma2")); // typing into a cell replaces its text
         Press(Qt::Key_Return);
@@ -444,7 +444,7 @@ private slots:
     void anEmptyProgramShowsHints()
     {
         QVERIFY(StartRegisterPage());
-        auto* list = static_cast<TDayListView*>(frmTalmo->lvAct);
+        auto* list = static_cast<TDayListView*>(frmTalmo->tbshtRegister->lvAct);
         QCOMPARE(list->PlaceholderText(),
                  QStringLiteral("No activities yet: press Ctrl+N or right-click here to add one"));
         QCOMPARE(list->topLevelItemCount(), 0);
@@ -453,8 +453,9 @@ private slots:
         list->SetPlaceholderText(QString());
         QVERIFY(list->viewport()->grab().toImage() != withHint);
         // The greeting of the note box is no text of its own.
-        QCOMPARE(frmTalmo->mNote->toPlainText(), QString());
-        QVERIFY(frmTalmo->mNote->placeholderText().startsWith(QStringLiteral("Thanks for using Tallymar!")));
+        QCOMPARE(frmTalmo->tbshtRegister->mNote->toPlainText(), QString());
+        QVERIFY(
+            frmTalmo->tbshtRegister->mNote->placeholderText().startsWith(QStringLiteral("Thanks for using Tallymar!")));
 
         ModalHelper add([](QWidget*) {
             Type(QStringLiteral("Mail"));

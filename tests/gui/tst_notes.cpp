@@ -24,14 +24,14 @@ void ClickInto(QWidget* widget)
 // Leaves the memo for the date picker, which changes nothing else.
 void LeaveMemo()
 {
-    ClickInto(frmTalmo->calAct);
-    QVERIFY(frmTalmo->calAct->hasFocus());
+    ClickInto(frmTalmo->tbshtRegister->calAct);
+    QVERIFY(frmTalmo->tbshtRegister->calAct->hasFocus());
 }
 
 // Types into the memo: a line break is the Enter key.
 void TypeIntoMemo(const QString& text)
 {
-    QPlainTextEdit* memo = frmTalmo->mNote;
+    QPlainTextEdit* memo = frmTalmo->tbshtRegister->mNote;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
@@ -67,9 +67,9 @@ private slots:
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
         ClickRow(RowOf("Mail"));
-        QCOMPARE(frmTalmo->mNote->toPlainText(), QStringLiteral("old"));
-        ClickInto(frmTalmo->mNote->viewport());
-        QTest::keyClick(frmTalmo->mNote, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(frmTalmo->tbshtRegister->mNote->toPlainText(), QStringLiteral("old"));
+        ClickInto(frmTalmo->tbshtRegister->mNote->viewport());
+        QTest::keyClick(frmTalmo->tbshtRegister->mNote, Qt::Key_A, Qt::ControlModifier);
         TypeIntoMemo("to Ann");
 
         ClickRow(RowOf("Phone"));
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(RowOf("Mail")->text(2), QStringLiteral("to Ann"));
         QCOMPARE(RecordNote(TestToday, KeyOf(records, "Mail")), "to Ann");
         QCOMPARE(RecordNote(TestToday, KeyOf(records, "Phone")), "call back");
-        QCOMPARE(frmTalmo->mNote->toPlainText(), QStringLiteral("call back"));
+        QCOMPARE(frmTalmo->tbshtRegister->mNote->toPlainText(), QStringLiteral("call back"));
         QVERIFY(frmTalmo->IsRowRunning(RowOf("Phone")));
     }
 
@@ -110,13 +110,13 @@ private slots:
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
         ClickRow(RowOf("Mail"));
-        ClickInto(frmTalmo->mNote->viewport());
-        QTest::keyClick(frmTalmo->mNote, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(frmTalmo->mNote, Qt::Key_Delete);
+        ClickInto(frmTalmo->tbshtRegister->mNote->viewport());
+        QTest::keyClick(frmTalmo->tbshtRegister->mNote, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(frmTalmo->tbshtRegister->mNote, Qt::Key_Delete);
         TypeIntoMemo(typed);
         if (!pasted.isEmpty()) {
             QApplication::clipboard()->setText(pasted);
-            QTest::keyClick(frmTalmo->mNote, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(frmTalmo->tbshtRegister->mNote, Qt::Key_V, Qt::ControlModifier);
         }
 
         LeaveMemo();
@@ -145,8 +145,8 @@ private slots:
         // The record now differs from the row, so that a write from the memo would show.
         UpdateInfo(TestToday, KeyOf(records, "Mail"), "kept", 600 / 86400.0);
         if (pickAnotherDay)
-            frmTalmo->calAct->setDate(frmTalmo->calAct->date().addDays(-1));
-        ClickInto(frmTalmo->mNote->viewport());
+            frmTalmo->tbshtRegister->calAct->setDate(frmTalmo->tbshtRegister->calAct->date().addDays(-1));
+        ClickInto(frmTalmo->tbshtRegister->mNote->viewport());
         if (typeSomething)
             TypeIntoMemo("typed");
 

@@ -25,9 +25,9 @@ void ClickInto(QWidget* widget)
 void TypeNoteFor(const QString& caption, const QString& text)
 {
     ClickRow(RowOf(caption));
-    ClickInto(frmTalmo->mNote->viewport());
-    QTest::keyClick(frmTalmo->mNote, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(frmTalmo->mNote, text);
+    ClickInto(frmTalmo->tbshtRegister->mNote->viewport());
+    QTest::keyClick(frmTalmo->tbshtRegister->mNote, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(frmTalmo->tbshtRegister->mNote, text);
 }
 
 // Closes the main window with its close box.
@@ -72,7 +72,7 @@ private slots:
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
         TypeNoteFor(QStringLiteral("Mail"), QStringLiteral(" and new"));
-        QVERIFY(frmTalmo->mNote->hasFocus());
+        QVERIFY(frmTalmo->tbshtRegister->mNote->hasFocus());
 
         if (way == "close") {
             CloseMainWindow();
@@ -80,7 +80,7 @@ private slots:
         } else if (way == "save tick") {
             frmTalmo->tmrSaveDataTimer();
         } else {
-            frmTalmo->SetPickerValue(frmTalmo->calAct, TestToday + 1 + 10.0 / 24);
+            frmTalmo->SetPickerValue(frmTalmo->tbshtRegister->calAct, TestToday + 1 + 10.0 / 24);
             frmTalmo->tmrSaveDataTimer();
         }
         QCOMPARE(env->ReadFile("TYUSER.DAT").find("38000|K1|0.00694444444444444|old and new|\r\n"), 0u);
@@ -117,7 +117,7 @@ private slots:
             QTRY_VERIFY(helper.Ran());
             QCOMPARE(helper.SeenText(), QStringLiteral("List index out of bounds (0) in TYDESC.DAT, line 2."));
         }
-        QCOMPARE(frmTalmo->lvAct->topLevelItemCount(), 1);
+        QCOMPARE(frmTalmo->tbshtRegister->lvAct->topLevelItemCount(), 1);
         CloseMainWindow();
         QCOMPARE(env->ReadFile("TYUSER.DAT"), dayRecords);
         QCOMPARE(env->ReadFile("TYDESC.DAT"), std::string("K1|Mail|\r\n"));

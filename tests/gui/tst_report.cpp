@@ -112,11 +112,11 @@ private slots:
         InfoList.Add({March6, "K1", Hms(2, 7, 40), ""});
         InfoList.Add({March6, "K2", Hms(0, 5, 0), ""});
         InfoList.Add({March7, "K1", Hms(0, 30, 0), ""});
-        TfrmTalmo::SetPickerValue(frmTalmo->calReportStart, March5 + 0.5);
-        TfrmTalmo::SetPickerValue(frmTalmo->calReportEnd, March6);
-        frmTalmo->chkbxDisplayTimeSpend->setChecked(true);
-        frmTalmo->chkbxNotes->setChecked(true);
-        frmTalmo->rdgrpRounding->SetItemIndex(2);
+        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportStart, March5 + 0.5);
+        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportEnd, March6);
+        frmTalmo->tbshtReport->chkbxDisplayTimeSpend->setChecked(true);
+        frmTalmo->tbshtReport->chkbxNotes->setChecked(true);
+        frmTalmo->tbshtReport->rdgrpRounding->SetItemIndex(2);
 
         QStringList shown;
         std::string formatWhileShown;
@@ -126,7 +126,7 @@ private slots:
             formatWhileShown = UserFormats().LongTimeFormat;
             ClickButton(modal, QStringLiteral("Close report"));
         });
-        QTest::mouseClick(frmTalmo->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(frmTalmo->tbshtReport->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
 
         const QStringList expected = {
@@ -158,18 +158,18 @@ private slots:
     void keepsTheSettingsEvenWhenNothingIsPrinted()
     {
         InfoList.Add({March5, "K1", Hms(1, 0, 0), ""});
-        TfrmTalmo::SetPickerValue(frmTalmo->calReportStart, March7);
-        TfrmTalmo::SetPickerValue(frmTalmo->calReportEnd, March6);
-        frmTalmo->chkbxDisplayTimeSpend->setChecked(false);
-        frmTalmo->chkbxNotes->setChecked(false);
-        frmTalmo->rdgrpRounding->SetItemIndex(-1);
+        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportStart, March7);
+        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportEnd, March6);
+        frmTalmo->tbshtReport->chkbxDisplayTimeSpend->setChecked(false);
+        frmTalmo->tbshtReport->chkbxNotes->setChecked(false);
+        frmTalmo->tbshtReport->rdgrpRounding->SetItemIndex(-1);
 
         QStringList shown;
         ModalHelper helper([&](QWidget* modal) {
             shown = ViewLines();
             CloseModal(modal);
         });
-        QTest::mouseClick(frmTalmo->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(frmTalmo->tbshtReport->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
         QCOMPARE(shown.mid(2), QStringList({"R8|", "R8|                                         --------   --------",
                                             "R8|Total                                    00:00:00   00:00:00",
@@ -201,7 +201,7 @@ private slots:
             else
                 QTest::keyClick(modal, Qt::Key_Escape);
         });
-        QTest::mouseClick(frmTalmo->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(frmTalmo->tbshtReport->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
         QCOMPARE(formatWhileShown, std::string("hh:mm:ss"));
         QCOMPARE(UserFormats().LongTimeFormat, std::string("h:mm:ss"));
@@ -217,7 +217,7 @@ private slots:
         const QString before = frmReport->reReport->toPlainText();
 
         ModalHelper helper([](QWidget* modal) { ClickButton(modal, QStringLiteral("OK")); });
-        QTest::mouseClick(frmTalmo->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(frmTalmo->tbshtReport->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
         QCOMPARE(helper.SeenTitle(), QStringLiteral("Tallymar"));
         QVERIFY2(helper.SeenText().contains(QStringLiteral("blocked")), qPrintable(helper.SeenText()));
@@ -347,15 +347,15 @@ private slots:
         for (int day = 0; day < 365; ++day)
             for (int a = 0; a < 60; ++a)
                 InfoList.Add({March5 + day, "A" + std::to_string(a), Hms(0, a, 10), a % 3 ? "" : "a note"});
-        TfrmTalmo::SetPickerValue(frmTalmo->calReportStart, March5);
-        TfrmTalmo::SetPickerValue(frmTalmo->calReportEnd, March5 + 364);
+        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportStart, March5);
+        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportEnd, March5 + 364);
 
         int blocks = 0;
         ModalHelper helper([&](QWidget* modal) {
             blocks = frmReport->reReport->LineCount();
             CloseModal(modal);
         });
-        QTest::mouseClick(frmTalmo->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(frmTalmo->tbshtReport->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
         // The head, then per day its line, 60 activities, 20 notes, separator, total and spacer (or report total).
         QCOMPARE(blocks, 3 + 365 * (1 + 60 + 20 + 3));
@@ -366,9 +366,9 @@ private slots:
         InfoList.Add({March5, "K1", Hms(0, 50, 0), "first draft"});
         InfoList.Add({March5, "K2", Hms(1, 20, 10), ""});
         InfoList.Add({March6, "K1", Hms(2, 7, 40), ""});
-        TfrmTalmo::SetPickerValue(frmTalmo->calReportStart, March5);
-        TfrmTalmo::SetPickerValue(frmTalmo->calReportEnd, March6);
-        frmTalmo->rdgrpRounding->SetItemIndex(2);
+        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportStart, March5);
+        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportEnd, March6);
+        frmTalmo->tbshtReport->rdgrpRounding->SetItemIndex(2);
         const QString csv = env->Folder() + QStringLiteral("/week.csv");
         const QString pdf = env->Folder() + QStringLiteral("/week.pdf");
 
@@ -399,7 +399,7 @@ private slots:
             pdfMessage = frmReport->sbReport->currentMessage();
             ClickButton(report, QStringLiteral("Close report"));
         });
-        QTest::mouseClick(frmTalmo->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(frmTalmo->tbshtReport->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
 
         QFile csvFile(csv);
@@ -420,9 +420,9 @@ private slots:
     void theFileMenuExportsTheReportStraightAway()
     {
         InfoList.Add({March5, "K1", Hms(0, 50, 0), "first draft"});
-        TfrmTalmo::SetPickerValue(frmTalmo->calReportStart, March5);
-        TfrmTalmo::SetPickerValue(frmTalmo->calReportEnd, March5);
-        frmTalmo->rdgrpRounding->SetItemIndex(2);
+        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportStart, March5);
+        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportEnd, March5);
+        frmTalmo->tbshtReport->rdgrpRounding->SetItemIndex(2);
         const QString csv = env->Folder() + QStringLiteral("/day.csv");
 
         bool saved = false;

@@ -42,7 +42,7 @@ bool LightShows(const QColor& colour)
 
 QTreeWidgetItem* SelectedRow()
 {
-    return frmTalmo->lvAct->selectedItems().value(0);
+    return frmTalmo->tbshtRegister->lvAct->selectedItems().value(0);
 }
 
 void PinClock(int hour, int minute)
@@ -76,7 +76,7 @@ private slots:
         WriteDayFiles(*env, {{"Mail", 600, "to Ann"}, {"Phone", 1200, "call back"}});
         QVERIFY(StartRegisterPage());
         QVERIFY(LightShows(Red));
-        QCOMPARE(frmTalmo->lblStartStop->text(), QStringLiteral("Not started:"));
+        QCOMPARE(frmTalmo->tbshtRegister->lblStartStop->text(), QStringLiteral("Not started:"));
         ClickRow(RowOf("Mail"));
         PinClock(10, 7);
 
@@ -85,12 +85,12 @@ private slots:
         QVERIFY(!frmTalmo->IsRowRunning(RowOf("Mail")));
         QCOMPARE(RowOf("Mail")->text(1), QStringLiteral("0:10:00"));
         QVERIFY(frmTalmo->IsRowRunning(RowOf("Phone")));
-        QCOMPARE(frmTalmo->lblStartStop->text(), QStringLiteral("Started at:"));
-        QCOMPARE(frmTalmo->lblStartedStopped->text(), QStringLiteral("10:07"));
-        QCOMPARE(frmTalmo->lblTime->text(), QStringLiteral("10:07"));
+        QCOMPARE(frmTalmo->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
+        QCOMPARE(frmTalmo->tbshtRegister->lblStartedStopped->text(), QStringLiteral("10:07"));
+        QCOMPARE(frmTalmo->tbshtRegister->lblTime->text(), QStringLiteral("10:07"));
         QCOMPARE(ApplicationTitle(), QStringLiteral("Phone"));
-        QCOMPARE(frmTalmo->mNote->toPlainText(), QStringLiteral("call back"));
-        QVERIFY(frmTalmo->btnEditTime->isEnabled());
+        QCOMPARE(frmTalmo->tbshtRegister->mNote->toPlainText(), QStringLiteral("call back"));
+        QVERIFY(frmTalmo->tbshtRegister->btnEditTime->isEnabled());
         QVERIFY(LightShows(Green));
     }
 
@@ -116,11 +116,11 @@ private slots:
             ClickRow(mail);
             if (&click != &clicks[0])
                 QCOMPARE(ApplicationTitle(), title); // clicks leave the title alone
-            QCOMPARE(frmTalmo->lblStartStop->text(), click.label);
-            QCOMPARE(frmTalmo->lblStartedStopped->text(), click.time);
-            QCOMPARE(frmTalmo->lblTime->text(), click.time);
+            QCOMPARE(frmTalmo->tbshtRegister->lblStartStop->text(), click.label);
+            QCOMPARE(frmTalmo->tbshtRegister->lblStartedStopped->text(), click.time);
+            QCOMPARE(frmTalmo->tbshtRegister->lblTime->text(), click.time);
             QCOMPARE(frmTalmo->IsRowRunning(mail), click.running);
-            QCOMPARE(frmTalmo->btnEditTime->isEnabled(), click.running);
+            QCOMPARE(frmTalmo->tbshtRegister->btnEditTime->isEnabled(), click.running);
             QVERIFY(LightShows(click.running ? Green : Red));
             frmTalmo->tmrBusy->Fire();
             QCOMPARE(mail->text(1), click.timeAfterTick);
@@ -131,8 +131,8 @@ private slots:
     {
         WriteDayFiles(*env, {{"Mail", 600}, {"Phone", 1200}});
         QVERIFY(StartRegisterPage());
-        frmTalmo->lvAct->setFocus();
-        QTest::keyClick(frmTalmo->lvAct, Qt::Key_Down);
+        frmTalmo->tbshtRegister->lvAct->setFocus();
+        QTest::keyClick(frmTalmo->tbshtRegister->lvAct, Qt::Key_Down);
         QTreeWidgetItem* row = SelectedRow();
         QVERIFY(row);
         QVERIFY(frmTalmo->IsRowRunning(row));
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(frmTalmo->IsRowRunning(row));
         ClickRow(row);
         QVERIFY(!frmTalmo->IsRowRunning(row));
-        QCOMPARE(frmTalmo->lblStartStop->text(), QStringLiteral("Stopped at:"));
+        QCOMPARE(frmTalmo->tbshtRegister->lblStartStop->text(), QStringLiteral("Stopped at:"));
     }
 
     void aDoubleClickCountsAsOneClick()
@@ -151,8 +151,8 @@ private slots:
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
         QTreeWidgetItem* mail = RowOf("Mail");
-        const QPoint centre = frmTalmo->lvAct->visualItemRect(mail).center();
-        QWidget* viewport = frmTalmo->lvAct->viewport();
+        const QPoint centre = frmTalmo->tbshtRegister->lvAct->visualItemRect(mail).center();
+        QWidget* viewport = frmTalmo->tbshtRegister->lvAct->viewport();
         QTest::mouseClick(viewport, Qt::LeftButton, {}, centre);
         // A double click as the desktop delivers it: a click, then the double click and its release.
         QTest::mouseClick(viewport, Qt::LeftButton, {}, centre);
@@ -174,12 +174,12 @@ private slots:
         QVERIFY(!SelectedRow());
         QVERIFY(frmTalmo->IsRowRunning(mail));
         QVERIFY(LightShows(Green));
-        QCOMPARE(frmTalmo->lblStartStop->text(), QStringLiteral("Started at:"));
-        QCOMPARE(frmTalmo->lblStartedStopped->text(), QStringLiteral("10:09"));
+        QCOMPARE(frmTalmo->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
+        QCOMPARE(frmTalmo->tbshtRegister->lblStartedStopped->text(), QStringLiteral("10:09"));
         QVERIFY(!frmTalmo->SelectJustDone); // the click that removed the selection ended it
         frmTalmo->tmrBusy->Fire();
         QCOMPARE(mail->text(1), QStringLiteral("0:10:10"));
-        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), QStringLiteral("00:10:10"));
+        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:10:10"));
     }
 
     void aTickAddsItsIntervalToTheRunningRow_data()
@@ -210,7 +210,7 @@ private slots:
         const std::vector<DayRecord> records{{"Mail", seconds, "", day}, {"Phone", 60, "", day}};
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
-        frmTalmo->calAct->setDate(frmTalmo->calAct->date().addDays(dayOffset));
+        frmTalmo->tbshtRegister->calAct->setDate(frmTalmo->tbshtRegister->calAct->date().addDays(dayOffset));
         frmTalmo->tmrBusy->SetInterval(interval);
         ClickRow(RowOf("Mail"));
         const double totalBefore = frmTalmo->TotalTimeToday;
@@ -277,10 +277,10 @@ private slots:
         QCOMPARE(mail->text(1), afterTick);
         QCOMPARE(ApplicationTitle(), QStringLiteral("Mail / ") + afterTick);
         // The day total always has two-digit hours.
-        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), afterTick.rightJustified(8, QLatin1Char('0')));
+        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), afterTick.rightJustified(8, QLatin1Char('0')));
         QCOMPARE(RecordSeconds(TestToday, KeyOf(records, "Mail")), double(seconds + 10));
         // Times of day keep the locale's clock.
-        QCOMPARE(frmTalmo->lblStartedStopped->text(), QStringLiteral("10:00"));
+        QCOMPARE(frmTalmo->tbshtRegister->lblStartedStopped->text(), QStringLiteral("10:00"));
     }
 
     void aRunPastADayIsKeptWholeInTheFileAndAfterARestart()
@@ -299,7 +299,7 @@ private slots:
         QVERIFY(StartRegisterPage());
 
         QCOMPARE(RowOf("Mail")->text(1), QStringLiteral("24:00:05"));
-        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), QStringLiteral("24:00:05"));
+        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("24:00:05"));
     }
 
     void browsingDaysKeepsTheRunningActivityCrediting()
@@ -314,38 +314,39 @@ private slots:
         const std::string mail = KeyOf(records, "Mail");
         PinClock(10, 30);
 
-        frmTalmo->calAct->setDate(frmTalmo->calAct->date().addDays(-1));
+        frmTalmo->tbshtRegister->calAct->setDate(frmTalmo->tbshtRegister->calAct->date().addDays(-1));
         frmTalmo->tmrBusy->Fire();
 
         QCOMPARE(RecordSeconds(TestToday, mail), 610.0);
         QCOMPARE(RecordSeconds(TestToday - 1, KeyOf(records, "Admin")), 60.0);
-        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), QStringLiteral("00:03:00")); // the shown day's
+        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:03:00")); // the shown day's
         QCOMPARE(RowOf("Admin")->text(1), QStringLiteral("0:01:00"));
         QVERIFY(!frmTalmo->IsRowRunning(RowOf("Admin")) && !frmTalmo->IsRowRunning(RowOf("Build")));
         QVERIFY(!SelectedRow());
         QCOMPARE(ApplicationTitle(), QStringLiteral("Mail / 0:10:10"));
         QVERIFY(LightShows(Green));
-        QCOMPARE(frmTalmo->lblStartStop->text(), QStringLiteral("Started at:"));
-        QCOMPARE(frmTalmo->lblStartedStopped->text(), QStringLiteral("10:00"));
-        QVERIFY(frmTalmo->btnEditTime->isEnabled());
+        QCOMPARE(frmTalmo->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
+        QCOMPARE(frmTalmo->tbshtRegister->lblStartedStopped->text(), QStringLiteral("10:00"));
+        QVERIFY(frmTalmo->tbshtRegister->btnEditTime->isEnabled());
 
-        frmTalmo->calAct->setDate(frmTalmo->calAct->date().addDays(1));
+        frmTalmo->tbshtRegister->calAct->setDate(frmTalmo->tbshtRegister->calAct->date().addDays(1));
 
         QTreeWidgetItem* mailRow = RowOf("Mail");
         QCOMPARE(mailRow->text(1), QStringLiteral("0:10:10"));
         QVERIFY(frmTalmo->IsRowRunning(mailRow));
         QCOMPARE(SelectedRow(), mailRow);
-        QCOMPARE(frmTalmo->mNote->toPlainText(), QStringLiteral("to Ann"));
-        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), QStringLiteral("00:30:10"));
+        QCOMPARE(frmTalmo->tbshtRegister->mNote->toPlainText(), QStringLiteral("to Ann"));
+        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:30:10"));
         frmTalmo->tmrBusy->Fire();
         QCOMPARE(mailRow->text(1), QStringLiteral("0:10:20"));
         QCOMPARE(RecordSeconds(TestToday, mail), 620.0);
-        QCOMPARE(frmTalmo->lblStartedStopped->text(), QStringLiteral("10:00")); // coming back started nothing
+        QCOMPARE(frmTalmo->tbshtRegister->lblStartedStopped->text(),
+                 QStringLiteral("10:00")); // coming back started nothing
 
         // The row it came back to is the selected one: the next click stops it.
         ClickRow(mailRow);
         QVERIFY(!frmTalmo->IsRowRunning(mailRow));
-        QCOMPARE(frmTalmo->lblStartStop->text(), QStringLiteral("Stopped at:"));
+        QCOMPARE(frmTalmo->tbshtRegister->lblStartStop->text(), QStringLiteral("Stopped at:"));
         QVERIFY(LightShows(Red));
     }
 
@@ -355,16 +356,16 @@ private slots:
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
         ClickRow(RowOf("Mail"));
-        frmTalmo->calAct->setDate(frmTalmo->calAct->date().addDays(-1));
+        frmTalmo->tbshtRegister->calAct->setDate(frmTalmo->tbshtRegister->calAct->date().addDays(-1));
 
         ClickRow(RowOf("Admin"));
         frmTalmo->tmrBusy->Fire();
 
         QCOMPARE(RecordSeconds(TestToday - 1, KeyOf(records, "Admin")), 70.0);
         QCOMPARE(RecordSeconds(TestToday, KeyOf(records, "Mail")), 600.0);
-        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), QStringLiteral("00:01:10"));
+        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:01:10"));
         QCOMPARE(ApplicationTitle(), QStringLiteral("Admin / 0:01:10"));
-        frmTalmo->calAct->setDate(frmTalmo->calAct->date().addDays(1));
+        frmTalmo->tbshtRegister->calAct->setDate(frmTalmo->tbshtRegister->calAct->date().addDays(1));
         QVERIFY(!frmTalmo->IsRowRunning(RowOf("Mail")));
         QVERIFY(!SelectedRow());
     }

@@ -21,13 +21,13 @@ class TestSettingsPage : public QObject
     Q_OBJECT
     std::unique_ptr<TestEnvironment> env;
 
-    void Start() { QVERIFY(StartMainWindow(&TfrmTalmo::tbshtReport)); }
+    void Start() { QVERIFY(StartMainWindow(QStringLiteral("tbshtReport"))); }
 
     // Clicks "Save changes"; returns the error box's text, or nothing when none came up.
     QString SaveChanges()
     {
         ModalHelper helper([](QWidget* box) { ClickButton(box, QStringLiteral("OK")); });
-        QTest::mouseClick(frmTalmo->btnApplySettings, Qt::LeftButton);
+        QTest::mouseClick(frmTalmo->tbshtReport->btnApplySettings, Qt::LeftButton);
         return helper.Ran() ? helper.SeenText() : QString();
     }
 
@@ -126,12 +126,12 @@ private slots:
         QFETCH(int, savePeriod);
         QFETCH(QString, stored);
         Start();
-        frmTalmo->edtUpdateTimeSpend->setText(update);
-        frmTalmo->edtSaveData->setText(save);
-        frmTalmo->edtAutoDeleteDays->setText(autoDelete);
-        frmTalmo->chkbxArchive->setChecked(archive);
-        frmTalmo->edtAskAfterAway->setText(askAfter);
-        frmTalmo->chkbxCloseToTray->setChecked(closeToTray);
+        frmTalmo->tbshtReport->edtUpdateTimeSpend->setText(update);
+        frmTalmo->tbshtReport->edtSaveData->setText(save);
+        frmTalmo->tbshtReport->edtAutoDeleteDays->setText(autoDelete);
+        frmTalmo->tbshtReport->chkbxArchive->setChecked(archive);
+        frmTalmo->tbshtReport->edtAskAfterAway->setText(askAfter);
+        frmTalmo->tbshtReport->chkbxCloseToTray->setChecked(closeToTray);
         QTRY_VERIFY(frmTalmo->tmrSaveData->RemainingTime() < 119990);
         const int saveRemaining = frmTalmo->tmrSaveData->RemainingTime();
 
@@ -146,18 +146,18 @@ private slots:
         if (savePeriod == 120000)
             QVERIFY(frmTalmo->tmrSaveData->RemainingTime() <= saveRemaining);
         // The fields keep what the user typed.
-        QCOMPARE(frmTalmo->edtUpdateTimeSpend->text(), update);
-        QCOMPARE(frmTalmo->edtSaveData->text(), save);
-        QCOMPARE(frmTalmo->edtAutoDeleteDays->text(), autoDelete);
+        QCOMPARE(frmTalmo->tbshtReport->edtUpdateTimeSpend->text(), update);
+        QCOMPARE(frmTalmo->tbshtReport->edtSaveData->text(), save);
+        QCOMPARE(frmTalmo->tbshtReport->edtAutoDeleteDays->text(), autoDelete);
     }
 
     void stoppedBusyTimerRunsAgainOnceSavedNonZero()
     {
         Start();
-        frmTalmo->edtUpdateTimeSpend->setText(QStringLiteral("0"));
+        frmTalmo->tbshtReport->edtUpdateTimeSpend->setText(QStringLiteral("0"));
         QCOMPARE(SaveChanges(), QString());
         QVERIFY(!frmTalmo->tmrBusy->IsActive());
-        frmTalmo->edtUpdateTimeSpend->setText(QStringLiteral("5"));
+        frmTalmo->tbshtReport->edtUpdateTimeSpend->setText(QStringLiteral("5"));
         QCOMPARE(SaveChanges(), QString());
         QVERIFY(frmTalmo->tmrBusy->IsActive());
         QCOMPARE(frmTalmo->tmrBusy->Interval(), 5000);
@@ -167,8 +167,8 @@ private slots:
     {
         Start();
         QVERIFY(QDir().mkpath(QString::fromStdString(env->PathOf("TY.ini"))));
-        frmTalmo->edtUpdateTimeSpend->setText(QStringLiteral("20"));
-        frmTalmo->edtSaveData->setText(QStringLiteral("5"));
+        frmTalmo->tbshtReport->edtUpdateTimeSpend->setText(QStringLiteral("20"));
+        frmTalmo->tbshtReport->edtSaveData->setText(QStringLiteral("5"));
         QCOMPARE(SaveChanges(),
                  QStringLiteral("Unable to write to %1.").arg(QString::fromStdString(env->PathOf("TY.ini"))));
         QCOMPARE(frmTalmo->tmrBusy->Interval(), 20000);
@@ -179,10 +179,11 @@ private slots:
     {
         Start();
         // Top to bottom, the button last.
-        const QList<QWidget*> order = {frmTalmo->edtUpdateTimeSpend, frmTalmo->edtSaveData,
-                                       frmTalmo->edtAutoDeleteDays,  frmTalmo->chkbxArchive,
-                                       frmTalmo->chkbxConfirmDelete, frmTalmo->edtAskAfterAway,
-                                       frmTalmo->chkbxCloseToTray,   frmTalmo->btnApplySettings};
+        const QList<QWidget*> order = {
+            frmTalmo->tbshtReport->edtUpdateTimeSpend, frmTalmo->tbshtReport->edtSaveData,
+            frmTalmo->tbshtReport->edtAutoDeleteDays,  frmTalmo->tbshtReport->chkbxArchive,
+            frmTalmo->tbshtReport->chkbxConfirmDelete, frmTalmo->tbshtReport->edtAskAfterAway,
+            frmTalmo->tbshtReport->chkbxCloseToTray,   frmTalmo->tbshtReport->btnApplySettings};
         frmTalmo->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frmTalmo));
         order.first()->setFocus();

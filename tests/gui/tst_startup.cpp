@@ -45,28 +45,28 @@ QString Observe(const QString& what)
     if (what == QLatin1String("size"))
         return QStringLiteral("%1x%2").arg(w->frameGeometry().width()).arg(w->frameGeometry().height());
     if (what == QLatin1String("busy"))
-        return TimerState(w->tmrBusy, w->edtUpdateTimeSpend);
+        return TimerState(w->tmrBusy, w->tbshtReport->edtUpdateTimeSpend);
     if (what == QLatin1String("save"))
-        return TimerState(w->tmrSaveData, w->edtSaveData);
+        return TimerState(w->tmrSaveData, w->tbshtReport->edtSaveData);
     if (what == QLatin1String("autoDelete"))
-        return w->edtAutoDeleteDays->text();
+        return w->tbshtReport->edtAutoDeleteDays->text();
     if (what == QLatin1String("archive"))
-        return Checked(w->chkbxArchive);
+        return Checked(w->tbshtReport->chkbxArchive);
     if (what == QLatin1String("askAfter"))
-        return w->edtAskAfterAway->text() + QStringLiteral(" asks after ") +
+        return w->tbshtReport->edtAskAfterAway->text() + QStringLiteral(" asks after ") +
                QString::number(w->awayMonitor->ThresholdMinutes());
     if (what == QLatin1String("closeToTray"))
-        return Checked(w->chkbxCloseToTray);
+        return Checked(w->tbshtReport->chkbxCloseToTray);
     if (what == QLatin1String("reportStart"))
-        return QString::number(DayNumber(TfrmTalmo::PickerValue(w->calReportStart)));
+        return QString::number(DayNumber(TfrmTalmo::PickerValue(w->tbshtReport->calReportStart)));
     if (what == QLatin1String("reportEnd"))
-        return QString::number(DayNumber(TfrmTalmo::PickerValue(w->calReportEnd)));
+        return QString::number(DayNumber(TfrmTalmo::PickerValue(w->tbshtReport->calReportEnd)));
     if (what == QLatin1String("onlyTimeSpend"))
-        return Checked(w->chkbxDisplayTimeSpend);
+        return Checked(w->tbshtReport->chkbxDisplayTimeSpend);
     if (what == QLatin1String("notes"))
-        return Checked(w->chkbxNotes);
+        return Checked(w->tbshtReport->chkbxNotes);
     if (what == QLatin1String("rounding"))
-        return QString::number(w->rdgrpRounding->ItemIndex());
+        return QString::number(w->tbshtReport->rdgrpRounding->ItemIndex());
     qFatal("unknown observation %s", qPrintable(what));
 }
 } // namespace
@@ -115,7 +115,7 @@ private slots:
         };
         for (const auto& [what, value] : expected)
             QCOMPARE(Observe(QLatin1String(what)), value);
-        QCOMPARE(TfrmTalmo::PickerValue(frmTalmo->calAct), Clock::Now());
+        QCOMPARE(TfrmTalmo::PickerValue(frmTalmo->tbshtRegister->calAct), Clock::Now());
         QCOMPARE(frmTalmo->LastSortColumn, -1);
         QCOMPARE(frmTalmo->tmrCurrentTime->Interval(), 45000);
         QVERIFY(!env->Exists("TY.ini"));

@@ -78,7 +78,7 @@ private slots:
         QVERIFY(!frmTalmo->trayIcon->ShowsRunning());
 
         // While yesterday is shown, an activity of today is timed all the same; back on today its row runs.
-        frmTalmo->calAct->setDate(frmTalmo->calAct->date().addDays(-1));
+        frmTalmo->tbshtRegister->calAct->setDate(frmTalmo->tbshtRegister->calAct->date().addDays(-1));
         QCOMPARE(Captions(), QStringList({"Old"}));
         Choose(QStringLiteral("mail"));
         QVERIFY(frmTalmo->trayIcon->ShowsRunning());
@@ -86,9 +86,9 @@ private slots:
         frmTalmo->tmrBusy->Fire();
         QCOMPARE(frmTalmo->trayIcon->ToolTip(), QStringLiteral("Tallymar: mail / 0:10:10"));
         QCOMPARE(RecordSeconds(TestToday, "K2"), 610.0);
-        frmTalmo->calAct->setDate(frmTalmo->calAct->date().addDays(1));
+        frmTalmo->tbshtRegister->calAct->setDate(frmTalmo->tbshtRegister->calAct->date().addDays(1));
         QVERIFY(frmTalmo->IsRowRunning(RowOf("mail")));
-        QCOMPARE(frmTalmo->lvAct->selectedItems().value(0), RowOf("mail"));
+        QCOMPARE(frmTalmo->tbshtRegister->lvAct->selectedItems().value(0), RowOf("mail"));
         QCOMPARE(MenuItems(), QStringList({"mail [x]", "Phone", "-", "Stop timing", "Hide the window", "-", "Quit"}));
 
         Choose(QStringLiteral("Phone"));
@@ -98,7 +98,7 @@ private slots:
 
         Choose(QStringLiteral("Stop timing"));
         QVERIFY(!frmTalmo->IsRowRunning(RowOf("Phone")));
-        QCOMPARE(frmTalmo->lblStartStop->text(), QStringLiteral("Stopped at:"));
+        QCOMPARE(frmTalmo->tbshtRegister->lblStartStop->text(), QStringLiteral("Stopped at:"));
         QVERIFY(!frmTalmo->trayIcon->ShowsRunning());
         frmTalmo->tmrBusy->Fire();
         QCOMPARE(RecordSeconds(TestToday, KeyOf({{"Phone", 0}}, "Phone")), 0.0);
@@ -106,7 +106,7 @@ private slots:
         // The stopped row starts again from the menu, as a click on it would.
         Choose(QStringLiteral("Phone"));
         QVERIFY(frmTalmo->IsRowRunning(RowOf("Phone")));
-        QCOMPARE(frmTalmo->lblStartStop->text(), QStringLiteral("Started at:"));
+        QCOMPARE(frmTalmo->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
     }
 
     void showHideCloseToTheTrayAndQuit()
@@ -120,7 +120,7 @@ private slots:
         QVERIFY(frmTalmo->isVisible());
 
         // With "Close to the tray" and the icon in the panel, closing only hides the window.
-        frmTalmo->chkbxCloseToTray->setChecked(true);
+        frmTalmo->tbshtReport->chkbxCloseToTray->setChecked(true);
         frmTalmo->trayIcon->SetHostAvailable(true);
         frmTalmo->trayIcon->Show();
         QVERIFY(frmTalmo->trayIcon->InPanel());
@@ -137,7 +137,7 @@ private slots:
     void withoutPanelClosingEndsTheProgram()
     {
         QVERIFY(StartRegisterPage());
-        frmTalmo->chkbxCloseToTray->setChecked(true);
+        frmTalmo->tbshtReport->chkbxCloseToTray->setChecked(true);
         frmTalmo->trayIcon->SetHostAvailable(false);
         frmTalmo->trayIcon->Show();
         QVERIFY(!frmTalmo->trayIcon->InPanel());

@@ -88,7 +88,7 @@ private slots:
         QVERIFY(StartRegisterPage());
         Press(Qt::Key_S, Qt::AltModifier); // the day picker
         Press(Qt::Key_Tab);
-        QCOMPARE(KeyTarget(), frmTalmo->lvAct);
+        QCOMPARE(KeyTarget(), frmTalmo->tbshtRegister->lvAct);
 
         Press(Qt::Key_Space); // the first row starts
         QVERIFY(frmTalmo->IsRowRunning(RowOf("Mail")));
@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(RecordNote(TestToday, phone), std::string("call Ann"));
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(KeyTarget(), frmTalmo->lvAct);
+        QCOMPARE(KeyTarget(), frmTalmo->tbshtRegister->lvAct);
 
         Press(Qt::Key_Space); // stops
         QVERIFY(!frmTalmo->IsRowRunning(RowOf("Phone")));
@@ -116,7 +116,7 @@ private slots:
         QVERIFY(CorrectTime(QStringLiteral(" 13000")));
         QCOMPARE(RecordSeconds(TestToday, phone), 5400.0);
         QCOMPARE(RowOf("Phone")->text(1), QStringLiteral("1:30:00"));
-        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), QStringLiteral("01:40:10"));
+        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("01:40:10"));
         const std::string corrected = env->ReadFile("TYUSER.DAT");
         Press(Qt::Key_Escape); // stops timing
         QVERIFY(!frmTalmo->IsRowRunning(RowOf("Phone")));
@@ -124,7 +124,7 @@ private slots:
         Undo(); // the correction
         QCOMPARE(RecordSeconds(TestToday, phone), 20.0);
         QCOMPARE(RowOf("Phone")->text(1), QStringLiteral("0:00:20"));
-        QCOMPARE(frmTalmo->lblTotalTimeToday->text(), QStringLiteral("00:10:30"));
+        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:10:30"));
         QVERIFY(env->ReadFile("TYUSER.DAT") != corrected);
         Redo();
         QCOMPARE(RecordSeconds(TestToday, phone), 5400.0);
@@ -132,11 +132,11 @@ private slots:
         Undo();
         Undo(); // the note
         QCOMPARE(RecordNote(TestToday, phone), std::string());
-        QCOMPARE(frmTalmo->mNote->toPlainText(), QString());
+        QCOMPARE(frmTalmo->tbshtRegister->mNote->toPlainText(), QString());
         QVERIFY(!frmTalmo->UndoStack->canUndo());
         Redo();
         QCOMPARE(RecordNote(TestToday, phone), std::string("call Ann"));
-        QCOMPARE(frmTalmo->mNote->toPlainText(), QStringLiteral("call Ann"));
+        QCOMPARE(frmTalmo->tbshtRegister->mNote->toPlainText(), QStringLiteral("call Ann"));
     }
 
     void undoRestoresTheFilesByteForByte_data()
@@ -147,12 +147,12 @@ private slots:
         const Step saveDescriptions = [] { Press(Qt::Key_S, Qt::ControlModifier); };
 
         QTest::newRow("time correction") << Step([] {
-            frmTalmo->lvAct->setFocus();
+            frmTalmo->tbshtRegister->lvAct->setFocus();
             Press(Qt::Key_Space);
             QVERIFY(CorrectTime(QStringLiteral("235959")));
         }) << saveTick;
         QTest::newRow("note change") << Step([] {
-            frmTalmo->lvAct->setFocus();
+            frmTalmo->tbshtRegister->lvAct->setFocus();
             Press(Qt::Key_Space);
             Press(Qt::Key_Tab);
             Type(QStringLiteral("more"));
@@ -168,16 +168,16 @@ private slots:
         }) << saveTick;
         QTest::newRow("description edit, saved") << Step([] {
             frmTalmo->pgcntrlTY->setCurrentWidget(frmTalmo->tbshtActivities);
-            frmTalmo->strgrdActDesc->setFocus();
-            frmTalmo->strgrdActDesc->setCurrentCell(0, 1);
+            frmTalmo->tbshtActivities->strgrdActDesc->setFocus();
+            frmTalmo->tbshtActivities->strgrdActDesc->setCurrentCell(0, 1);
             Type(QStringLiteral("Post"));
             Press(Qt::Key_Return);
             Press(Qt::Key_S, Qt::ControlModifier);
         }) << saveDescriptions;
         QTest::newRow("deletion, saved") << Step([] {
             frmTalmo->pgcntrlTY->setCurrentWidget(frmTalmo->tbshtActivities);
-            frmTalmo->strgrdActDesc->setFocus();
-            frmTalmo->strgrdActDesc->setCurrentCell(0, 1);
+            frmTalmo->tbshtActivities->strgrdActDesc->setFocus();
+            frmTalmo->tbshtActivities->strgrdActDesc->setCurrentCell(0, 1);
             ModalHelper yes([](QWidget* box) { ClickButton(box, QStringLiteral("Yes")); });
             Press(Qt::Key_Delete);
             QVERIFY(yes.Ran());
@@ -220,8 +220,8 @@ private slots:
         Press(Qt::Key_N, Qt::ControlModifier);
         QVERIFY(add.Ran());
         const std::string key = ActDescList.back().ActNum;
-        frmTalmo->lvAct->setFocus();
-        frmTalmo->lvAct->setCurrentItem(RowOf("Review"));
+        frmTalmo->tbshtRegister->lvAct->setFocus();
+        frmTalmo->tbshtRegister->lvAct->setCurrentItem(RowOf("Review"));
         frmTalmo->tmrBusy->Fire();
 
         Undo();
@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(ActDescList.size(), 1u);
         QCOMPARE(RecordSeconds(TestToday, key), 10.0);
         QVERIFY(!frmTalmo->IsRowRunning(RowOf("<Unknown (probably deleted) activity>")));
-        QCOMPARE(frmTalmo->lblStartStop->text(), QStringLiteral("Stopped at:"));
+        QCOMPARE(frmTalmo->tbshtRegister->lblStartStop->text(), QStringLiteral("Stopped at:"));
         Redo();
         QCOMPARE(ActDescList.size(), 2u);
         QVERIFY(RowOf("Review"));
@@ -240,8 +240,8 @@ private slots:
     {
         WriteDayFiles(*env, {{"Alpha", 0}, {"Beta", 0}, {"Gamma", 0}});
         env->WriteFile("TY.ini", "[Settings]\r\nConfirmDeleteActivity=0\r\n");
-        QVERIFY(StartMainWindow(&TfrmTalmo::tbshtActivities));
-        QTableWidget* grid = frmTalmo->strgrdActDesc;
+        QVERIFY(StartMainWindow(QStringLiteral("tbshtActivities")));
+        QTableWidget* grid = frmTalmo->tbshtActivities->strgrdActDesc;
         const auto descriptions = [grid] {
             QStringList rows;
             for (int row = 0; row < grid->rowCount(); ++row)
@@ -276,7 +276,7 @@ private slots:
         QVERIFY(light);
         QCOMPARE(light->text(QAccessible::Description), QStringLiteral("not started"));
         Clock::Pin(TestToday + (9 * 60 + 14) / 1440.0);
-        frmTalmo->lvAct->setFocus();
+        frmTalmo->tbshtRegister->lvAct->setFocus();
         Press(Qt::Key_Space);
         QCOMPARE(light->text(QAccessible::Description), QStringLiteral("running since 09:14"));
         QCOMPARE(RowOf("Mail")->data(0, Qt::AccessibleDescriptionRole).toString(),

@@ -4,11 +4,15 @@
 #include <QTest>
 
 #include "forms/Forms.h"
+#include "forms/TYu.h"
 
-bool StartMainWindow(QWidget* TfrmTalmo::*page)
+bool StartMainWindow(const QString& pageName)
 {
     CreateForms();
-    frmTalmo->pgcntrlTY->setCurrentWidget(frmTalmo->*page);
+    auto* page = frmTalmo->pgcntrlTY->findChild<QWidget*>(pageName);
+    if (!page || frmTalmo->pgcntrlTY->indexOf(page) < 0)
+        return false;
+    frmTalmo->pgcntrlTY->setCurrentWidget(page);
     frmTalmo->show();
     return QTest::qWaitForWindowExposed(frmTalmo);
 }

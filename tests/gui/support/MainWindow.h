@@ -1,9 +1,7 @@
 #pragma once
 // Starting the program's windows in a test as the program does, with the main window shown on one of its pages.
-#include <QWidget>
+#include <QString>
 
-#include "forms/TYu.h"
-
-// Creates the four windows, shows the main window with the given page in view and waits until it is exposed.
-// Returns false when the window did not appear.
-[[nodiscard]] bool StartMainWindow(QWidget* TfrmTalmo::*page = &TfrmTalmo::tbshtRegister);
+// Creates the four windows, shows the main window with the page of that object name in view and waits until it
+// is exposed. Returns false when there is no such page or the window did not appear.
+[[nodiscard]] bool StartMainWindow(const QString& pageName = QStringLiteral("tbshtRegister"));

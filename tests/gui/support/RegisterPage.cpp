@@ -49,33 +49,33 @@ bool StartRegisterPage()
 
 QTreeWidgetItem* RowOf(const QString& caption)
 {
-    const QList<QTreeWidgetItem*> rows = frmTalmo->lvAct->findItems(caption, Qt::MatchExactly, 0);
+    const QList<QTreeWidgetItem*> rows = frmTalmo->tbshtRegister->lvAct->findItems(caption, Qt::MatchExactly, 0);
     return rows.isEmpty() ? nullptr : rows.first();
 }
 
 QStringList Captions()
 {
     QStringList captions;
-    for (int i = 0; i < frmTalmo->lvAct->topLevelItemCount(); ++i)
-        captions << frmTalmo->lvAct->topLevelItem(i)->text(0);
+    for (int i = 0; i < frmTalmo->tbshtRegister->lvAct->topLevelItemCount(); ++i)
+        captions << frmTalmo->tbshtRegister->lvAct->topLevelItem(i)->text(0);
     return captions;
 }
 
 void ClickRow(QTreeWidgetItem* row)
 {
-    QTreeWidget* list = frmTalmo->lvAct;
+    QTreeWidget* list = frmTalmo->tbshtRegister->lvAct;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
 }
 
 void ClickEmptyArea()
 {
-    QWidget* viewport = frmTalmo->lvAct->viewport();
+    QWidget* viewport = frmTalmo->tbshtRegister->lvAct->viewport();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, viewport->height() - 5));
 }
 
 void ClickHeader(int column)
 {
-    QHeaderView* header = frmTalmo->lvAct->header();
+    QHeaderView* header = frmTalmo->tbshtRegister->lvAct->header();
     const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
 }

@@ -2,7 +2,6 @@
 // back, and the actions that add, delete and save activities.
 #include <QAction>
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -11,7 +10,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUndoStack>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
 #include <set>

@@ -3,8 +3,6 @@
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QFocusEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,7 +16,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUndoStack>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
 #include <string_view>
@@ -37,7 +34,6 @@
 #include "forms/TReportSettingsPage.h"
 #include "forms/TYu.h"
 #include "forms/TimeCorrectionCommand.h"
-#include "forms/widgets/DatePicker.h"
 #include "forms/widgets/EventHook.h"
 #include "forms/widgets/RunningMark.h"
 #include "forms/widgets/TStatusBar.h"

@@ -1,22 +1,11 @@
 #include "forms/TYu.h"
 
 #include <QCheckBox>
-#include <QDateTimeEdit>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QStyle>
-#include <QVBoxLayout>
 
 #include "forms/AwayMonitor.h"
 #include "forms/ErrorBox.h"
-#include "forms/widgets/DatePicker.h"
-#include "forms/widgets/TAnchorPanel.h"
-#include "forms/widgets/TRadioGroup.h"
 #include "forms/widgets/TTimer.h"
 #include "platform/IniFile.h"
 #include "platform/NumberText.h"

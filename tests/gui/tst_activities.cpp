@@ -15,6 +15,7 @@
 #include "forms/Forms.h"
 #include "forms/TYu.h"
 #include "store/TYUtilsU.h"
+#include "support/GuiTest.h"
 #include "support/MainWindow.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"
@@ -116,11 +117,9 @@ void FromDayList()
 
 } // namespace
 
-class TestActivities : public QObject
+class TestActivities : public GuiTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
-
     void Start(const std::string& catalogue, const std::string& records)
     {
         env->WriteFile("TYDESC.DAT", catalogue);
@@ -131,14 +130,6 @@ class TestActivities : public QObject
     }
 
 private slots:
-    void init() { env = std::make_unique<TestEnvironment>(); }
-    void cleanup()
-    {
-        DestroyForms();
-        env.reset();
-        QVERIFY(NoWindowVisible());
-    }
-
     void pageOffersTheThreeActions()
     {
         Start("", "");

@@ -20,6 +20,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/TDateTime.h"
 #include "store/TYUtilsU.h"
+#include "support/GuiTest.h"
 #include "support/MainWindow.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"
@@ -41,22 +42,12 @@ bool InDialog(const std::function<void(QWidget*)>& action)
 
 } // namespace
 
-class TestAddActivity : public QObject
+class TestAddActivity : public GuiTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
-
     void Start() { QVERIFY(StartMainWindow(QStringLiteral("tbshtActivities"))); }
 
 private slots:
-    void init() { env = std::make_unique<TestEnvironment>(); }
-    void cleanup()
-    {
-        DestroyForms();
-        env.reset();
-        QVERIFY(NoWindowVisible());
-    }
-
     void keyIsTheMomentOfSavingInTheUserFormats_data()
     {
         QTest::addColumn<QString>("shortDate");

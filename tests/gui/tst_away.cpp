@@ -17,6 +17,7 @@
 #include "platform/IdleSource.h"
 #include "platform/NumberText.h"
 #include "store/TYUtilsU.h"
+#include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/RegisterPage.h"
 #include "support/TestEnvironment.h"
@@ -95,11 +96,9 @@ double FileSeconds(const TestEnvironment& env, const std::string& key)
 
 } // namespace
 
-class TestAway : public QObject
+class TestAway : public GuiTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
-
     bool StartTimingMail()
     {
         WriteDayFiles(*env, {{"Mail", 600}, {"Phone", 0}});
@@ -111,19 +110,6 @@ class TestAway : public QObject
     }
 
 private slots:
-    void init()
-    {
-        env = std::make_unique<TestEnvironment>();
-        ResetRegisterState();
-    }
-
-    void cleanup()
-    {
-        DestroyForms();
-        env.reset();
-        QVERIFY(NoWindowVisible());
-    }
-
     // Mail starts at 0:10:00 at 10:00:00 and is timed by 10-second ticks. The user types until 10:05:00, is away
     // (idle, or with the screen locked) and comes back; the question stays open for 20 s of ticks before the
     // answer. The record's time is shown before and after the answer.

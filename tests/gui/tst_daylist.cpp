@@ -13,31 +13,17 @@
 #include "forms/RunningActivity.h"
 #include "forms/TYu.h"
 #include "forms/widgets/TTimer.h"
+#include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/RegisterPage.h"
 #include "support/TestEnvironment.h"
 
 Q_DECLARE_METATYPE(std::vector<DayRecord>)
 
-class TestDayList : public QObject
+class TestDayList : public GuiTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
-
 private slots:
-    void init()
-    {
-        env = std::make_unique<TestEnvironment>();
-        ResetRegisterState();
-    }
-
-    void cleanup()
-    {
-        DestroyForms();
-        env.reset();
-        QVERIFY(NoWindowVisible());
-    }
-
     void showsTheRecordsOfTheDayAndTheirTotal_data()
     {
         QTest::addColumn<std::vector<DayRecord>>("records");

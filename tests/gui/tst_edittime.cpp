@@ -14,6 +14,7 @@
 #include "forms/widgets/TTimer.h"
 #include "platform/FormatSettings.h"
 #include "platform/NumberText.h"
+#include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/RegisterPage.h"
 #include "support/TestEnvironment.h"
@@ -56,25 +57,10 @@ void TypeIntoField(const QString& keys)
 
 Q_DECLARE_METATYPE(Finish)
 
-class TestEditTime : public QObject
+class TestEditTime : public GuiTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
-
 private slots:
-    void init()
-    {
-        env = std::make_unique<TestEnvironment>();
-        ResetRegisterState();
-    }
-
-    void cleanup()
-    {
-        DestroyForms();
-        env.reset();
-        QVERIFY(NoWindowVisible());
-    }
-
     void correctsTheTimeOfTheRunningRow_data()
     {
         QTest::addColumn<QString>("keys");

@@ -33,6 +33,7 @@
 #include "forms/widgets/RunningMark.h"
 #include "forms/widgets/TStatusBar.h"
 #include "forms/widgets/TTimer.h"
+#include "support/GuiTest.h"
 #include "support/MainWindow.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"
@@ -55,25 +56,14 @@ bool IsOperable(const QWidget* widget)
 }
 } // namespace
 
-class TestFrame : public QObject
+class TestFrame : public GuiTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
-
     void Start() { QVERIFY(StartMainWindow()); }
 
     QString Hint() const { return frmTalmo->StatusBar->PanelText(1); }
 
 private slots:
-    void init() { env = std::make_unique<TestEnvironment>(); }
-
-    void cleanup()
-    {
-        DestroyForms();
-        env.reset();
-        QVERIFY(NoWindowVisible());
-    }
-
     void pagesShowTheirHints_data()
     {
         QTest::addColumn<int>("index");

@@ -22,6 +22,7 @@
 #include "forms/TYReportU.h"
 #include "forms/TYu.h"
 #include "store/TYUtilsU.h"
+#include "support/GuiTest.h"
 #include "support/Keyboard.h"
 #include "support/MainWindow.h"
 #include "support/ModalHelper.h"
@@ -55,11 +56,9 @@ const std::string Records = "37999|K2|0.01|old|\r\n38000|K1|0|a|\r\n38000|K2|0.0
 
 } // namespace
 
-class TestKeyboard : public QObject
+class TestKeyboard : public GuiTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
-
     void StartOnActivities(const std::string& settings = {})
     {
         env->WriteFile("TYDESC.DAT", Catalogue);
@@ -73,18 +72,6 @@ class TestKeyboard : public QObject
     }
 
 private slots:
-    void init()
-    {
-        env = std::make_unique<TestEnvironment>();
-        ResetRegisterState();
-    }
-    void cleanup()
-    {
-        DestroyForms();
-        env.reset();
-        QVERIFY(NoWindowVisible());
-    }
-
     void everyMenuCommandHasItsShortcut_data()
     {
         QTest::addColumn<QString>("menu");

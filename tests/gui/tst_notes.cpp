@@ -10,6 +10,7 @@
 #include "forms/Forms.h"
 #include "forms/TYu.h"
 #include "store/TYUtilsU.h"
+#include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/RegisterPage.h"
 #include "support/TestEnvironment.h"
@@ -42,25 +43,10 @@ void TypeIntoMemo(const QString& text)
 
 } // namespace
 
-class TestNotes : public QObject
+class TestNotes : public GuiTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
-
 private slots:
-    void init()
-    {
-        env = std::make_unique<TestEnvironment>();
-        ResetRegisterState();
-    }
-
-    void cleanup()
-    {
-        DestroyForms();
-        env.reset();
-        QVERIFY(NoWindowVisible());
-    }
-
     void aNoteGoesToTheRowItWasTypedFor()
     {
         const std::vector<DayRecord> records{{"Mail", 600, "old"}, {"Phone", 1200, "call back"}};

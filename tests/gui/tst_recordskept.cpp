@@ -10,6 +10,7 @@
 #include "forms/FileText.h"
 #include "forms/Forms.h"
 #include "forms/TYu.h"
+#include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/RegisterPage.h"
 #include "support/TestEnvironment.h"
@@ -38,25 +39,10 @@ void CloseMainWindow()
 
 } // namespace
 
-class TestRecordsKept : public QObject
+class TestRecordsKept : public GuiTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
-
 private slots:
-    void init()
-    {
-        env = std::make_unique<TestEnvironment>();
-        ResetRegisterState();
-    }
-
-    void cleanup()
-    {
-        DestroyForms();
-        env.reset();
-        QVERIFY(NoWindowVisible());
-    }
-
     void aNoteTypedIsTakenAlongByEveryWayOut_data()
     {
         QTest::addColumn<QString>("way");

@@ -26,6 +26,7 @@
 #include "platform/Paths.h"
 #include "platform/TDateTime.h"
 #include "store/TYUtilsU.h"
+#include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"
 
@@ -82,13 +83,12 @@ QStringList ReportSettings(const TestEnvironment& env)
 
 } // namespace
 
-class TestReport : public QObject
+class TestReport : public GuiTest
 {
     Q_OBJECT
-private slots:
-    void init()
+
+    void InitTest() override
     {
-        env.reset(new TestEnvironment);
         CreateForms();
         // A short date format that writes 5 March 2001 as 05-03-2001.
         UserFormats().ShortDateFormat = "dd/mm/yyyy";
@@ -97,13 +97,7 @@ private slots:
         InfoList.Clear();
     }
 
-    void cleanup()
-    {
-        DestroyForms();
-        env.reset();
-        QVERIFY(NoWindowVisible());
-    }
-
+private slots:
     void showsTheReportOfTheChosenSettingsAndKeepsThem()
     {
         InfoList.Add({March5, "K1", Hms(0, 50, 0), "first draft"});
@@ -499,8 +493,6 @@ private slots:
 
 private:
     static double Clock_Today() { return 38000; }
-
-    std::unique_ptr<TestEnvironment> env;
 };
 
 QTEST_MAIN(TestReport)

@@ -9,12 +9,16 @@
 #include "forms/Forms.h"
 #include "forms/TReportView.h"
 #include "forms/TYReportU.h"
+#include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"
 
-class TestReportNoPrinter : public QObject
+class TestReportNoPrinter : public GuiTest
 {
     Q_OBJECT
+
+    void InitTest() override { CreateForms(); }
+
 private slots:
     void initTestCase()
     {
@@ -22,19 +26,6 @@ private slots:
         QVERIFY(nowhere.isValid());
         qputenv("CUPS_SERVER", nowhere.filePath(QStringLiteral("no-scheduler.sock")).toLocal8Bit());
         QVERIFY(QPrinterInfo::defaultPrinter().isNull());
-    }
-
-    void init()
-    {
-        env.reset(new TestEnvironment);
-        CreateForms();
-    }
-
-    void cleanup()
-    {
-        DestroyForms();
-        env.reset();
-        QVERIFY(NoWindowVisible());
     }
 
     void printingShowsTheErrorAndKeepsTheReportOpen()
@@ -66,7 +57,6 @@ private slots:
 
 private:
     QTemporaryDir nowhere;
-    std::unique_ptr<TestEnvironment> env;
 };
 
 QTEST_MAIN(TestReportNoPrinter)

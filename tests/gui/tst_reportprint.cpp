@@ -13,6 +13,7 @@
 
 #include "forms/Forms.h"
 #include "forms/TYReportU.h"
+#include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"
 
@@ -82,9 +83,12 @@ struct PrintedJob
 
 } // namespace
 
-class TestReportPrint : public QObject
+class TestReportPrint : public GuiTest
 {
     Q_OBJECT
+
+    void InitTest() override { CreateForms(); }
+
 private slots:
     void initTestCase()
     {
@@ -94,19 +98,6 @@ private slots:
                 QFAIL("No default PDF printer: scripts/start-printer sets it up");
             QSKIP("No default PDF printer (scripts/start-printer sets it up)");
         }
-    }
-
-    void init()
-    {
-        env.reset(new TestEnvironment);
-        CreateForms();
-    }
-
-    void cleanup()
-    {
-        DestroyForms();
-        env.reset();
-        QVERIFY(NoWindowVisible());
     }
 
     void aLongReportGoesOnOverAsManyPagesAsItNeeds()
@@ -229,8 +220,6 @@ private:
         QFile::remove(job.file); // read once; the next run starts from an empty tray
         return job;
     }
-
-    std::unique_ptr<TestEnvironment> env;
 };
 
 QTEST_MAIN(TestReportPrint)

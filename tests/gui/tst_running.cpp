@@ -17,6 +17,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/NumberText.h"
 #include "store/TYUtilsU.h"
+#include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/RegisterPage.h"
 #include "support/TestEnvironment.h"
@@ -52,25 +53,10 @@ void PinClock(int hour, int minute)
 
 } // namespace
 
-class TestRunning : public QObject
+class TestRunning : public GuiTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
-
 private slots:
-    void init()
-    {
-        env = std::make_unique<TestEnvironment>();
-        ResetRegisterState();
-    }
-
-    void cleanup()
-    {
-        DestroyForms();
-        env.reset();
-        QVERIFY(NoWindowVisible());
-    }
-
     void selectingAnotherRowMovesTheRunningMark()
     {
         WriteDayFiles(*env, {{"Mail", 600, "to Ann"}, {"Phone", 1200, "call back"}});

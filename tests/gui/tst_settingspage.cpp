@@ -12,15 +12,14 @@
 #include "forms/Forms.h"
 #include "forms/TYu.h"
 #include "forms/widgets/TTimer.h"
+#include "support/GuiTest.h"
 #include "support/MainWindow.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"
 
-class TestSettingsPage : public QObject
+class TestSettingsPage : public GuiTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
-
     void Start() { QVERIFY(StartMainWindow(QStringLiteral("tbshtReport"))); }
 
     // Clicks "Save changes"; returns the error box's text, or nothing when none came up.
@@ -47,15 +46,6 @@ class TestSettingsPage : public QObject
     }
 
 private slots:
-    void init() { env = std::make_unique<TestEnvironment>(); }
-
-    void cleanup()
-    {
-        DestroyForms();
-        env.reset();
-        QVERIFY(NoWindowVisible());
-    }
-
     void saveChanges_data()
     {
         QTest::addColumn<QString>("update");

@@ -18,6 +18,7 @@
 #include "forms/widgets/TTimer.h"
 #include "platform/Clock.h"
 #include "store/TYUtilsU.h"
+#include "support/GuiTest.h"
 #include "support/MainWindow.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"
@@ -71,11 +72,9 @@ QString Observe(const QString& what)
 }
 } // namespace
 
-class TestStartup : public QObject
+class TestStartup : public GuiTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
-
     void Start() { QVERIFY(StartMainWindow()); }
 
     std::string Settings() const { return env->ReadFile("TY.ini"); }
@@ -87,15 +86,6 @@ class TestStartup : public QObject
     }
 
 private slots:
-    void init() { env = std::make_unique<TestEnvironment>(); }
-
-    void cleanup()
-    {
-        DestroyForms();
-        env.reset();
-        QVERIFY(NoWindowVisible());
-    }
-
     void withoutSettingsFileTheDefaultsApply()
     {
         Start();
@@ -294,13 +284,21 @@ private slots:
     void closeWritesTheDataFilesAndTheOuterSize()
     {
         env->WriteFile("TY.ini", "[FormSettings]\nFormWidth=300\nFormHeight=abc\n");
+        env->WriteFile("TYDESC.DAT", "K1|Writing|\r\n");
         Start();
+        // What the start wrote is taken away, so that only the close can bring the files back, with a note that is
+        // only in memory.
+        QVERIFY(QFile::remove(QString::fromStdString(env->PathOf("TYDESC.DAT"))));
+        QFile::remove(QString::fromStdString(env->PathOf("TYUSER.DAT")));
+        frmTalmo->SetRecordNote(Today, "K1", QStringLiteral("closing note"), false);
         const QSize frame = frmTalmo->frameGeometry().size() - frmTalmo->size();
         frmTalmo->resize(QSize(720, 640) - frame);
         frmTalmo->move(30, 20);
         QVERIFY(frmTalmo->close());
-        QVERIFY(env->Exists("TYDESC.DAT"));
-        QVERIFY(env->Exists("TYUSER.DAT"));
+        QCOMPARE(env->ReadFile("TYDESC.DAT"), std::string("K1|Writing|\r\n"));
+        const std::string records = env->ReadFile("TYUSER.DAT");
+        QVERIFY2(records.find(std::to_string(Today) + "|K1|") == 0, records.c_str());
+        QVERIFY2(records.find("|closing note|") != std::string::npos, records.c_str());
         const std::string settings = Settings();
         QVERIFY2(settings.find("FormWidth=720") != std::string::npos, settings.c_str());
         QVERIFY2(settings.find("FormHeight=640") != std::string::npos, settings.c_str());

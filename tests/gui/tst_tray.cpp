@@ -13,6 +13,7 @@
 #include "forms/TrayIcon.h"
 #include "forms/widgets/TTimer.h"
 #include "platform/Clock.h"
+#include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/RegisterPage.h"
 #include "support/TestEnvironment.h"
@@ -49,26 +50,10 @@ void Choose(const QString& caption)
 }
 } // namespace
 
-class TestTray : public QObject
+class TestTray : public GuiTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
-
 private slots:
-    void init()
-    {
-        env = std::make_unique<TestEnvironment>();
-        ResetRegisterState();
-    }
-
-    void cleanup()
-    {
-        DestroyForms();
-        env.reset();
-        QGuiApplication::setQuitOnLastWindowClosed(true);
-        QVERIFY(NoWindowVisible());
-    }
-
     void menuStartsAndStopsTodaysActivities()
     {
         WriteDayFiles(*env, {{"Phone", 0}, {"mail", 600}, {"Old", 60, "", TestToday - 1}});
@@ -128,6 +113,8 @@ private slots:
         QVERIFY(!frmTalmo->isVisible());
         QVERIFY(!env->Exists("TY.ini")); // the shut-down did not run
 
+        // Only the shut-down brings the day records back.
+        QVERIFY(QFile::remove(QString::fromStdString(env->PathOf("TYUSER.DAT"))));
         Choose(QStringLiteral("Quit"));
         QVERIFY(!frmTalmo->isVisible());
         QVERIFY(env->ReadFile("TY.ini").find("FormWidth=") != std::string::npos);

@@ -22,6 +22,7 @@
 #include "forms/widgets/TTimer.h"
 #include "platform/Clock.h"
 #include "store/TYUtilsU.h"
+#include "support/GuiTest.h"
 #include "support/Keyboard.h"
 #include "support/MainWindow.h"
 #include "support/ModalHelper.h"
@@ -61,24 +62,10 @@ QString Files(const TestEnvironment& env)
 
 } // namespace
 
-class TestUndo : public QObject
+class TestUndo : public GuiTest
 {
     Q_OBJECT
-    std::unique_ptr<TestEnvironment> env;
-
 private slots:
-    void init()
-    {
-        env = std::make_unique<TestEnvironment>();
-        ResetRegisterState();
-    }
-    void cleanup()
-    {
-        DestroyForms();
-        env.reset();
-        QVERIFY(NoWindowVisible());
-    }
-
     void aDayRegisteredCorrectedUndoneAndRedoneWithoutTheMouse()
     {
         const std::vector<DayRecord> records{{"Mail", 600}, {"Phone", 0}};

@@ -4,7 +4,6 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "forms/ApplicationTitle.h"
 #include "forms/Forms.h"
 #include "forms/TYu.h"
 #include "platform/NumberText.h"
@@ -33,11 +32,6 @@ std::string KeyOf(const std::vector<DayRecord>& records, const std::string& desc
         if (records[i].description == description)
             return "K" + std::to_string(i + 1);
     return {};
-}
-
-void ResetRegisterState()
-{
-    SetApplicationTitle(QStringLiteral("Tallymar"));
 }
 
 bool StartRegisterPage()

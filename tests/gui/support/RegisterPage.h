@@ -37,8 +37,6 @@ void WriteDayFiles(const TestEnvironment& env, const std::vector<DayRecord>& rec
 // The key WriteDayFiles gave the activity with this description.
 std::string KeyOf(const std::vector<DayRecord>& records, const std::string& description);
 
-// Puts the application title back to its start value, as a fresh process has it.
-void ResetRegisterState();
 // Creates the windows and shows the main window active, so that focus moves as it does for the user.
 bool StartRegisterPage();
 

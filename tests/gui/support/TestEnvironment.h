@@ -1,9 +1,8 @@
 #pragma once
-// A fresh working folder, settings file, clock and formats for one GUI test function.
+// A fresh working folder, settings file, clock and formats for one GUI test function; GuiTest makes one before
+// each test function and drops it after.
 //
-//   void init()    { env.reset(new TestEnvironment); }        // folder made, paths and formats pinned
-//   ...            env->WriteFile("TYDESC.DAT", "...");  CreateForms();
-//   void cleanup() { DestroyForms(); env.reset(); }
+//   env->WriteFile("TYDESC.DAT", "...");  CreateForms();
 #include <QString>
 #include <QTemporaryDir>
 #include <string>

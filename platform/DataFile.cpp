@@ -251,15 +251,6 @@ bool DataLineReader::Next(std::string_view& line)
     return true;
 }
 
-std::vector<std::string_view> SplitDataLines(std::string_view content)
-{
-    std::vector<std::string_view> lines;
-    DataLineReader reader(content);
-    for (std::string_view line; reader.Next(line);)
-        lines.push_back(line);
-    return lines;
-}
-
 AtomicFileWriter::AtomicFileWriter(const std::string& path) : path_(path), target_(FollowLink(path))
 {
     struct stat existing;

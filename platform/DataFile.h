@@ -47,11 +47,8 @@ FileContent ReadFileContent(const std::string& path);
 // Creates an empty file when none exists. Throws EInOutError.
 void CreateFileIfMissing(const std::string& path);
 
-// Cuts file content into lines: a carriage return ends a line and a line feed right after it belongs to that line
-// end; a lone line feed is text; byte 26 ends the readable content; the last line needs no line end.
-std::vector<std::string_view> SplitDataLines(std::string_view content);
-
-// The same lines one at a time, without a list of them.
+// Cuts file content into lines, one at a time: a carriage return ends a line and a line feed right after it belongs
+// to that line end; a lone line feed is text; byte 26 ends the readable content; the last line needs no line end.
 class DataLineReader
 {
 public:

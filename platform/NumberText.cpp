@@ -1,7 +1,9 @@
 #include "platform/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -19,6 +21,56 @@ bool ParseHexPattern(std::string_view digits, int32_t& value)
     if (error != std::errc{} || end != digits.data() + digits.size())
         return false;
     value = static_cast<int32_t>(pattern);
+    return true;
+}
+
+// Plain digits after an optional minus, at most nine of them, as the program writes whole numbers: no blanks,
+// no plus, no hexadecimal, and never out of range.
+bool ParsePlainInteger(std::string_view text, int32_t& value)
+{
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const bool negative = at != end && *at == '-';
+    if (negative)
+        ++at;
+    if (at == end || end - at > 9)
+        return false;
+    int32_t magnitude = 0;
+    for (; at != end; ++at) {
+        const auto digit = static_cast<unsigned char>(*at - '0');
+        if (digit > 9)
+            return false;
+        magnitude = magnitude * 10 + digit;
+    }
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+// Digits with at most one decimal separator (either of two), after an optional minus, as the program writes
+// times: read exactly in one division when the digits fit in 53 bits and at most 22 follow the separator, since
+// both numbers are then exact doubles and the division rounds once. Anything else is left to the general reading.
+bool ParsePlainDecimal(std::string_view text, char separator, char otherSeparator, double& value)
+{
+    static constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    const bool negative = at != end && *at == '-';
+    if (negative)
+        ++at;
+    uint64_t mantissa = 0;
+    int digits = 0;
+    int fractionDigits = 0;
+    for (; at != end && IsDigit(*at); ++at, ++digits)
+        mantissa = mantissa * 10 + static_cast<unsigned>(*at - '0');
+    if (at != end && (*at == separator || *at == otherSeparator)) {
+        for (++at; at != end && IsDigit(*at); ++at, ++digits, ++fractionDigits)
+            mantissa = mantissa * 10 + static_cast<unsigned>(*at - '0');
+    }
+    if (at != end || digits == 0 || digits > 19 || fractionDigits > 22 || mantissa > (uint64_t{1} << 53))
+        return false;
+    const double magnitude = static_cast<double>(mantissa) / PowersOfTen[fractionDigits];
+    value = negative ? -magnitude : magnitude;
     return true;
 }
 
@@ -46,30 +98,49 @@ bool ParseDecimal(std::string_view text, int32_t& value)
     return true;
 }
 
-// The digits and decimal exponent of a value rounded to 15 significant digits, trailing zeros dropped.
+// The significant digits and decimal exponent of a positive finite value rounded to 15 significant digits,
+// trailing zeros dropped.
 struct SignificantDigits
 {
-    std::string digits;
+    char digits[24];
+    int count = 0;
     int exponent = 0;
 };
 
+// Reads the digits and exponent of std::to_chars's scientific form ("d.ddde-05").
+void ReadScientific(const char* text, const char* end, SignificantDigits& rounded)
+{
+    rounded.count = 0;
+    for (; text != end && *text != 'e'; ++text)
+        if (IsDigit(*text))
+            rounded.digits[rounded.count++] = *text;
+    while (rounded.count > 1 && rounded.digits[rounded.count - 1] == '0')
+        --rounded.count;
+    ++text;
+    if (*text == '+')
+        ++text;
+    std::from_chars(text, end, rounded.exponent);
+}
+
 SignificantDigits RoundTo15Digits(double magnitude)
 {
+    // The shortest digits that read back as the same value. When there are 15 or fewer, no other number of 15
+    // digits lies as close to the value, so they are its rounding to 15 digits; only longer ones need rounding.
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
-    const std::string_view text(buffer, static_cast<size_t>(result.ptr - buffer));
-    const size_t e = text.find('e');
     SignificantDigits rounded;
-    for (char c : text.substr(0, e))
-        if (IsDigit(c))
-            rounded.digits += c;
-    while (rounded.digits.size() > 1 && rounded.digits.back() == '0')
-        rounded.digits.pop_back();
-    std::string_view exponent = text.substr(e + 1);
-    if (exponent.front() == '+')
-        exponent.remove_prefix(1);
-    std::from_chars(exponent.data(), exponent.data() + exponent.size(), rounded.exponent);
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    ReadScientific(buffer, result.ptr, rounded);
+    if (rounded.count > 15) {
+        result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
+        ReadScientific(buffer, result.ptr, rounded);
+    }
     return rounded;
+}
+
+char* Copy(char* out, std::string_view text)
+{
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
 }
 
 } // namespace
@@ -84,6 +155,8 @@ int32_t StrToInt(std::string_view text)
 
 bool TryStrToInt(std::string_view text, int32_t& value)
 {
+    if (ParsePlainInteger(text, value))
+        return true;
     text = TrimLeadingBlanks(text);
     for (std::string_view prefix : {"0x", "0X", "$", "x", "X"}) {
         if (text.starts_with(prefix))
@@ -92,48 +165,49 @@ bool TryStrToInt(std::string_view text, int32_t& value)
     return ParseDecimal(text, value);
 }
 
-std::string FloatToStr(double value, char decimalSeparator)
+char* WriteFloatText(char* out, double value, char decimalSeparator)
 {
     if (std::isnan(value))
-        return "NAN";
+        return Copy(out, "NAN");
     if (std::isinf(value))
-        return value < 0 ? "-INF" : "INF";
+        return Copy(out, value < 0 ? "-INF" : "INF");
     if (value == 0)
-        return "0";
+        return Copy(out, "0");
 
     const SignificantDigits rounded = RoundTo15Digits(std::fabs(value));
-    const std::string& digits = rounded.digits;
+    const std::string_view digits(rounded.digits, static_cast<std::size_t>(rounded.count));
     const int exponent = rounded.exponent;
-    std::string text = value < 0 ? "-" : "";
+    if (value < 0)
+        *out++ = '-';
 
     if (exponent >= -4 && exponent < 15) {
         if (exponent < 0) {
-            text += '0';
-            text += decimalSeparator;
-            text.append(static_cast<size_t>(-exponent - 1), '0');
-            text += digits;
-        } else {
-            const size_t integerDigits = static_cast<size_t>(exponent) + 1;
-            if (digits.size() <= integerDigits) {
-                text += digits;
-                text.append(integerDigits - digits.size(), '0');
-            } else {
-                text += digits.substr(0, integerDigits);
-                text += decimalSeparator;
-                text += digits.substr(integerDigits);
-            }
+            *out++ = '0';
+            *out++ = decimalSeparator;
+            out = std::fill_n(out, -exponent - 1, '0');
+            return Copy(out, digits);
         }
-        return text;
+        const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= integerDigits)
+            return std::fill_n(Copy(out, digits), integerDigits - digits.size(), '0');
+        out = Copy(out, digits.substr(0, integerDigits));
+        *out++ = decimalSeparator;
+        return Copy(out, digits.substr(integerDigits));
     }
 
-    text += digits.front();
+    *out++ = digits.front();
     if (digits.size() > 1) {
-        text += decimalSeparator;
-        text += digits.substr(1);
+        *out++ = decimalSeparator;
+        out = Copy(out, digits.substr(1));
     }
-    text += 'E';
-    text += IntToStr(exponent);
-    return text;
+    *out++ = 'E';
+    return std::to_chars(out, out + 8, exponent).ptr;
+}
+
+std::string FloatToStr(double value, char decimalSeparator)
+{
+    char text[FloatTextSize];
+    return std::string(text, WriteFloatText(text, value, decimalSeparator));
 }
 
 double StrToFloat(std::string_view text, char decimalSeparator)
@@ -146,6 +220,8 @@ double StrToFloat(std::string_view text, char decimalSeparator)
 
 bool TryStrToFloat(std::string_view text, char decimalSeparator, double& value)
 {
+    if (ParsePlainDecimal(text, decimalSeparator, decimalSeparator, value))
+        return true;
     std::string_view rest = TrimBlanks(text);
     // Rebuilt with a point, so that the conversion itself never depends on any locale.
     std::string normalized;
@@ -202,6 +278,9 @@ bool TryStrToFloat(std::string_view text, char decimalSeparator, double& value)
 
 bool TryStrToFloatEitherSeparator(std::string_view text, double& value)
 {
+    // With a single separator, either reading takes it as the text itself would choose.
+    if (ParsePlainDecimal(text, '.', ',', value))
+        return true;
     return TryStrToFloat(text, text.find(',') != std::string_view::npos ? ',' : '.', value);
 }
 

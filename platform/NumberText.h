@@ -12,6 +12,9 @@ bool TryStrToInt(std::string_view text, int32_t& value);
 
 // A number in the general form: 15 significant digits, fixed notation for 0.0001 <= |v| < 1e15, else scientific.
 std::string FloatToStr(double value, char decimalSeparator);
+// The same text written at `out`, which has room for FloatTextSize characters; returns the end of the text.
+constexpr int FloatTextSize = 32;
+char* WriteFloatText(char* out, double value, char decimalSeparator);
 
 // Reads a decimal number with the given decimal separator: blanks around it, a sign, an exponent; no thousands
 // separators. Throws EConvertError "'%s' is not a valid floating point value".

@@ -1,12 +1,36 @@
 #include "store/ActivityKey.h"
 
+#include <cstdint>
+#include <cstring>
 #include <unordered_set>
+
+std::size_t HashKeyText(std::string_view text)
+{
+    constexpr uint64_t Multiplier = 0x9E3779B97F4A7C15u;
+    const auto mix = [](uint64_t hash, uint64_t word) {
+        hash = (hash ^ word) * Multiplier;
+        return hash ^ (hash >> 29);
+    };
+    uint64_t hash = text.size() * Multiplier;
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + at, 8);
+        hash = mix(hash, word);
+    }
+    if (at < text.size()) {
+        uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, text.size() - at);
+        hash = mix(hash, word);
+    }
+    return static_cast<std::size_t>(hash);
+}
 
 namespace {
 struct TextHash
 {
     using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    std::size_t operator()(std::string_view text) const { return HashKeyText(text); }
 };
 
 // Every key text ever made, each once. Keys are few (one per activity), so the set never needs to shrink.

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+// A cheap hash of a key's bytes: keys are short texts, so a few multiplications over 8-byte words do.
+std::size_t HashKeyText(std::string_view text);
+
 class TActivityKey
 {
 public:

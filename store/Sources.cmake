@@ -5,8 +5,12 @@ tallymar_add_layer(store
     ActivityKey.cpp
     ActivityKey.h
     AInfo.h
+    DayRecordParser.cpp
+    DayRecordParser.h
     NoteText.cpp
     NoteText.h
+    SplitFields.cpp
+    SplitFields.h
     TInfoList.cpp
     TInfoList.h
     TYUtilsU.cpp

@@ -30,8 +30,18 @@ void TInfoList::Assign(std::vector<AInfo>&& records)
 {
     records_ = std::move(records);
     byDay_.clear();
-    for (std::size_t i = 0; i < records_.size(); ++i)
-        Index(i);
+    // A day's records mostly follow each other, so the index is looked up once per run of one day.
+    std::vector<TDayIndices::Run>* runs = nullptr;
+    int32_t runDay = 0;
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        const auto day = static_cast<int32_t>(records_[i].Date);
+        if (runs == nullptr || day != runDay) {
+            runs = &byDay_[day];
+            runDay = day;
+            runs->push_back({static_cast<uint32_t>(i), 0});
+        }
+        ++runs->back().count;
+    }
 }
 
 std::vector<AInfo> TInfoList::Release()

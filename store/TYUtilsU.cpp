@@ -19,6 +19,7 @@
 #include "platform/NumberText.h"
 #include "platform/Paths.h"
 #include "platform/TDateTime.h"
+#include "store/DayRecordParser.h"
 
 std::vector<AActDesc> ActDescList;
 TInfoList InfoList;
@@ -30,7 +31,7 @@ constexpr char FieldSeparator = '|';
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view BrokenBar = "\xC2\xA6";
 const std::string DescFileName = "TYDESC.DAT";
-const std::string InfoFileName = "TYUSER.DAT";
+const std::string InfoFileName = DayRecordFileName;
 const std::string ArchiveFileName = "TYArchive.dat";
 
 const std::string PendingArchiveName = ".TYArchive.pending";
@@ -59,23 +60,6 @@ struct FileState
 };
 FileState infoState;
 FileState descState;
-
-// The first `N` fields of a line, as views into it, and the text after them. Returns how many the line has, at
-// most N.
-template <std::size_t N>
-std::size_t SplitFieldViews(std::string_view line, std::array<std::string_view, N>& fields, std::string_view& rest)
-{
-    std::size_t count = 0;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < line.size() && count < N; ++i) {
-        if (line[i] == FieldSeparator) {
-            fields[count++] = line.substr(start, i - start);
-            start = i + 1;
-        }
-    }
-    rest = line.substr(start);
-    return count;
-}
 
 // Whether a field would break its line. A line feed on its own is text inside a line, so a field read with one
 // is written back with it.
@@ -258,102 +242,6 @@ std::string LinePosition(const std::string& fileName, std::size_t lineNumber)
     throw EListError("List index out of bounds (" + std::to_string(index) + ")" + LinePosition(fileName, lineNumber));
 }
 
-// Runs a field's conversion and says where the text that failed stands.
-template <typename Conversion>
-auto ConvertField(const std::string& fileName, std::size_t lineNumber, Conversion convert)
-{
-    try {
-        return convert();
-    } catch (const EConvertError& error) {
-        throw EConvertError(error.what() + LinePosition(fileName, lineNumber));
-    }
-}
-
-bool IsPlainInteger(std::string_view text)
-{
-    if (!text.empty() && text.front() == '-')
-        text.remove_prefix(1);
-    if (text.empty())
-        return false;
-    for (const char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
-
-// A whole number. Plain digits, as the program writes them, are read directly; anything else goes through the
-// integer text rule with its blanks, signs and message.
-int32_t ReadWholeNumber(std::string_view text)
-{
-    if (IsPlainInteger(text)) {
-        int32_t value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error == std::errc() && end == text.data() + text.size())
-            return value;
-    }
-    return StrToInt(text);
-}
-
-bool IsPlainDecimal(std::string_view text)
-{
-    if (text.empty() || text.size() > 40)
-        return false;
-    for (const char c : text)
-        if ((c < '0' || c > '9') && c != '-' && c != '.' && c != ',' && c != 'E' && c != 'e')
-            return false;
-    return true;
-}
-
-// No real time spent comes near a million days; a larger one is a damaged field, and one of 1E19 days or more
-// could not even be turned into a clock time.
-constexpr double LargestTimeSpend = 1e6;
-
-double CheckedTimeSpend(std::string_view text, double value)
-{
-    if (!(std::fabs(value) <= LargestTimeSpend))
-        throw EConvertError("'" + std::string(text) + "' is not a valid time spent");
-    return value;
-}
-
-// A time spent. A time has no thousands separator, so a point and a comma both read unambiguously as the decimal
-// separator: a file written under another separator still loads.
-double ReadTimeSpend(std::string_view text)
-{
-    double value = 0;
-    if (IsPlainDecimal(text)) {
-        char buffer[40];
-        for (std::size_t i = 0; i < text.size(); ++i)
-            buffer[i] = text[i] == ',' ? '.' : text[i];
-        const auto [end, error] = std::from_chars(buffer, buffer + text.size(), value);
-        if (error == std::errc() && end == buffer + text.size())
-            return CheckedTimeSpend(text, value);
-    }
-    if (TryStrToFloatEitherSeparator(text, value))
-        return CheckedTimeSpend(text, value);
-    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
-}
-
-// The day and the time spent of a day record's fields, in the order the loader checks them: the first missing or
-// unreadable field is the one its error names.
-struct InfoNumbers
-{
-    int32_t date;
-    double timeSpend;
-};
-
-InfoNumbers ReadInfoNumbers(const std::array<std::string_view, 4>& fields, std::size_t count, std::size_t lineNumber)
-{
-    if (count < 1)
-        ThrowMissingField(0, InfoFileName, lineNumber);
-    const int32_t date = ConvertField(InfoFileName, lineNumber, [&] { return ReadWholeNumber(fields[0]); });
-    if (count < 3)
-        ThrowMissingField(count, InfoFileName, lineNumber);
-    const double timeSpend = ConvertField(InfoFileName, lineNumber, [&] { return ReadTimeSpend(fields[2]); });
-    if (count < 4)
-        ThrowMissingField(3, InfoFileName, lineNumber);
-    return {date, timeSpend};
-}
-
 // The lines from the failing one on, kept for the next save. A blank line holds nothing and is left out, so a
 // stray empty line at the end does not make every later load fail.
 void KeepUnreadLines(FileState& state, std::string_view rest)
@@ -367,7 +255,9 @@ void KeepUnreadLines(FileState& state, std::string_view rest)
     }
 }
 
-void SeedDay(int32_t day, std::size_t recordsOfDay)
+// Gives day D its records: every catalogue entry when the day has none; otherwise each entry whose key no record
+// has yet (keysPresent: each key of the list's records, once).
+void SeedDay(int32_t day, std::size_t recordsOfDay, const std::vector<TActivityKey>& keysPresent)
 {
     if (recordsOfDay == 0) {
         for (const AActDesc& desc : ActDescList)
@@ -377,12 +267,12 @@ void SeedDay(int32_t day, std::size_t recordsOfDay)
     }
     // Equal keys share one text, so the keys present are told apart by where their text lies.
     InfoList.Reserve(InfoList.size() + ActDescList.size());
-    std::unordered_set<const std::string*> keysPresent;
-    for (const AInfo& info : InfoList)
-        keysPresent.insert(&info.ActNum.str());
+    std::unordered_set<const std::string*> present;
+    for (const TActivityKey& key : keysPresent)
+        present.insert(&key.str());
     for (const AActDesc& desc : ActDescList) {
         const TActivityKey key(desc.ActNum);
-        if (keysPresent.insert(&key.str()).second)
+        if (present.insert(&key.str()).second)
             InfoList.Add(AInfo{static_cast<double>(day), key, 0, {}});
     }
 }
@@ -439,6 +329,107 @@ void FinishPendingArchive(const FileIdentity& dayFileNow)
     RemoveFile(path);
 }
 
+// The expired records of a reading as day record lines, with whatever followed their fields.
+std::string ExpiredLines(const DayRecordsRead& read)
+{
+    const char decimalSeparator = UserFormats().DecimalSeparator;
+    std::string lines;
+    auto tail = read.tails.begin();
+    for (const std::size_t index : read.expired) {
+        while (tail != read.tails.end() && tail->first < index)
+            ++tail;
+        AppendInfoFields(lines, read.records[index], decimalSeparator);
+        if (tail != read.tails.end() && tail->first == index)
+            lines += tail->second;
+        lines += LineEnd;
+    }
+    return lines;
+}
+
+// Drops the expired records of a reading; the tails of the others follow them to their new positions.
+void TakeOutExpired(DayRecordsRead& read)
+{
+    if (read.expired.empty())
+        return;
+    std::vector<AInfo>& records = read.records;
+    std::vector<std::pair<std::size_t, std::string>> keptTails;
+    std::size_t kept = 0;
+    auto expired = read.expired.begin();
+    auto tail = read.tails.begin();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const bool hasTail = tail != read.tails.end() && tail->first == i;
+        if (expired != read.expired.end() && *expired == i) {
+            ++expired;
+            tail += hasTail;
+            continue;
+        }
+        if (hasTail)
+            keptTails.emplace_back(kept, std::move((tail++)->second));
+        if (kept != i)
+            records[kept] = std::move(records[i]);
+        ++kept;
+    }
+    records.resize(kept);
+    read.tails = std::move(keptTails);
+    read.expired.clear();
+}
+
+// The records of a reading become InfoList.
+void Install(DayRecordsRead& read)
+{
+    InfoList.Assign(std::move(read.records));
+    infoState.recordTails = std::move(read.tails);
+}
+
+struct PendingArchive
+{
+    std::string lines;
+    long long archiveLength = 0;
+};
+
+// Writes the journal of the expired records. When that fails nothing is archived: every record of the reading
+// becomes InfoList, nothing is seeded, and the error is told as the archive's, the journal being part of it.
+PendingArchive BeginArchive(DayRecordsRead& read, const FileIdentity& dayFile)
+{
+    const std::string archivePath = Paths::DataFile(ArchiveFileName);
+    PendingArchive pending;
+    try {
+        pending.lines = ExpiredLines(read);
+        pending.archiveLength = AppendPosition(archivePath);
+        WritePendingArchive(dayFile, pending.archiveLength, pending.lines);
+    } catch (const std::exception& error) {
+        read.expired.clear();
+        Install(read);
+        std::string message = error.what();
+        const std::string journal = PendingArchivePath();
+        if (const auto at = message.find(journal); at != std::string::npos)
+            message.replace(at, journal.size(), archivePath);
+        throw EInOutError(message);
+    }
+    return pending;
+}
+
+// Rewrites the day record file without the expired records, so that they can never be archived twice, then plays
+// the journal into the archive.
+void EndArchive(PendingArchive& pending)
+{
+    try {
+        SaveInfo();
+    } catch (...) {
+        // The day record file still holds them; the journal goes, and the next save writes them back.
+        ::unlink(PendingArchivePath().c_str());
+        infoState.unreadLines = std::move(pending.lines);
+        throw;
+    }
+    try {
+        WriteFileFrom(Paths::DataFile(ArchiveFileName), pending.archiveLength, pending.lines);
+        RemoveFile(PendingArchivePath());
+    } catch (const std::exception& error) {
+        throw EInOutError(std::string(error.what()) +
+                          ". The expired records are kept and go into the archive at the next start");
+    }
+}
+
 std::string UnreadTextNotice(const std::string& fileName, FileState& state)
 {
     if (state.firstUnreadLine == 0 || state.told)
@@ -452,16 +443,6 @@ std::string UnreadTextNotice(const std::string& fileName, FileState& state)
 std::string ActivityKeyText(std::string text)
 {
     return AsciiUpperCase(std::move(text));
-}
-
-void SplitFields(std::string_view text, char separator, std::vector<std::string>& fields)
-{
-    std::vector<std::string> result;
-    for (auto found = text.find(separator); found != std::string_view::npos; found = text.find(separator)) {
-        result.emplace_back(text.substr(0, found));
-        text.remove_prefix(found + 1);
-    }
-    fields = std::move(result);
 }
 
 std::string GetActDescription(const std::string& actNum)
@@ -553,14 +534,14 @@ void LoadActDescs()
     const FileContent content = ReadDataFile(DescFileName, descState);
     KeepTextAfterEnd(descState, content.Text());
     DataLineReader reader(content.Text());
-    std::array<std::string_view, 2> fields;
+    std::string_view fields[2];
     std::string_view line;
     std::string_view tail;
     for (std::size_t lineNumber = 1;; ++lineNumber) {
         const std::string_view rest = reader.Rest();
         if (!reader.Next(line))
             break;
-        const std::size_t count = SplitFieldViews(line, fields, tail);
+        const std::size_t count = SplitFields(line, FieldSeparator, fields, tail);
         if (count < 2) {
             KeepUnreadLines(descState, rest);
             ThrowMissingField(count, DescFileName, lineNumber);
@@ -579,7 +560,7 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
 {
     const FileContent content = ReadDataFile(InfoFileName, infoState);
     KeepTextAfterEnd(infoState, content.Text());
-    const char decimalSeparator = UserFormats().DecimalSeparator;
+    ExpiredList.clear();
 
     // An archiving that an earlier run left unfinished is finished first. While it cannot be, this load archives
     // nothing: the expired records stay in the day record file.
@@ -590,158 +571,42 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
         archiveError = error.what();
     }
 
-    // Every record in file order, with the positions of those that are too old.
-    // The old list goes now, as the load replaces it anyway; its storage takes the new records, which spares
-    // the system handing out fresh memory for every reload.
-    std::vector<AInfo> records = InfoList.Release();
-    records.clear();
-    const std::size_t capacity = CountLineEnds(content.Text()) + 1 + ActDescList.size();
-    records.reserve(capacity);
-    PrefaultMemory(records.data(), capacity * sizeof(AInfo));
-    std::vector<std::size_t> expired;
-    std::vector<std::pair<std::size_t, std::string>> tails;
-    std::size_t recordsOfDay = 0;
-    bool haveLimit = false;
-    int32_t limit = 0;
-
-    // The expired records as day record lines, with whatever followed their fields; the others stay in `records`
-    // with their tails renumbered.
-    const auto takeOutExpired = [&] {
-        std::string expiredLines;
-        std::vector<std::pair<std::size_t, std::string>> keptTails;
-        std::size_t kept = 0;
-        std::size_t nextExpired = 0;
-        auto tail = tails.begin();
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            std::string* tailText = nullptr;
-            if (tail != tails.end() && tail->first == i)
-                tailText = &(tail++)->second;
-            if (nextExpired < expired.size() && expired[nextExpired] == i) {
-                ++nextExpired;
-                AppendInfoFields(expiredLines, records[i], decimalSeparator);
-                if (tailText)
-                    expiredLines += *tailText;
-                expiredLines += LineEnd;
-                ExpiredList.push_back(std::move(records[i]));
-                continue;
-            }
-            if (tailText)
-                keptTails.emplace_back(kept, std::move(*tailText));
-            if (kept != i)
-                records[kept] = std::move(records[i]);
-            ++kept;
-        }
-        records.resize(kept);
-        tails = std::move(keptTails);
-        return expiredLines;
-    };
-    const auto install = [&] {
-        InfoList.Assign(std::move(records));
-        infoState.recordTails = std::move(tails);
-    };
-
-    ExpiredList.clear();
-    DataLineReader reader(content.Text());
-    std::array<std::string_view, 4> fields;
-    std::string_view line;
-    std::string_view tail;
-    for (std::size_t lineNumber = 1;; ++lineNumber) {
-        const std::string_view rest = reader.Rest();
-        if (!reader.Next(line))
-            break;
-        try {
-            const std::size_t count = SplitFieldViews(line, fields, tail);
-            const InfoNumbers numbers = ReadInfoNumbers(fields, count, lineNumber);
-            const int32_t date = numbers.date;
-            const double timeSpend = numbers.timeSpend;
-            // The limit is the settings' text, not the file's, so its error names no line.
-            if (!haveLimit) {
-                limit = StrToInt(autoDeleteDaysText);
-                haveLimit = true;
-            }
-            if (limit > 0 && int64_t{day} > int64_t{date} + limit)
-                expired.push_back(records.size());
-            if (date == day)
-                ++recordsOfDay;
-            if (!tail.empty()) {
-                tails.emplace_back(records.size(), std::string(tail));
-                NoteUnreadLine(infoState, lineNumber);
-            }
-            records.push_back(
-                AInfo{static_cast<double>(date), TActivityKey(fields[1]), timeSpend, std::string(fields[3])});
-        } catch (...) {
-            // The records read so far stay loaded; the old ones among them and every line from here on are kept
-            // for the next save.
-            infoState.unreadLines = takeOutExpired();
-            KeepUnreadLines(infoState, rest);
-            ExpiredList.clear();
-            install();
-            throw;
-        }
+    // 1. The records, read without touching any file. The old list goes now, as the load replaces it anyway; its
+    // storage takes the new records, which spares the system handing out fresh memory for every reload.
+    DayRecordsRead read = ReadDayRecords(content.Text(), day, autoDeleteDaysText, InfoList.Release());
+    if (read.firstLineWithTail != 0)
+        NoteUnreadLine(infoState, read.firstLineWithTail);
+    if (read.error) {
+        // The records read so far stay loaded; the old ones among them and every line from the failing one on
+        // are kept for the next save. Nothing is archived or seeded.
+        infoState.unreadLines = ExpiredLines(read);
+        TakeOutExpired(read);
+        KeepUnreadLines(infoState, read.unread);
+        Install(read);
+        std::rethrow_exception(read.error);
     }
 
-    if (!archiveError.empty() && archive && !expired.empty()) {
+    // 2. Archiving, when asked for and possible: the expired lines go into the journal first.
+    const bool archiving = archive && !read.expired.empty();
+    if (archiving && !archiveError.empty()) {
         // Not archived now, so not dropped either: every record stays, and nothing is seeded.
-        expired.clear();
-        install();
+        read.expired.clear();
+        Install(read);
         throw EInOutError(archiveError);
     }
-    if (!archive || expired.empty()) {
-        takeOutExpired();
-        ExpiredList.clear();
-        install();
-        SeedDay(day, recordsOfDay);
-        if (!archiveError.empty())
-            throw EInOutError(archiveError);
-        return;
-    }
+    PendingArchive pending;
+    if (archiving)
+        pending = BeginArchive(read, content.Identity());
 
-    std::string expiredLines;
-    long long archiveLength = 0;
-    const std::string archivePath = Paths::DataFile(ArchiveFileName);
-    try {
-        auto expiredTail = tails.begin();
-        for (const std::size_t index : expired) {
-            while (expiredTail != tails.end() && expiredTail->first < index)
-                ++expiredTail;
-            AppendInfoFields(expiredLines, records[index], decimalSeparator);
-            if (expiredTail != tails.end() && expiredTail->first == index)
-                expiredLines += expiredTail->second;
-            expiredLines += LineEnd;
-        }
-        archiveLength = AppendPosition(archivePath);
-        WritePendingArchive(content.Identity(), archiveLength, expiredLines);
-    } catch (const std::exception& error) {
-        // Nothing archived: every record stays in the list, and nothing is seeded. The journal is part of the
-        // archive, so its failure is told as the archive's.
-        expired.clear();
-        install();
-        std::string message = error.what();
-        const std::string journal = PendingArchivePath();
-        if (const auto at = message.find(journal); at != std::string::npos)
-            message.replace(at, journal.size(), archivePath);
-        throw EInOutError(message);
-    }
-    takeOutExpired();
-    ExpiredList.clear();
-    install();
-    SeedDay(day, recordsOfDay);
-    // The archived records leave the day record file at once, so that they can never be archived twice.
-    try {
-        SaveInfo();
-    } catch (...) {
-        // The day record file still holds them; the journal goes, and the next save writes them back.
-        ::unlink(PendingArchivePath().c_str());
-        infoState.unreadLines = std::move(expiredLines);
-        throw;
-    }
-    try {
-        WriteFileFrom(archivePath, archiveLength, expiredLines);
-        RemoveFile(PendingArchivePath());
-    } catch (const std::exception& error) {
-        throw EInOutError(std::string(error.what()) +
-                          ". The expired records are kept and go into the archive at the next start");
-    }
+    // 3. The kept records become the list, and the day gets its seeded records.
+    TakeOutExpired(read);
+    Install(read);
+    SeedDay(day, read.recordsOfDay, read.keptKeys);
+
+    if (archiving)
+        EndArchive(pending);
+    if (!archiveError.empty())
+        throw EInOutError(archiveError);
 }
 
 std::vector<AInfo> ReadDataFilesOnly()
@@ -753,7 +618,7 @@ std::vector<AInfo> ReadDataFilesOnly()
             return FileContent();
         return ReadFileContent(path);
     };
-    std::array<std::string_view, 4> fields;
+    std::string_view fields[2];
     std::string_view line;
     std::string_view tail;
 
@@ -761,7 +626,7 @@ std::vector<AInfo> ReadDataFilesOnly()
     const FileContent descs = contentOf(DescFileName);
     DataLineReader descLines(descs.Text());
     for (std::size_t lineNumber = 1; descLines.Next(line); ++lineNumber) {
-        const std::size_t count = SplitFieldViews(line, fields, tail);
+        const std::size_t count = SplitFields(line, FieldSeparator, fields, tail);
         if (count < 2)
             ThrowMissingField(count, DescFileName, lineNumber);
         AActDesc desc{std::string(fields[0]), std::string(fields[1])};
@@ -770,15 +635,11 @@ std::vector<AInfo> ReadDataFilesOnly()
     }
 
     const FileContent infos = contentOf(InfoFileName);
+    DayRecordReader reader(infos.Text());
     std::vector<AInfo> records;
-    records.reserve(CountLineEnds(infos.Text()) + 1);
-    DataLineReader infoLines(infos.Text());
-    for (std::size_t lineNumber = 1; infoLines.Next(line); ++lineNumber) {
-        const std::size_t count = SplitFieldViews(line, fields, tail);
-        const InfoNumbers numbers = ReadInfoNumbers(fields, count, lineNumber);
-        records.push_back(AInfo{static_cast<double>(numbers.date), TActivityKey(fields[1]), numbers.timeSpend,
-                                std::string(fields[3])});
-    }
+    records.reserve(reader.RecordsLeftAtMost());
+    for (DayRecordFields record; reader.Next(record);)
+        records.push_back(reader.Record(record));
     return records;
 }
 
@@ -786,7 +647,7 @@ void SeedNewActivity(int32_t day, const std::string& actNum)
 {
     const TDayIndices ofDay = InfoList.IndicesOfDay(day);
     if (ofDay.empty()) {
-        SeedDay(day, 0);
+        SeedDay(day, 0, {});
         return;
     }
     for (const std::size_t index : ofDay)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "store/AInfo.h"
+#include "store/SplitFields.h"
 #include "store/TInfoList.h"
 
 extern std::vector<AActDesc> ActDescList;
@@ -19,9 +20,6 @@ extern TInfoList InfoList;
 extern std::vector<AInfo> ExpiredList;
 
 extern const char* const UnknownActivityText; // "<Unknown (probably deleted) activity>"
-
-// Fields are the texts before each separator; text after the last separator is dropped.
-void SplitFields(std::string_view text, char separator, std::vector<std::string>& fields);
 
 // The description of the first catalogue entry whose key equals the given one exactly, or UnknownActivityText.
 std::string GetActDescription(const std::string& actNum);
@@ -49,11 +47,13 @@ std::string ActivityKeyText(std::string text);
 // Replaces ActDescList by the catalogue file, keys in their kept form (ActivityKeyText).
 void LoadActDescs();
 
-// Replaces InfoList by the kept records of the day record file plus the records seeded for the day.
-// autoDeleteDaysText is the live auto-delete field, read as an integer text for every line;
-// archive is the live archive check mark. A line that cannot be read ends the load with an error naming the file
-// and the line. Expired records reach the archive exactly once, also when the program ends half-way; when
-// archiving fails they stay in the day record file.
+// Replaces InfoList by the kept records of the day record file plus the records seeded for the day, in three
+// steps: the file's lines are read (ReadDayRecords), the expired ones are archived, and the day is seeded.
+// autoDeleteDaysText is the live auto-delete field, read as an integer text; archive is the live archive check
+// mark. A line that cannot be read ends the load with an error naming the file and the line; nothing is archived
+// or seeded then. Expired records reach the archive exactly once, also when the program ends half-way: after an
+// archive, the day record file is rewritten at once without them. When archiving fails they stay in the day
+// record file.
 void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive);
 
 // Reads the catalogue into ActDescList and returns the day records as they stand, in file order, for a report made

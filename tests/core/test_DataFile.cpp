@@ -19,7 +19,7 @@ class DataFileTest : public StoreTestFolder
 {};
 } // namespace
 
-TEST(SplitDataLines, FollowsTheLineRules)
+TEST(DataLineReader, FollowsTheLineRules)
 {
     const LineCase cases[] = {
         {"empty content has no lines", "", {}},
@@ -36,8 +36,11 @@ TEST(SplitDataLines, FollowsTheLineRules)
          {}},
     };
     for (const LineCase& c : cases) {
-        const auto lines = SplitDataLines(c.content);
-        EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()), c.lines) << c.name;
+        std::vector<std::string> lines;
+        DataLineReader reader(c.content);
+        for (std::string_view line; reader.Next(line);)
+            lines.emplace_back(line);
+        EXPECT_EQ(lines, c.lines) << c.name;
     }
 }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <random>
 #include <string>
 
 #include "platform/Errors.h"
@@ -156,5 +160,58 @@ TEST(NumberText, ReadsEitherDecimalSeparator)
         SCOPED_TRACE(text);
         double value = 0;
         EXPECT_FALSE(TryStrToFloatEitherSeparator(text, value));
+    }
+}
+
+// Plain digits are read by a shortcut; at its limits it must give what the general reading gives.
+TEST(NumberText, PlainDecimalsReadExactlyAtTheShortcutsLimits)
+{
+    for (const char* text : {"0.1", "0.00960648148148148", "9007199254740992", "9007199254740993", "0.9007199254740993",
+                             "1234567890123456789", "12345678901234567890", "0.0000000000000000000001",
+                             "0.00000000000000000000001", "5.", ".5", "-0.3", "-0", "00000000000000000001.5"}) {
+        SCOPED_TRACE(text);
+        double expected = 0;
+        const std::string_view view(text);
+        std::from_chars(view.data(), view.data() + view.size(), expected);
+        double value = 42;
+        ASSERT_TRUE(TryStrToFloat(text, '.', value));
+        EXPECT_EQ(value, expected);
+        EXPECT_EQ(std::signbit(value), std::signbit(expected));
+    }
+    for (const char* text : {"123456789", "-123456789", "1234567890", "-2147483648", "007"}) {
+        SCOPED_TRACE(text);
+        int64_t expected = 0;
+        std::from_chars(text, text + std::strlen(text), expected);
+        EXPECT_EQ(StrToInt(text), expected);
+    }
+}
+
+// The general form takes the shortest digits that read back as the value when there are 15 or fewer; over many
+// values, what it writes must read back as the value rounded to 15 digits.
+TEST(NumberText, TheGeneralFormHoldsTheValueRoundedTo15Digits)
+{
+    std::mt19937_64 random(17);
+    for (int i = 0; i < 100000; ++i) {
+        double value = 0;
+        switch (i % 4) {
+        case 0:
+            value = std::uniform_real_distribution<double>(0, 1)(random);
+            break;
+        case 1:
+            value = static_cast<double>(random() % 86400) / 86400;
+            break;
+        case 2:
+            value = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 200) - 150);
+            break;
+        default:
+            value = std::round(std::uniform_real_distribution<double>(-1e6, 1e6)(random) * 1e9) / 1e9;
+            break;
+        }
+        char rounded[64];
+        const auto end = std::to_chars(rounded, rounded + sizeof rounded, value, std::chars_format::scientific, 14).ptr;
+        double expected = 0;
+        std::from_chars(rounded, end, expected);
+        const std::string written = FloatToStr(value, '.');
+        ASSERT_EQ(StrToFloat(written, '.'), expected) << written;
     }
 }

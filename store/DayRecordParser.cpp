@@ -1,0 +1,256 @@
+#include "store/DayRecordParser.h"
+
+#include <algorithm>
+#include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+#include "platform/DataFile.h"
+#include "platform/Errors.h"
+#include "platform/NumberText.h"
+#include "store/SplitFields.h"
+
+const char* const DayRecordFileName = "TYUSER.DAT";
+
+namespace {
+constexpr char FieldSeparator = '|';
+constexpr char EndOfFileMark = '\x1A';
+
+// No real time spent comes near a million days; a larger one is a damaged field, and one of 1E19 days or more
+// could not even be turned into a clock time.
+constexpr double LargestTimeSpend = 1e6;
+
+std::string LinePosition(std::size_t lineNumber)
+{
+    return std::string(" in ") + DayRecordFileName + ", line " + std::to_string(lineNumber);
+}
+
+[[noreturn]] void ThrowMissingField(std::size_t index, std::size_t lineNumber)
+{
+    throw EListError("List index out of bounds (" + std::to_string(index) + ")" + LinePosition(lineNumber));
+}
+
+[[noreturn]] void ThrowUnreadable(std::string_view text, const char* what, std::size_t lineNumber)
+{
+    throw EConvertError("'" + std::string(text) + "' is not a valid " + what + LinePosition(lineNumber));
+}
+
+// A time spent. A time has no thousands separator, so a point and a comma both read unambiguously as the decimal
+// separator: a file written under another separator still loads.
+double ReadTimeSpend(std::string_view text, std::size_t lineNumber)
+{
+    double value = 0;
+    if (!TryStrToFloatEitherSeparator(text, value))
+        ThrowUnreadable(text, "floating point value", lineNumber);
+    if (!(std::fabs(value) <= LargestTimeSpend))
+        ThrowUnreadable(text, "time spent", lineNumber);
+    return value;
+}
+
+// The fields of a line cut at its first four separators, checked and read in line order.
+void ReadFields(const std::string_view (&texts)[4], std::size_t count, std::string_view tail, std::size_t lineNumber,
+                DayRecordFields& fields)
+{
+    if (count < 1)
+        ThrowMissingField(0, lineNumber);
+    if (!TryStrToInt(texts[0], fields.date))
+        ThrowUnreadable(texts[0], "integer value", lineNumber);
+    if (count < 3)
+        ThrowMissingField(count, lineNumber);
+    fields.timeSpend = ReadTimeSpend(texts[2], lineNumber);
+    if (count < 4)
+        ThrowMissingField(3, lineNumber);
+    fields.key = texts[1];
+    fields.note = texts[3];
+    fields.tail = tail;
+}
+} // namespace
+
+void ParseDayRecordLine(std::string_view line, std::size_t lineNumber, DayRecordFields& fields)
+{
+    std::string_view texts[4];
+    std::string_view tail;
+    const std::size_t count = SplitFields(line, FieldSeparator, texts, tail);
+    ReadFields(texts, count, tail, lineNumber, fields);
+}
+
+DayRecordReader::DayRecordReader(std::string_view content) : content_(content)
+{
+    const auto mark = content_.find(EndOfFileMark);
+    if (mark != std::string_view::npos)
+        content_ = content_.substr(0, mark);
+}
+
+bool DayRecordReader::Next(DayRecordFields& fields)
+{
+    if (failed_ || position_ >= content_.size())
+        return false;
+    // The line's end and its first four separators, found in one pass over its bytes.
+    const char* const start = content_.data() + position_;
+    const char* const end = content_.data() + content_.size();
+    const char* separators[4];
+    std::size_t count = 0;
+    const char* at = start;
+#ifdef __SSE2__
+    const __m128i bar = _mm_set1_epi8(FieldSeparator);
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    for (; end - at >= 16; at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const auto bars = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, bar)));
+        const auto returns = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, carriageReturn)));
+        // Separators before the line end only.
+        unsigned wanted = returns == 0 ? bars : bars & ((returns & -returns) - 1);
+        for (; wanted != 0 && count < 4; wanted &= wanted - 1)
+            separators[count++] = at + __builtin_ctz(wanted);
+        if (returns != 0) {
+            at += __builtin_ctz(returns);
+            break;
+        }
+    }
+    if (at < end && *at != '\r')
+#endif
+        for (; at < end && *at != '\r'; ++at)
+            if (*at == FieldSeparator && count < 4)
+                separators[count++] = at;
+
+    const std::size_t lineStart = position_;
+    position_ = static_cast<std::size_t>(at - content_.data());
+    if (at < end) {
+        ++position_;
+        if (position_ < content_.size() && content_[position_] == '\n')
+            ++position_;
+    }
+    ++lineNumber_;
+
+    std::string_view texts[4];
+    const char* fieldStart = start;
+    for (std::size_t i = 0; i < count; ++i) {
+        texts[i] = std::string_view(fieldStart, static_cast<std::size_t>(separators[i] - fieldStart));
+        fieldStart = separators[i] + 1;
+    }
+    try {
+        ReadFields(texts, count, std::string_view(fieldStart, static_cast<std::size_t>(at - fieldStart)), lineNumber_,
+                   fields);
+    } catch (...) {
+        failed_ = true;
+        failedAt_ = lineStart;
+        throw;
+    }
+    return true;
+}
+
+const TActivityKey& DayRecordReader::Key(std::string_view text, std::size_t& keyNumber)
+{
+    if (lastKey_ < followers_.size()) {
+        const std::size_t guess = followers_[lastKey_];
+        if (guess < keys_.size() && keys_[guess].str() == text) {
+            keyNumber = lastKey_ = guess;
+            return keys_[guess];
+        }
+    }
+    std::size_t number = 0;
+    const TActivityKey& key = LookUp(text, number);
+    if (lastKey_ < followers_.size())
+        followers_[lastKey_] = static_cast<uint32_t>(number);
+    keyNumber = lastKey_ = number;
+    return key;
+}
+
+const TActivityKey& DayRecordReader::LookUp(std::string_view text, std::size_t& keyNumber)
+{
+    if (keys_.size() * 2 >= slots_.size()) {
+        // Half full at most, so that a search ends soon at a free slot.
+        slots_.assign(std::max<std::size_t>(64, slots_.size() * 2), 0);
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t number = 0; number < keys_.size(); ++number) {
+            std::size_t slot = hashes_[number] & mask;
+            while (slots_[slot] != 0)
+                slot = (slot + 1) & mask;
+            slots_[slot] = static_cast<uint32_t>(number + 1);
+        }
+    }
+    const std::size_t hash = HashKeyText(text);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const uint32_t entry = slots_[slot];
+        if (entry == 0) {
+            slots_[slot] = static_cast<uint32_t>(keys_.size() + 1);
+            hashes_.push_back(hash);
+            followers_.push_back(UINT32_MAX);
+            keys_.emplace_back(text);
+            keyNumber = keys_.size() - 1;
+            return keys_.back();
+        }
+        if (hashes_[entry - 1] == hash && keys_[entry - 1].str() == text) {
+            keyNumber = entry - 1;
+            return keys_[entry - 1];
+        }
+    }
+}
+
+AInfo DayRecordReader::Record(const DayRecordFields& fields, std::size_t& keyNumber)
+{
+    return AInfo{static_cast<double>(fields.date), Key(fields.key, keyNumber), fields.timeSpend,
+                 TNoteText(fields.note)};
+}
+
+AInfo DayRecordReader::Record(const DayRecordFields& fields)
+{
+    std::size_t keyNumber = 0;
+    return Record(fields, keyNumber);
+}
+
+std::size_t DayRecordReader::RecordsLeftAtMost() const
+{
+    const std::string_view rest = Rest();
+    return static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\r')) + 1;
+}
+
+DayRecordsRead ReadDayRecords(std::string_view content, int32_t day, std::string_view autoDeleteDaysText,
+                              std::vector<AInfo> storage)
+{
+    DayRecordsRead read;
+    read.records = std::move(storage);
+    read.records.clear();
+    DayRecordReader reader(content);
+    const std::size_t capacity = reader.RecordsLeftAtMost();
+    read.records.reserve(capacity);
+    PrefaultMemory(read.records.data(), capacity * sizeof(AInfo));
+
+    std::vector<bool> keyKept;
+    int32_t limit = 0;
+    DayRecordFields fields;
+    std::string_view rest = reader.Rest();
+    try {
+        for (; reader.Next(fields); rest = reader.Rest()) {
+            // The limit is the settings' text, not the file's, so its error names no line.
+            if (reader.LineNumber() == 1)
+                limit = StrToInt(autoDeleteDaysText);
+            std::size_t keyNumber = 0;
+            AInfo record = reader.Record(fields, keyNumber);
+            if (limit > 0 && int64_t{day} > int64_t{fields.date} + limit) {
+                read.expired.push_back(read.records.size());
+            } else {
+                if (keyNumber >= keyKept.size())
+                    keyKept.resize(keyNumber + 1, false);
+                if (!keyKept[keyNumber]) {
+                    keyKept[keyNumber] = true;
+                    read.keptKeys.push_back(record.ActNum);
+                }
+            }
+            if (fields.date == day)
+                ++read.recordsOfDay;
+            if (!fields.tail.empty()) {
+                read.tails.emplace_back(read.records.size(), std::string(fields.tail));
+                if (read.firstLineWithTail == 0)
+                    read.firstLineWithTail = reader.LineNumber();
+            }
+            read.records.push_back(std::move(record));
+        }
+    } catch (...) {
+        read.error = std::current_exception();
+        read.unread = rest;
+    }
+    return read;
+}

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/DataFile.h"
+#include "platform/Errors.h"
+#include "store/DayRecordParser.h"
+
+namespace {
+// A record as text, to compare what two readings gave.
+std::string Show(const DayRecordFields& fields)
+{
+    return std::to_string(fields.date) + "|" + std::string(fields.key) + "|" + std::to_string(fields.timeSpend) + "|" +
+           std::string(fields.note) + "|" + std::string(fields.tail);
+}
+
+// Every record of the content read line by line with the one-line parser, ending with the error if one fails.
+std::vector<std::string> ReadLineByLine(std::string_view content)
+{
+    std::vector<std::string> records;
+    DataLineReader lines(content);
+    std::string_view line;
+    for (std::size_t number = 1; lines.Next(line); ++number) {
+        DayRecordFields fields;
+        try {
+            ParseDayRecordLine(line, number, fields);
+        } catch (const std::exception& error) {
+            records.push_back(error.what());
+            break;
+        }
+        records.push_back(Show(fields));
+    }
+    return records;
+}
+
+std::vector<std::string> ReadWithReader(std::string_view content)
+{
+    std::vector<std::string> records;
+    DayRecordReader reader(content);
+    try {
+        for (DayRecordFields fields; reader.Next(fields);)
+            records.push_back(Show(fields));
+    } catch (const std::exception& error) {
+        records.push_back(error.what());
+    }
+    return records;
+}
+} // namespace
+
+// The reader finds line ends and separators several bytes at a time; whatever the byte positions, it must read
+// what the one-line parser reads.
+TEST(DayRecordReader, ReadsEveryLineAsTheOneLineParserDoes)
+{
+    std::string content;
+    for (std::size_t keyLength = 0; keyLength < 20; ++keyLength)
+        for (std::size_t noteLength = 0; noteLength < 20; noteLength += 3)
+            content += "4000" + std::to_string(keyLength % 10) + "|" + std::string(keyLength, 'K') + "|0.25|" +
+                       std::string(noteLength, 'n') + (noteLength % 2 ? "|tail|more" : "|") +
+                       (keyLength % 3 == 0 ? "\r" : "\r\n");
+    const std::string variants[] = {
+        content,
+        content + "40000|last without a line end|1|n|",
+        content + "40000|a note with a\nline feed inside|1|n\n|\r\n",
+        content + "40000|key|1|note|\x1A\r\n40001|after the end|1||\r\n",
+        content + "40000|key|1|note|\r\n40001|key|one|note|\r\n40002|key|1|note|\r\n",
+        content + "40000|key|1|note|\r\n40001|key|1\r\n",
+        content + "\r\n",
+    };
+    for (const std::string& text : variants) {
+        const auto expected = ReadLineByLine(text);
+        EXPECT_EQ(ReadWithReader(text), expected) << text.substr(content.size());
+    }
+    EXPECT_EQ(ReadWithReader(variants[4]).back(), "'one' is not a valid floating point value in TYUSER.DAT, line 142");
+}
+
+TEST(DayRecordReader, AFailedLineStaysWhereTheRestOfTheContentBegins)
+{
+    const std::string content = "40000|A|0||\r\n40001|A|x||\r\n40002|A|0||\r\n";
+    DayRecordReader reader(content);
+    DayRecordFields fields;
+    ASSERT_TRUE(reader.Next(fields));
+    EXPECT_THROW(reader.Next(fields), EConvertError);
+    EXPECT_EQ(reader.Rest(), "40001|A|x||\r\n40002|A|0||\r\n");
+    EXPECT_FALSE(reader.Next(fields));
+}
+
+TEST(ReadDayRecords, SeparatesTheRecordsThatExpireAndCountsTheDay)
+{
+    const int32_t day = 40100;
+    const std::string content = "40039|OLD|0.5||\r\n"         // 61 days before: expires
+                                "40040|KEPT|0|note|extra\r\n" // 60 days before: stays
+                                "40100|OLD|0||\r\n"
+                                "40100|NEW|0||\r\n"
+                                "40101|NEW|0.25||\r\n";
+    DayRecordsRead read = ReadDayRecords(content, day, " 60");
+    ASSERT_FALSE(read.error);
+    ASSERT_EQ(read.records.size(), 5u);
+    EXPECT_EQ(read.expired, (std::vector<std::size_t>{0}));
+    EXPECT_EQ(read.recordsOfDay, 2u);
+    ASSERT_EQ(read.keptKeys.size(), 3u);
+    EXPECT_EQ(read.keptKeys[0], "KEPT");
+    EXPECT_EQ(read.keptKeys[1], "OLD");
+    EXPECT_EQ(read.keptKeys[2], "NEW");
+    EXPECT_EQ(read.tails, (std::vector<std::pair<std::size_t, std::string>>{{1, "extra"}}));
+    EXPECT_EQ(read.firstLineWithTail, 2u);
+    EXPECT_EQ(read.records[1].Note, "note");
+    EXPECT_EQ(read.records[4].TimeSpend, 0.25);
+
+    // Without a limit nothing expires, and a key met only on expired records is not kept.
+    EXPECT_TRUE(ReadDayRecords(content, day, "0").expired.empty());
+    EXPECT_EQ(ReadDayRecords("40039|OLD|0||\r\n", day, "60").keptKeys.size(), 0u);
+}
+
+TEST(ReadDayRecords, StopsAtTheFirstLineThatCannotBeRead)
+{
+    const std::string content = "40000|A|0||\r\n40001|A|0|\r\n40002|A|0||\r\n";
+    DayRecordsRead read = ReadDayRecords(content, 40000, "0");
+    ASSERT_TRUE(read.error);
+    EXPECT_EQ(read.records.size(), 1u);
+    EXPECT_EQ(read.unread, "40001|A|0|\r\n40002|A|0||\r\n");
+    EXPECT_THROW(std::rethrow_exception(read.error), EListError);
+
+    // The limit is read with the first line; when it cannot be, no line is taken.
+    read = ReadDayRecords(content, 40000, "sixty");
+    ASSERT_TRUE(read.error);
+    EXPECT_TRUE(read.records.empty());
+    EXPECT_EQ(read.unread, content);
+    // An empty file reads no limit at all.
+    EXPECT_FALSE(ReadDayRecords("", 40000, "sixty").error);
+}

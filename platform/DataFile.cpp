@@ -144,7 +144,8 @@ FileContent::~FileContent()
 
 FileContent::FileContent(FileContent&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
-      capacity_(std::exchange(other.capacity_, 0)), identity_(other.identity_)
+      capacity_(std::exchange(other.capacity_, 0)), readable_(std::exchange(other.readable_, 0)),
+      readableLineEnds_(std::exchange(other.readableLineEnds_, 0)), identity_(other.identity_)
 {}
 
 FileContent& FileContent::operator=(FileContent&& other) noexcept
@@ -155,6 +156,8 @@ FileContent& FileContent::operator=(FileContent&& other) noexcept
         data_ = std::exchange(other.data_, nullptr);
         size_ = std::exchange(other.size_, 0);
         capacity_ = std::exchange(other.capacity_, 0);
+        readable_ = std::exchange(other.readable_, 0);
+        readableLineEnds_ = std::exchange(other.readableLineEnds_, 0);
         identity_ = other.identity_;
     }
     return *this;
@@ -182,14 +185,15 @@ FileContent ReadFileContent(const std::string& path)
     // without growing the block.
     const std::size_t wanted = (status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0) + 1;
     const auto map = [&](std::size_t capacity) {
-        void* block =
-            ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        void* block = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (block == MAP_FAILED)
             ThrowFileError("read", path, errno);
+        PrefaultMemory(block, capacity);
         return static_cast<char*>(block);
     };
     content.data_ = map(wanted);
     content.capacity_ = wanted;
+    bool markFound = false;
     for (;;) {
         if (content.size_ == content.capacity_) {
             // The file grew while it was read.
@@ -199,7 +203,10 @@ FileContent ReadFileContent(const std::string& path)
             content.data_ = larger;
             content.capacity_ *= 2;
         }
-        const ssize_t got = ::read(fd.get(), content.data_ + content.size_, content.capacity_ - content.size_);
+        // A block at a time, so that the block is still in the cache when it is searched.
+        constexpr std::size_t BlockSize = 256 * 1024;
+        char* const block = content.data_ + content.size_;
+        const ssize_t got = ::read(fd.get(), block, std::min(BlockSize, content.capacity_ - content.size_));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -208,6 +215,14 @@ FileContent ReadFileContent(const std::string& path)
         if (got == 0)
             break;
         content.size_ += static_cast<std::size_t>(got);
+        if (markFound)
+            continue;
+        const auto* mark = static_cast<const char*>(std::memchr(block, EndOfFileMark, static_cast<std::size_t>(got)));
+        markFound = mark != nullptr;
+        const char* const readableEnd = markFound ? mark : block + got;
+        content.readableLineEnds_ +=
+            static_cast<std::size_t>(std::count(static_cast<const char*>(block), readableEnd, '\r'));
+        content.readable_ = static_cast<std::size_t>(readableEnd - content.data_);
     }
     return content;
 }

@@ -29,6 +29,10 @@ public:
     FileContent& operator=(const FileContent&) = delete;
 
     std::string_view Text() const { return {data_, size_}; }
+    // The text up to the first end-of-file mark (byte 26), and the carriage returns in it: both found while the
+    // file is read, a block at a time, so that the readers need no pass of their own over a large file.
+    std::string_view ReadableText() const { return {data_, readable_}; }
+    std::size_t ReadableLineEnds() const { return readableLineEnds_; }
     bool operator==(const FileContent& other) const { return Text() == other.Text(); }
     const FileIdentity& Identity() const { return identity_; }
 
@@ -37,6 +41,8 @@ private:
     char* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
+    std::size_t readable_ = 0;
+    std::size_t readableLineEnds_ = 0;
     FileIdentity identity_;
 };
 

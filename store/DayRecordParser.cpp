@@ -207,14 +207,13 @@ std::size_t DayRecordReader::RecordsLeftAtMost() const
     return static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\r')) + 1;
 }
 
-DayRecordsRead ReadDayRecords(std::string_view content, int32_t day, std::string_view autoDeleteDaysText,
-                              std::vector<AInfo> storage)
+namespace {
+DayRecordsRead ReadAll(DayRecordReader& reader, std::size_t capacity, int32_t day, std::string_view autoDeleteDaysText,
+                       std::vector<AInfo> storage)
 {
     DayRecordsRead read;
     read.records = std::move(storage);
     read.records.clear();
-    DayRecordReader reader(content);
-    const std::size_t capacity = reader.RecordsLeftAtMost();
     read.records.reserve(capacity);
     PrefaultMemory(read.records.data(), capacity * sizeof(AInfo));
 
@@ -253,4 +252,19 @@ DayRecordsRead ReadDayRecords(std::string_view content, int32_t day, std::string
         read.unread = rest;
     }
     return read;
+}
+} // namespace
+
+DayRecordsRead ReadDayRecords(std::string_view content, int32_t day, std::string_view autoDeleteDaysText,
+                              std::vector<AInfo> storage)
+{
+    DayRecordReader reader(content);
+    return ReadAll(reader, reader.RecordsLeftAtMost(), day, autoDeleteDaysText, std::move(storage));
+}
+
+DayRecordsRead ReadDayRecords(const FileContent& content, int32_t day, std::string_view autoDeleteDaysText,
+                              std::vector<AInfo> storage)
+{
+    DayRecordReader reader(content);
+    return ReadAll(reader, content.ReadableLineEnds() + 1, day, autoDeleteDaysText, std::move(storage));
 }

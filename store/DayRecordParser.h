@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/DataFile.h"
 #include "store/AInfo.h"
 
 // The name the errors give the day record file.
@@ -38,6 +39,8 @@ class DayRecordReader
 {
 public:
     explicit DayRecordReader(std::string_view content);
+    // The readable text of a file read whole, without a search of its own for the end-of-file mark.
+    explicit DayRecordReader(const FileContent& content) : content_(content.ReadableText()) {}
 
     // The next record; false after the last. Throws as ParseDayRecordLine; Rest() then starts with the failing
     // line.
@@ -97,4 +100,6 @@ struct DayRecordsRead
 // integer text when the first line is; a record expires when day > its day + that limit and the limit is above 0.
 // `storage` lends its memory to the records.
 DayRecordsRead ReadDayRecords(std::string_view content, int32_t day, std::string_view autoDeleteDaysText,
+                              std::vector<AInfo> storage = {});
+DayRecordsRead ReadDayRecords(const FileContent& content, int32_t day, std::string_view autoDeleteDaysText,
                               std::vector<AInfo> storage = {});

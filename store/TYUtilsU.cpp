@@ -80,17 +80,40 @@ void AppendField(std::string& out, std::string_view text)
     out += FieldSeparator;
 }
 
-// A day record line without its line end.
+char* PutField(char* at, std::string_view text)
+{
+    std::memcpy(at, text.data(), text.size());
+    at += text.size();
+    *at++ = FieldSeparator;
+    return at;
+}
+
+// A day record line without its line end. A line is made in a buffer of its own and added in one step; only a
+// field that must be sanitized, or one too long for the buffer, takes the slower way.
 void AppendInfoFields(std::string& out, const AInfo& info, char decimalSeparator)
 {
-    char day[24];
-    const auto written = std::to_chars(day, day + sizeof day, static_cast<int64_t>(std::trunc(info.Date)));
-    out.append(day, written.ptr);
-    out += FieldSeparator;
-    AppendField(out, info.ActNum);
-    out += FloatToStr(info.TimeSpend, decimalSeparator);
-    out += FieldSeparator;
-    AppendField(out, info.Note);
+    const std::string_view key = info.ActNum;
+    const std::string_view note = info.Note;
+    char line[512];
+    constexpr std::size_t Numbers = 24 + 1 + FloatTextSize + 1 + 2;
+    if (key.size() + note.size() + Numbers <= sizeof line && !NeedsSanitizing(key) && !NeedsSanitizing(note)) {
+        char* at = std::to_chars(line, line + 24, static_cast<int64_t>(std::trunc(info.Date))).ptr;
+        *at++ = FieldSeparator;
+        at = PutField(at, key);
+        at = WriteFloatText(at, info.TimeSpend, decimalSeparator);
+        *at++ = FieldSeparator;
+        at = PutField(at, note);
+        out.append(line, at);
+        return;
+    }
+    char* at = std::to_chars(line, line + 24, static_cast<int64_t>(std::trunc(info.Date))).ptr;
+    *at++ = FieldSeparator;
+    out.append(line, at);
+    AppendField(out, key);
+    at = WriteFloatText(line, info.TimeSpend, decimalSeparator);
+    *at++ = FieldSeparator;
+    out.append(line, at);
+    AppendField(out, note);
 }
 
 void AppendInfoLine(std::string& out, const AInfo& info, char decimalSeparator)
@@ -209,19 +232,14 @@ FileContent ReadDataFile(const std::string& fileName, FileState& state)
     return content;
 }
 
-std::size_t CountLineEnds(std::string_view text)
-{
-    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r'));
-}
-
 // Keeps the text from an end-of-file mark on, so that a save writes it back after the records.
-void KeepTextAfterEnd(FileState& state, std::string_view content)
+void KeepTextAfterEnd(FileState& state, const FileContent& content)
 {
-    const auto mark = content.find('\x1A');
-    if (mark == std::string_view::npos)
+    const std::size_t mark = content.ReadableText().size();
+    if (mark == content.Text().size())
         return;
-    state.afterEnd.assign(content.substr(mark));
-    const std::size_t line = CountLineEnds(content.substr(0, mark)) + 1;
+    state.afterEnd.assign(content.Text().substr(mark));
+    const std::size_t line = content.ReadableLineEnds() + 1;
     if (state.firstUnreadLine == 0 || line < state.firstUnreadLine)
         state.firstUnreadLine = line;
 }
@@ -532,7 +550,7 @@ void LoadActDescs()
 {
     ActDescList.clear();
     const FileContent content = ReadDataFile(DescFileName, descState);
-    KeepTextAfterEnd(descState, content.Text());
+    KeepTextAfterEnd(descState, content);
     DataLineReader reader(content.Text());
     std::string_view fields[2];
     std::string_view line;
@@ -559,7 +577,7 @@ void LoadActDescs()
 void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
 {
     const FileContent content = ReadDataFile(InfoFileName, infoState);
-    KeepTextAfterEnd(infoState, content.Text());
+    KeepTextAfterEnd(infoState, content);
     ExpiredList.clear();
 
     // An archiving that an earlier run left unfinished is finished first. While it cannot be, this load archives
@@ -573,7 +591,7 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
 
     // 1. The records, read without touching any file. The old list goes now, as the load replaces it anyway; its
     // storage takes the new records, which spares the system handing out fresh memory for every reload.
-    DayRecordsRead read = ReadDayRecords(content.Text(), day, autoDeleteDaysText, InfoList.Release());
+    DayRecordsRead read = ReadDayRecords(content, day, autoDeleteDaysText, InfoList.Release());
     if (read.firstLineWithTail != 0)
         NoteUnreadLine(infoState, read.firstLineWithTail);
     if (read.error) {
@@ -635,9 +653,9 @@ std::vector<AInfo> ReadDataFilesOnly()
     }
 
     const FileContent infos = contentOf(InfoFileName);
-    DayRecordReader reader(infos.Text());
+    DayRecordReader reader(infos);
     std::vector<AInfo> records;
-    records.reserve(reader.RecordsLeftAtMost());
+    records.reserve(infos.ReadableLineEnds() + 1);
     for (DayRecordFields record; reader.Next(record);)
         records.push_back(reader.Record(record));
     return records;

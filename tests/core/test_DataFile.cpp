@@ -114,3 +114,26 @@ TEST_F(DataFileTest, AppendCutsAnEndOfFileMarkAmongTheLast128Bytes)
         EXPECT_EQ(ReadBytes("TYArchive.dat"), c.lines[0] + "2|k|0||\r\n") << c.name;
     }
 }
+
+// The readable end and its line ends are found block by block as the file is read: a mark far into a large file,
+// or none at all, must give what a search of the whole text gives.
+TEST_F(DataFileTest, ReadingFindsTheReadableTextAndItsLineEndsAcrossBlocks)
+{
+    std::string line = "40000|A|0.5|a note|\r\n";
+    std::string large;
+    while (large.size() < 700 * 1024)
+        large += line;
+    for (const std::size_t mark : {std::string::npos, std::size_t{0}, std::size_t{262143}, std::size_t{300001}}) {
+        std::string bytes = large;
+        if (mark != std::string::npos)
+            bytes[mark] = '\x1A';
+        WriteBytes("TYUSER.DAT", bytes);
+        const FileContent content = ReadFileContent(PathOf("TYUSER.DAT"));
+        const std::string_view readable = std::string_view(bytes).substr(0, std::min(mark, bytes.size()));
+        EXPECT_EQ(content.Text(), bytes);
+        EXPECT_EQ(content.ReadableText(), readable) << mark;
+        EXPECT_EQ(content.ReadableLineEnds(),
+                  static_cast<std::size_t>(std::count(readable.begin(), readable.end(), '\r')))
+            << mark;
+    }
+}

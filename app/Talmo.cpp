@@ -10,6 +10,7 @@
 #include "forms/ErrorBox.h"
 #include "forms/Forms.h"
 #include "forms/SessionEndSaver.h"
+#include "forms/StartupLoad.h"
 #include "forms/TYu.h"
 #include "platform/Errors.h"
 #include "platform/InstanceLock.h"
@@ -70,6 +71,8 @@ int Talmo(int argc, char** argv)
 
     // From here on, a session that ends the program with a signal still gets the records saved.
     SessionEndSaver sessionEndSaver;
+    // The data files are read while the windows are built; the main window waits for them before it fills in.
+    StartupLoad::Begin();
     CreateForms();
     sessionEndSaver.SetBeforeSave([] { frmTalmo->mNoteExit(); });
     frmTalmo->show();

@@ -1,8 +1,13 @@
 // Starts the program in a data folder under the X server of $DISPLAY and measures it from outside:
 //   tallymar_startup_probe <program> <folder> [settle-ms]
-// prints "startup-ms: <time from exec to the main window being mapped>" and, once the window has been up for
+// prints "startup-ms: <time from exec until the main window is mapped, painted and answers>" and, once the window
+// has been up for
 // settle-ms (default 1000), "rss-kb: <its resident memory>", then ends the program with SIGKILL, so that it writes
 // no files (SIGTERM would save the day records, as at the end of a session).
+// A mapped window is not yet a started program: it may still be busy before it paints or can take a key. So once
+// the window is mapped, the probe pings it the way a window manager does (_NET_WM_PING), twice, one after the other:
+// the program answers from its event loop, and the second answer comes only after a whole turn of the loop that
+// handled the window's first exposure, that is after the first paint.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <chrono>
@@ -60,6 +65,28 @@ bool NextEvent(Display* display, XEvent& event, std::chrono::steady_clock::time_
     return true;
 }
 
+// Asks the window for a ping answer; the answer comes back as a client message to the root window.
+void Ping(Display* display, Window window, long serial)
+{
+    XEvent ping{};
+    ping.xclient.type = ClientMessage;
+    ping.xclient.window = window;
+    ping.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    ping.xclient.format = 32;
+    ping.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "_NET_WM_PING", False));
+    ping.xclient.data.l[1] = serial; // stands for the time stamp, which comes back unchanged
+    ping.xclient.data.l[2] = static_cast<long>(window);
+    XSendEvent(display, window, False, NoEventMask, &ping);
+    XFlush(display);
+}
+
+bool IsPingAnswer(Display* display, const XEvent& event, long serial)
+{
+    return event.type == ClientMessage && event.xclient.window == DefaultRootWindow(display) &&
+           event.xclient.data.l[0] == static_cast<long>(XInternAtom(display, "_NET_WM_PING", False)) &&
+           event.xclient.data.l[1] == serial;
+}
+
 int Fail(const std::string& message, pid_t child)
 {
     std::cerr << "tallymar_startup_probe: " << message << '\n';
@@ -84,8 +111,9 @@ int main(int argc, char** argv)
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return Fail("cannot open the X display", 0);
-    // Every top-level window's map event reaches us; subscribe before the program exists.
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    // Every top-level window's map event reaches us; subscribe before the program exists. The answers to pings
+    // go to the root window for those that watch its structure.
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask | StructureNotifyMask);
     XSync(display, False);
 
     const auto started = std::chrono::steady_clock::now();
@@ -111,6 +139,14 @@ int main(int argc, char** argv)
             return Fail("the program ended before its main window appeared", 0);
         if (event.type == MapNotify && WindowName(display, event.xmap.window) == kMainWindowTitle)
             break;
+    }
+    const Window window = event.xmap.window;
+    for (long serial = 1; serial <= 2; ++serial) {
+        Ping(display, window, serial);
+        do {
+            if (!NextEvent(display, event, deadline))
+                return Fail("the main window did not answer within 120 s", child);
+        } while (!IsPingAnswer(display, event, serial));
     }
     const std::chrono::duration<double, std::milli> startup = std::chrono::steady_clock::now() - started;
     std::cout << "startup-ms: " << startup.count() << std::endl;

@@ -137,7 +137,7 @@ void TfrmReport::ShowReport(ReportLines lines)
     reReport->SetLines(std::move(lines));
 }
 
-void TfrmReport::KeepRows(std::vector<ReportRow> rows)
+void TfrmReport::KeepRows(ReportRowTable rows)
 {
     rows_ = std::move(rows);
 }
@@ -195,7 +195,7 @@ void TfrmReport::ExportTo(const QString& path, ExportFormat format)
     sbReport->clearMessage();
     const std::string file = path.toStdString();
     if (format == ExportFormat::Csv)
-        SaveReportCsv(rows_, file);
+        SaveReportCsv(rows_.Rows(), file);
     else
         SaveReportPdf(reReport->Lines(), kReportTitle, file);
     sbReport->showMessage(QStringLiteral("Saved the report as %1").arg(QDir::toNativeSeparators(path)));

@@ -5,7 +5,7 @@
 
 #include "forms/TReportView.h"
 #include "report/ReportLines.h"
-#include "report/ReportRows.h"
+#include "report/ReportRowTable.h"
 
 class QPushButton;
 class QStatusBar;
@@ -31,7 +31,7 @@ public:
     QPushButton* btnCloseReport = nullptr;
     TReportView* reReport = nullptr;
     // The rows the shown report was made of, for the CSV export.
-    void KeepRows(std::vector<ReportRow> rows);
+    void KeepRows(ReportRowTable rows);
 
     enum class ExportFormat
     {
@@ -54,5 +54,5 @@ private:
     void PlaceView();
 
     // The rows the report's lines were made of; the CSV export writes them.
-    std::vector<ReportRow> rows_;
+    ReportRowTable rows_;
 };

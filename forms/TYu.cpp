@@ -19,6 +19,7 @@
 #include "forms/FailedSaveBox.h"
 #include "forms/NoticeBox.h"
 #include "forms/RunningActivity.h"
+#include "forms/StartupLoad.h"
 #include "forms/widgets/DatePicker.h"
 #include "forms/widgets/DensityRescale.h"
 #include "forms/widgets/PageShownHook.h"
@@ -141,6 +142,7 @@ void TfrmTalmo::AddPage(QWidget* page, const QString& name, const QString& capti
 
 void TfrmTalmo::FormCreate()
 {
+    const StartupLoad::WaitOnLeaving loadDone;
     const TIniFile ini(Paths::SettingsFile());
 
     const WindowSettings window = LoadWindowSettings(ini);
@@ -173,19 +175,9 @@ void TfrmTalmo::FormCreate()
     // The store reads the auto-delete days and the archive flag from the fields filled above. A catalogue that
     // fails to load does not keep the day records from loading: they are shown, timed and saved all the same,
     // and the catalogue's error is shown once the window is complete.
-    std::string catalogueError;
-    try {
-        LoadActDescs();
-    } catch (const std::exception& error) {
-        catalogueError = error.what();
-    }
-    try {
-        ReloadShownDay();
-    } catch (const std::exception& error) {
-        if (catalogueError.empty())
-            throw;
-        throw std::runtime_error(catalogueError + "\n" + error.what());
-    }
+    const std::string catalogueError = StartupLoad::Finish(
+        {ShownDay(), tbshtReport->edtAutoDeleteDays->text().toStdString(), tbshtReport->chkbxArchive->isChecked()});
+    FillListView(ShownDay());
     FillActDescStringGrid();
     tmrCurrentTimeTimer();
     ApplyDensityRescale();

@@ -46,12 +46,13 @@ void TfrmTalmo::CreateReport(void (TfrmReport::*pressInReport)())
     options.rounding = chosen.roundTimeTo;
 
     // The rows stay with the window, so that what it exports is the report it shows.
-    std::vector<ReportRow> rows = CollectReportRows(options);
     ReportLines report;
+    ReportRowTable rows;
     try {
-        BuildReport(options, rows, report);
+        BuildReport(options, report, rows);
     } catch (...) {
         frmReport->ShowReport(std::move(report)); // the view keeps what was written before the failure
+        frmReport->KeepRows({});
         throw;
     }
     frmReport->ShowReport(std::move(report));

@@ -191,6 +191,8 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
 {
     try {
         const std::optional<std::string> content = held_ ? held_ : ReadWholeFile(path_);
+        if (holding_ && !held_)
+            fileBeforeHeld_ = content;
         IniLines file = content ? SplitLines(*content) : IniLines{};
         const std::string entry = key + "=" + OnOneLine(value);
         const KeyPosition position = Find(file.lines, section, key);
@@ -228,6 +230,11 @@ void TIniFile::CommitWrites()
         return;
     const std::string text = std::move(*held_);
     held_.reset();
+    const std::optional<std::string> before = std::move(fileBeforeHeld_);
+    fileBeforeHeld_.reset();
+    // Values that are all as the file has them already cost no write, and leave the file as it is.
+    if (before && *before == text)
+        return;
     try {
         WriteFileAtomically(path_, text);
     } catch (const EInOutError& error) {

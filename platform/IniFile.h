@@ -26,12 +26,14 @@ public:
     void WriteDate(const std::string& section, const std::string& key, TDateTime value);
 
     // The writes after HoldWrites stay in this object until CommitWrites puts them into the file in one go: settings
-    // that belong together reach the file together, at the cost of one write. Reads still see the file.
+    // that belong together reach the file together, at the cost of one write; none when they change nothing.
+    // Reads still see the file.
     void HoldWrites();
     void CommitWrites();
 
 private:
     std::string path_;
     bool holding_ = false;
-    std::optional<std::string> held_; // the file's text with the held writes
+    std::optional<std::string> held_;           // the file's text with the held writes
+    std::optional<std::string> fileBeforeHeld_; // the file's text before them, when there was a file
 };

@@ -92,5 +92,6 @@ ReportSettings LoadReportSettings(const TIniFile& ini, TDateTime today);
 
 // Width, height, left and top, each written at once.
 void SaveWindowSettings(TIniFile& ini, const WindowSettings& settings);
-// All five report keys in one write, so that they reach the file together or not at all.
+// All five report keys in one write, so that they reach the file together or not at all; none when the file has
+// them all as they are.
 void SaveReportSettings(TIniFile& ini, const ReportSettings& settings);

@@ -97,6 +97,18 @@ void BuildReport(const ReportOptions& options, ReportSink& sink)
     writer.WriteEnd();
 }
 
+void BuildReport(const ReportOptions& options, ReportSink& sink, ReportRowTable& rows)
+{
+    rows.Clear();
+    ReportWriter writer(options, sink);
+    writer.WriteHead();
+    ForEachReportRow(options, [&writer, &rows](const ReportRow& row) {
+        writer.WriteRow(row);
+        rows.Add(row);
+    });
+    writer.WriteEnd();
+}
+
 void BuildReport(const ReportOptions& options, const std::vector<ReportRow>& rows, ReportSink& sink)
 {
     ReportWriter writer(options, sink);

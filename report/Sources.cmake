@@ -8,6 +8,8 @@ tallymar_add_layer(report
     ReportCsv.h
     ReportLines.cpp
     ReportLines.h
+    ReportRowTable.cpp
+    ReportRowTable.h
     ReportRows.cpp
     ReportRows.h
     ReportSink.h

@@ -212,3 +212,37 @@ TEST_F(IniFile, HeldWritesReachTheFileTogetherAtCommit)
     ini.WriteInteger("Report", "RoundTimeTo", 3);
     EXPECT_EQ(ini.ReadInteger("Report", "RoundTimeTo", 0), 3);
 }
+
+TEST_F(IniFile, HeldWritesThatChangeNothingLeaveTheFileAlone)
+{
+    WriteContent("[Report]\r\nRoundTimeTo=2\r\nIncludeNotesToo=0\r\n");
+    // An atomic write puts a new file in the old one's place.
+    const auto inode = [this] {
+        struct stat info
+        {};
+        EXPECT_EQ(stat(path_.c_str(), &info), 0);
+        return info.st_ino;
+    };
+    const ino_t before = inode();
+    TIniFile ini(path_);
+    ini.HoldWrites();
+    ini.WriteInteger("Report", "RoundTimeTo", 2);
+    ini.WriteBool("Report", "IncludeNotesToo", false);
+    ini.CommitWrites();
+    EXPECT_EQ(inode(), before) << "the file was written again";
+
+    // A held write that changes a value and one that changes it back again write nothing either.
+    ini.HoldWrites();
+    ini.WriteInteger("Report", "RoundTimeTo", 3);
+    ini.WriteInteger("Report", "RoundTimeTo", 2);
+    ini.CommitWrites();
+    EXPECT_EQ(inode(), before);
+
+    // One changed value writes them all.
+    ini.HoldWrites();
+    ini.WriteInteger("Report", "RoundTimeTo", 2);
+    ini.WriteBool("Report", "IncludeNotesToo", true);
+    ini.CommitWrites();
+    EXPECT_NE(inode(), before);
+    EXPECT_EQ(Content(), "[Report]\r\nRoundTimeTo=2\r\nIncludeNotesToo=1\r\n");
+}

@@ -7,6 +7,7 @@
 #include "platform/TDateTime.h"
 #include "report/ReportBuilder.h"
 #include "report/ReportLines.h"
+#include "report/ReportRowTable.h"
 #include "store/TYUtilsU.h"
 
 namespace {
@@ -116,10 +117,18 @@ TEST_F(ReportBuilderTest, WritesTheGroupsLineByLineWithTheirStyles)
     };
     EXPECT_EQ(Build(options), expected);
 
-    // The rows kept by the report window give the same text.
+    // The rows selected on their own, and those kept while building, give the same text.
     ReportLines fromRows;
     BuildReport(options, CollectReportRows(options), fromRows);
     EXPECT_EQ(fromRows.Lines(), expected);
+    ReportLines keepingRows;
+    ReportRowTable kept;
+    kept.Add(ReportRow{}); // anything from before goes
+    BuildReport(options, keepingRows, kept);
+    EXPECT_EQ(keepingRows.Lines(), expected);
+    ReportLines fromKept;
+    BuildReport(options, kept.Rows(), fromKept);
+    EXPECT_EQ(fromKept.Lines(), expected);
 }
 
 TEST_F(ReportBuilderTest, WithoutPrintedRecordsHoldsOnlyTheHeadAndZeroTotals)

@@ -9,10 +9,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTreeWidget>
 #include <memory>
 
 #include "forms/AwayMonitor.h"
 #include "forms/Forms.h"
+#include "forms/StartupLoad.h"
+#include "forms/TRegisterPage.h"
 #include "forms/TYu.h"
 #include "forms/widgets/TRadioGroup.h"
 #include "forms/widgets/TTimer.h"
@@ -213,12 +216,16 @@ private slots:
         QTest::addColumn<QString>("archive");
         QTest::addColumn<bool>("oldRecordKept");
         QTest::addColumn<bool>("oldRecordArchived");
-        QTest::newRow("no auto-delete") << "0"
-                                        << "1" << true << false;
-        QTest::newRow("auto-delete with archive") << "30"
-                                                  << "1" << false << true;
-        QTest::newRow("auto-delete without archive") << "30"
-                                                     << "0" << false << false;
+        QTest::addColumn<bool>("readWhileBuilding"); // as the program does: begun before the windows are made
+        for (const bool early : {false, true}) {
+            const char* when = early ? ", read while the window is built" : "";
+            QTest::addRow("no auto-delete%s", when) << "0"
+                                                    << "1" << true << false << early;
+            QTest::addRow("auto-delete with archive%s", when) << "30"
+                                                              << "1" << false << true << early;
+            QTest::addRow("auto-delete without archive%s", when) << "30"
+                                                                 << "0" << false << false << early;
+        }
     }
 
     void startupLoadUsesTheStoredAutoDeleteSettings()
@@ -227,11 +234,15 @@ private slots:
         QFETCH(QString, archive);
         QFETCH(bool, oldRecordKept);
         QFETCH(bool, oldRecordArchived);
+        QFETCH(bool, readWhileBuilding);
         env->WriteFile("TY.ini", "[Settings]\nAutoDeleteDays=" + days.toStdString() +
                                      "\nArchiveDeletedActivities=" + archive.toStdString() + "\n");
         env->WriteFile("TYDESC.DAT", "K1|Writing|\r\n");
         env->WriteFile("TYUSER.DAT", "37000|K1|0.25|old note|\r\n");
+        if (readWhileBuilding)
+            StartupLoad::Begin();
         Start();
+        QCOMPARE(frmTalmo->tbshtRegister->lvAct->topLevelItemCount(), 1); // today's row, seeded
         bool kept = false;
         for (const AInfo& info : InfoList)
             kept = kept || info.Date == 37000;
@@ -239,10 +250,20 @@ private slots:
         QCOMPARE(env->ReadFile("TYArchive.dat").find("old note") != std::string::npos, oldRecordArchived);
     }
 
+    void failingLoadIsShownAndTheWindowStillComesUp_data()
+    {
+        QTest::addColumn<bool>("readWhileBuilding");
+        QTest::newRow("read by the window") << false;
+        QTest::newRow("read while the window is built") << true;
+    }
+
     void failingLoadIsShownAndTheWindowStillComesUp()
     {
+        QFETCH(bool, readWhileBuilding);
         env->WriteFile("TY.ini", "[Settings]\nUpdateTimeSpend=20\n");
         MakeFolder("TYDESC.DAT");
+        if (readWhileBuilding)
+            StartupLoad::Begin();
         {
             ModalHelper helper([](QWidget* box) { ClickButton(box, QStringLiteral("OK")); });
             CreateForms();
@@ -255,6 +276,19 @@ private slots:
         QVERIFY(frmAddActivity && frmEditTime && frmReport);
         frmTalmo->show();
         QVERIFY(QTest::qWaitForWindowExposed(frmTalmo));
+    }
+
+    void recordsReadBeforeTheDayTurnedAreReadAgainForTheNewDay()
+    {
+        env->WriteFile("TYDESC.DAT", "K1|Writing|\r\nK2|Calls|\r\n");
+        env->WriteFile("TYUSER.DAT", QStringLiteral("%1|K1|0.25|note|\r\n").arg(Today).toStdString());
+        StartupLoad::Begin();
+        Clock::Pin(Clock::Now() + 1);
+        Start();
+        // The records of the day before stay, and the new day gets its rows.
+        QCOMPARE(InfoList.IndicesOfDay(Today).size(), std::size_t{1});
+        QCOMPARE(InfoList.IndicesOfDay(Today + 1).size(), std::size_t{2});
+        QCOMPARE(frmTalmo->tbshtRegister->lvAct->topLevelItemCount(), 2);
     }
 
     // The stored size and place, brought within the 1920 x 1080 screen of the tests.

@@ -1,0 +1,41 @@
+#pragma once
+// The rows of a report kept for a later export, compactly: a description once for all rows that share it, and the
+// notes end to end in one block, so that keeping a decade's rows costs no allocation per row.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "report/ReportRows.h"
+
+class ReportRowTable
+{
+public:
+    void Add(const ReportRow& row);
+    void Clear();
+
+    std::size_t size() const { return rows_.size(); }
+    bool empty() const { return rows_.empty(); }
+    ReportRow Row(std::size_t index) const;
+    // A copy of every row, in the order they were added.
+    std::vector<ReportRow> Rows() const;
+
+private:
+    struct Entry
+    {
+        double date;
+        double actual;
+        double rounded;
+        TActivityKey actNum;
+        std::size_t noteOffset;
+        uint32_t noteLength;
+        uint32_t description; // index into descriptions_
+    };
+    std::vector<Entry> rows_;
+    std::vector<std::string> descriptions_;
+    // The description last kept for each key, found by where the key's shared text lies.
+    std::unordered_map<const std::string*, uint32_t> descriptionOfKey_;
+    std::string notes_;
+};

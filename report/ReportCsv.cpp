@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/AsciiText.h"
 #include "platform/DataFile.h"
 #include "report/ReportTimes.h"
 
@@ -134,7 +135,7 @@ std::string DecimalHours(double time)
     if (!std::isfinite(time))
         return "0";
     // From whole milliseconds, as the h:mm:ss columns are, so both columns tell the same time.
-    const double hours = std::round(time * 86400000.0) / 3600000.0;
+    const double hours = std::round(time * static_cast<double>(MsPerDay)) / 3600000.0;
     char text[64];
     const auto result = std::to_chars(text, text + sizeof text, hours, std::chars_format::fixed, 4);
     if (result.ec != std::errc())

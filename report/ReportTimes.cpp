@@ -4,22 +4,16 @@
 #include <cstdio>
 #include <limits>
 
+#include "platform/AsciiText.h"
 #include "platform/TDateTime.h"
 
 namespace {
 
-constexpr int64_t kSecondsPerDay = 86400;
-constexpr int64_t kMillisecondsPerDay = 86400000;
+constexpr int64_t kSecondsPerDay = MsPerDay / 1000;
 
 bool IsContinuationByte(char byte)
 {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-std::string TwoDigits(int64_t value)
-{
-    char text[3] = {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10), '\0'};
-    return text;
 }
 
 } // namespace
@@ -63,14 +57,14 @@ std::string FormatTotalTime(double time)
         return "0:00:00";
     // Rounded to the millisecond as a whole, so that a sum a hair below a full day shows 24:00:00 rather than
     // losing the day; the hours are not held in a small count either.
-    const long double milliseconds = std::round(std::fabs(static_cast<long double>(time)) * kMillisecondsPerDay);
+    const long double milliseconds = std::round(std::fabs(static_cast<long double>(time)) * MsPerDay);
     if (milliseconds >= static_cast<long double>(std::numeric_limits<int64_t>::max()))
         return "0:00:00";
     const int64_t total = static_cast<int64_t>(milliseconds);
     const int64_t seconds = total / 1000;
     std::string text = time < 0 && seconds > 0 ? "-" : "";
     text += std::to_string(seconds / 3600);
-    text += ':' + TwoDigits(seconds / 60 % 60) + ':' + TwoDigits(seconds % 60);
+    text += ':' + TwoDigits(static_cast<int>(seconds / 60 % 60)) + ':' + TwoDigits(static_cast<int>(seconds % 60));
     return text;
 }
 

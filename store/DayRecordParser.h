@@ -98,7 +98,7 @@ struct DayRecordsRead
 
 // Reads every record of the day record file's content for a load of `day`. autoDeleteDaysText is read as an
 // integer text when the first line is; a record expires when day > its day + that limit and the limit is above 0.
-// `storage` lends its memory to the records.
+// `storage` lends its memory to the records; room it has beyond them stays free for more.
 DayRecordsRead ReadDayRecords(std::string_view content, int32_t day, std::string_view autoDeleteDaysText,
                               std::vector<AInfo> storage = {});
 DayRecordsRead ReadDayRecords(const FileContent& content, int32_t day, std::string_view autoDeleteDaysText,

@@ -591,7 +591,11 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
 
     // 1. The records, read without touching any file. The old list goes now, as the load replaces it anyway; its
     // storage takes the new records, which spares the system handing out fresh memory for every reload.
-    DayRecordsRead read = ReadDayRecords(content, day, autoDeleteDaysText, InfoList.Release());
+    // Room for the day's seeded records too, so that seeding does not move the whole list.
+    std::vector<AInfo> storage = InfoList.Release();
+    storage.clear();
+    storage.reserve(content.ReadableLineEnds() + 1 + ActDescList.size());
+    DayRecordsRead read = ReadDayRecords(content, day, autoDeleteDaysText, std::move(storage));
     if (read.firstLineWithTail != 0)
         NoteUnreadLine(infoState, read.firstLineWithTail);
     if (read.error) {

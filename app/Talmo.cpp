@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
+#include <optional>
 
 #include "app/CommandLine.h"
 
@@ -16,8 +17,27 @@
 #include "platform/InstanceLock.h"
 #include "platform/Paths.h"
 
+namespace {
+bool OwnsFolder(InstanceLock::Result result)
+{
+    return result == InstanceLock::Result::Acquired || result == InstanceLock::Result::Unavailable;
+}
+} // namespace
+
 int Talmo(int argc, char** argv)
 {
+    // Started with nothing on its command line, the program works in the working folder. It takes that folder and
+    // begins reading the data files at once, while the toolkit starts, which takes a while of its own. A signal
+    // meanwhile still ends it the default way: nothing has been changed yet that a save would keep.
+    InstanceLock lock;
+    std::optional<InstanceLock::Result> lockedEarly;
+    if (argc == 1) {
+        lockedEarly = lock.TryAcquire(InstanceLock::LockFilePath());
+        if (OwnsFolder(*lockedEarly))
+            StartupLoad::Begin();
+    }
+    const StartupLoad::WaitOnLeaving loadDone; // a return before the windows take the load waits for it first
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallymar"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
@@ -53,9 +73,8 @@ int Talmo(int argc, char** argv)
 
     // A second instance in the same folder would overwrite the first one's records: it stops before reading or
     // writing any file. Until it owns the folder, a signal ends it the default way, without saving anything.
-    InstanceLock lock;
     const std::string lockPath = InstanceLock::LockFilePath();
-    switch (lock.TryAcquire(lockPath)) {
+    switch (lockedEarly ? *lockedEarly : lock.TryAcquire(lockPath)) {
     case InstanceLock::Result::HeldByAnother:
         ShowErrorBox("Tallymar is already running in this folder");
         return 1;
@@ -72,7 +91,8 @@ int Talmo(int argc, char** argv)
     // From here on, a session that ends the program with a signal still gets the records saved.
     SessionEndSaver sessionEndSaver;
     // The data files are read while the windows are built; the main window waits for them before it fills in.
-    StartupLoad::Begin();
+    if (!lockedEarly)
+        StartupLoad::Begin();
     CreateForms();
     sessionEndSaver.SetBeforeSave([] { frmTalmo->mNoteExit(); });
     frmTalmo->show();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/AsciiText.h"
 #include "store/TYUtilsU.h"
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 // Times are kept to the whole millisecond, so that ten thousand ticks add up to exactly what they stand for.
 TDateTime WholeMilliseconds(TDateTime time)
 {
-    return std::round(time * 86400000.0) / 86400000.0;
+    return std::round(time * static_cast<double>(MsPerDay)) / static_cast<double>(MsPerDay);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/Clock.h"
+#include "platform/FormatSettings.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
@@ -54,6 +55,9 @@ void StartupLoad::Begin()
     begun.settings.day = DayNumber(std::trunc(Clock::Now()));
     begun.settings.autoDeleteDaysText = std::to_string(program.autoDeleteDays);
     begun.settings.archive = program.archiveDeletedActivities;
+    // The formats come from the environment now, before the toolkit sets the program's locale as it starts: the
+    // thread reads them, and the toolkit never changes the locale while they are being read.
+    UserFormats();
     begun.catalogueError.clear();
     begun.error = nullptr;
     begun.reader = std::thread([] {

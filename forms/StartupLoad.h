@@ -21,7 +21,8 @@ struct StoreLoadSettings
 std::string LoadStore(const StoreLoadSettings& settings);
 
 namespace StartupLoad {
-// Starts LoadStore with the settings file's values for today. Only once the program owns its data folder.
+// Starts LoadStore with the settings file's values for today. Only once the program owns its data folder; it
+// need not have its toolkit yet.
 void Begin();
 // The result of the load begun before, once it is done; a load now when none was begun or when it read with other
 // settings than these.

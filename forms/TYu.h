@@ -95,6 +95,9 @@ public:
     QTreeWidgetItem* DayListRowOf(const std::string& actNum) const;
     // The day shown in calAct.
     int32_t ShownDay() const;
+    // Loads the day records for the shown day, with the auto-delete days and archive mark as their fields stand
+    // now, and fills the day list anew.
+    void ReloadShownDay();
     QTreeWidgetItem* SelectedRow() const;
     bool IsRowRunning(QTreeWidgetItem* row) const;
     // The row of the running activity when its day is shown, else nullptr.

@@ -95,13 +95,6 @@ bool ConfirmDeletion(TfrmTalmo& window, const QString& description, std::size_t 
     return yes;
 }
 
-// Loads the day records for the day in view, with the auto-delete limit and archive mark as they stand now.
-void LoadShownDay(const TfrmTalmo& window)
-{
-    LoadInfo(window.ShownDay(), window.tbshtReport->edtAutoDeleteDays->text().toStdString(),
-             window.tbshtReport->chkbxArchive->isChecked());
-}
-
 } // namespace
 
 void TfrmTalmo::BuildActivitiesPage()
@@ -266,9 +259,7 @@ void TfrmTalmo::actSaveDescExecute()
     SaveActDescs();
     FillActDescStringGrid();
     SaveInfo();
-    LoadShownDay(*this);
-    tbshtRegister->lvAct->clear();
-    FillListView(ShownDay());
+    ReloadShownDay();
     ShowUnreadTextNotice();
 }
 
@@ -279,9 +270,7 @@ void TfrmTalmo::actAddActSpendTimeExecute()
     mNoteExit();
     SaveAll();
     LoadActDescs();
-    LoadShownDay(*this);
-    tbshtRegister->lvAct->clear();
-    FillListView(ShownDay());
+    ReloadShownDay();
     FillActDescStringGrid();
     const auto entry = !added ? ActDescList.end()
                               : std::find_if(ActDescList.begin(), ActDescList.end(),

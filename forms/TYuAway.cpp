@@ -14,6 +14,7 @@
 #include "forms/ErrorBox.h"
 #include "forms/RunningActivity.h"
 #include "forms/TYu.h"
+#include "platform/AsciiText.h"
 #include "platform/AwayWatch.h"
 #include "platform/Clock.h"
 #include "platform/TimeText.h"
@@ -30,7 +31,7 @@ QTreeWidgetItem* RowOfKey(const QTreeWidget* list, const QString& actNum)
 
 int64_t Milliseconds(double days)
 {
-    return std::llround(days * 86400000.0);
+    return std::llround(days * static_cast<double>(MsPerDay));
 }
 } // namespace
 
@@ -76,8 +77,8 @@ TDateTime TfrmTalmo::ShiftRecordTime(int32_t day, const std::string& actNum, TDa
     const AInfo& info = InfoList[*record];
     const TDateTime before = info.TimeSpend;
     // Never below zero, should the time have been corrected by hand meanwhile.
-    const TDateTime after =
-        static_cast<double>(std::max<int64_t>(Milliseconds(before) + Milliseconds(change), 0)) / 86400000.0;
+    const TDateTime after = static_cast<double>(std::max<int64_t>(Milliseconds(before) + Milliseconds(change), 0)) /
+                            static_cast<double>(MsPerDay);
     if (Running->Is(day, actNum)) {
         // The running activity updates its row, the day total and the title itself.
         Running->SetTime(after);

@@ -1,10 +1,12 @@
 // The "Register time" page: the day list with its sorting and day total, the clock, the running activity, the
 // note of the selected activity and the correction of its time.
+#include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -16,6 +18,7 @@
 #include <QUndoStack>
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "forms/ApplicationTitle.h"
@@ -28,6 +31,7 @@
 #include "forms/NoteChangeCommand.h"
 #include "forms/RunningActivity.h"
 #include "forms/TDayListView.h"
+#include "forms/TReportSettingsPage.h"
 #include "forms/TYu.h"
 #include "forms/TimeCorrectionCommand.h"
 #include "forms/widgets/EventHook.h"
@@ -35,6 +39,7 @@
 #include "forms/widgets/TStatusBar.h"
 #include "forms/widgets/TTimer.h"
 #include "platform/Clock.h"
+#include "platform/DayListOrder.h"
 #include "platform/TimeText.h"
 #include "store/TYUtilsU.h"
 
@@ -76,24 +81,6 @@ TDayListRow* NewDayListRow(const TfrmTalmo* form, const QStringList& texts)
     auto* row = new TDayListRow(texts, [form](auto* row1, auto* row2) { return form->lvActCompare(row1, row2); });
     SetRunningMark(row, false);
     return row;
-}
-
-int FoldAsciiLetter(unsigned char c)
-{
-    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
-}
-
-// Byte by byte with only a to z folded to capitals, then by length, so that a text sorts before its continuations.
-int CompareKeys(const QByteArray& a, const QByteArray& b)
-{
-    const qsizetype common = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        const int difference =
-            FoldAsciiLetter(static_cast<unsigned char>(a[i])) - FoldAsciiLetter(static_cast<unsigned char>(b[i]));
-        if (difference != 0)
-            return difference;
-    }
-    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
 // The note is one line: the memo's lines joined, made safe for the day record file.
@@ -275,9 +262,11 @@ void TfrmTalmo::lvActColumnClick(int column)
 int TfrmTalmo::lvActCompare(const QTreeWidgetItem* row1, const QTreeWidgetItem* row2) const
 {
     // Column 0 is the caption; the others are the row's texts in column order.
-    const QByteArray key1 = row1->text(SortColumn).toUtf8();
-    const QByteArray key2 = row2->text(SortColumn).toUtf8();
-    return SortAscending ? CompareKeys(key1, key2) : CompareKeys(key2, key1);
+    const QByteArray text1 = row1->text(SortColumn).toUtf8();
+    const QByteArray text2 = row2->text(SortColumn).toUtf8();
+    const std::string_view key1(text1.constData(), static_cast<std::size_t>(text1.size()));
+    const std::string_view key2(text2.constData(), static_cast<std::size_t>(text2.size()));
+    return SortAscending ? CompareDayListKeys(key1, key2) : CompareDayListKeys(key2, key1);
 }
 
 void TfrmTalmo::SortListView()
@@ -472,6 +461,13 @@ void TfrmTalmo::btnEditTimeClick()
 int32_t TfrmTalmo::ShownDay() const
 {
     return DayNumber(PickerValue(tbshtRegister->calAct));
+}
+
+void TfrmTalmo::ReloadShownDay()
+{
+    LoadInfo(ShownDay(), tbshtReport->edtAutoDeleteDays->text().toStdString(), tbshtReport->chkbxArchive->isChecked());
+    tbshtRegister->lvAct->clear();
+    FillListView(ShownDay());
 }
 
 QTreeWidgetItem* TfrmTalmo::SelectedRow() const

@@ -18,6 +18,11 @@ constexpr bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+constexpr bool IsAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
 constexpr char LowerAscii(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -65,4 +70,26 @@ inline bool EqualIgnoringCase(std::string_view a, std::string_view b)
 inline std::string TwoDigits(int value)
 {
     return std::string{static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+}
+
+// A format pattern's quoted text: a '"' or a '\'' opens it and the same mark closes it; an unclosed quote runs to
+// the end of the pattern.
+constexpr bool IsQuoteMark(char c)
+{
+    return c == '"' || c == '\'';
+}
+
+struct QuotedLiteral
+{
+    std::string_view text; // between the marks
+    std::size_t next;      // where the pattern goes on after the closing mark
+};
+
+// The quoted text whose opening mark stands at pattern[start].
+constexpr QuotedLiteral ScanQuotedLiteral(std::string_view pattern, std::size_t start)
+{
+    const std::size_t close = pattern.find(pattern[start], start + 1);
+    if (close == std::string_view::npos)
+        return {pattern.substr(start + 1), pattern.size()};
+    return {pattern.substr(start + 1, close - start - 1), close + 1};
 }

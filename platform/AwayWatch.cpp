@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/AsciiText.h"
+
 namespace {
-constexpr double MillisecondsPerDay = 86400000.0;
+constexpr double MillisecondsPerDay = static_cast<double>(MsPerDay);
 
 int64_t Milliseconds(double days)
 {

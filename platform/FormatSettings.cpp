@@ -1,10 +1,11 @@
 #include "platform/FormatSettings.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <langinfo.h>
 #include <locale.h>
 #include <optional>
+
+#include "platform/AsciiText.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ struct ConvertedFormat
 
 bool IsPatternLetter(char c)
 {
-    return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '"' || c == '\'';
+    return IsAsciiLetter(c) || IsQuoteMark(c);
 }
 
 void AppendLiteral(std::string& pattern, char c)

@@ -9,6 +9,7 @@ tallymar_add_layer(platform
     Clock.h
     DataFile.cpp
     DataFile.h
+    DayListOrder.h
     Errors.h
     FormatSettings.cpp
     FormatSettings.h

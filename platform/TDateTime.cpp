@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/AsciiText.h"
+
 namespace {
 
 // Days from 1 March of year 0 (proleptic Gregorian) to a civil date, after Howard Hinnant's algorithm.
@@ -47,14 +49,14 @@ DateParts DecodeDate(TDateTime value)
 
 TDateTime EncodeTime(int hour, int minute, int second, int millisecond)
 {
-    return (hour * 3600000.0 + minute * 60000.0 + second * 1000.0 + millisecond) / 86400000.0;
+    return (hour * 3600000.0 + minute * 60000.0 + second * 1000.0 + millisecond) / static_cast<double>(MsPerDay);
 }
 
 TimeParts DecodeTime(TDateTime value)
 {
     // Nearest millisecond of the fraction; a negative value counts its time of day from its own midnight.
     const double fraction = std::fabs(value - std::trunc(value));
-    int64_t ms = std::llround(fraction * 86400000.0) % 86400000;
+    int64_t ms = std::llround(fraction * static_cast<double>(MsPerDay)) % MsPerDay;
     TimeParts parts;
     parts.hour = static_cast<int>(ms / 3600000);
     parts.minute = static_cast<int>(ms / 60000 % 60);

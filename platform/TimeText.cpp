@@ -76,16 +76,14 @@ size_t RunLength(const std::string& pattern, size_t start, size_t maximum)
 
 bool HasAmPmMarker(const std::string& pattern)
 {
-    char quote = 0;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        if (quote) {
-            if (pattern[i] == quote)
-                quote = 0;
-        } else if (pattern[i] == '"' || pattern[i] == '\'') {
-            quote = pattern[i];
-        } else if (StartsWithIgnoringCase(std::string_view(pattern).substr(i), "ampm")) {
+    size_t i = 0;
+    while (i < pattern.size()) {
+        if (IsQuoteMark(pattern[i]))
+            i = ScanQuotedLiteral(pattern, i).next;
+        else if (StartsWithIgnoringCase(std::string_view(pattern).substr(i), "ampm"))
             return true;
-        }
+        else
+            ++i;
     }
     return false;
 }
@@ -93,18 +91,16 @@ bool HasAmPmMarker(const std::string& pattern)
 // The first run of a field letter outside quoted text, or 0 when the pattern has none.
 size_t FieldRunLength(const std::string& pattern, char field)
 {
-    char quote = 0;
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        if (quote) {
-            if (pattern[i] == quote)
-                quote = 0;
-        } else if (pattern[i] == '"' || pattern[i] == '\'') {
-            quote = pattern[i];
-        } else if (StartsWithIgnoringCase(std::string_view(pattern).substr(i), "ampm")) {
-            i += 3;
-        } else if (LowerAscii(pattern[i]) == field) {
+    size_t i = 0;
+    while (i < pattern.size()) {
+        if (IsQuoteMark(pattern[i]))
+            i = ScanQuotedLiteral(pattern, i).next;
+        else if (StartsWithIgnoringCase(std::string_view(pattern).substr(i), "ampm"))
+            i += 4;
+        else if (LowerAscii(pattern[i]) == field)
             return RunLength(pattern, i, 2);
-        }
+        else
+            ++i;
     }
     return 0;
 }
@@ -137,11 +133,10 @@ std::string FormatPattern(const std::string& pattern, TDateTime value, Value kin
     size_t i = 0;
     while (i < pattern.size()) {
         const char c = pattern[i];
-        if (c == '"' || c == '\'') {
-            const size_t close = pattern.find(c, i + 1);
-            const size_t end = close == std::string::npos ? pattern.size() : close;
-            text.append(pattern, i + 1, end - i - 1);
-            i = end == pattern.size() ? end : end + 1;
+        if (IsQuoteMark(c)) {
+            const QuotedLiteral quoted = ScanQuotedLiteral(pattern, i);
+            text += quoted.text;
+            i = quoted.next;
             continue;
         }
         if (StartsWithIgnoringCase(std::string_view(pattern).substr(i), "ampm")) {
@@ -294,11 +289,10 @@ DateLayout LayoutOf(const std::string& pattern, char dateSeparator)
     size_t i = 0;
     while (i < pattern.size()) {
         const char c = pattern[i];
-        if (c == '"' || c == '\'') {
-            const size_t close = pattern.find(c, i + 1);
-            const size_t end = close == std::string::npos ? pattern.size() : close;
-            literal.append(pattern, i + 1, end - i - 1);
-            i = end == pattern.size() ? end : end + 1;
+        if (IsQuoteMark(c)) {
+            const QuotedLiteral quoted = ScanQuotedLiteral(pattern, i);
+            literal += quoted.text;
+            i = quoted.next;
             continue;
         }
         const char letter = LowerAscii(c);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/AsciiText.h"
 #include "platform/DataFile.h"
 #include "report/ReportTimes.h"
 #include "store/TYUtilsU.h"
@@ -69,7 +70,7 @@ char* WriteDecimalHours(char* out, double time)
         return out;
     }
     // From whole milliseconds, as the h:mm:ss columns are, so both columns tell the same time.
-    const double milliseconds = std::round(time * 86400000.0);
+    const double milliseconds = std::round(time * static_cast<double>(MsPerDay));
     // Whole ten-thousandths of an hour are 360 milliseconds. Unless the milliseconds lie exactly half-way between
     // two of them, where only the binary value of the hours decides, they round the same as that value does, and
     // whole numbers are much faster to write.

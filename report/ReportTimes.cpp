@@ -7,12 +7,12 @@
 #include <limits>
 #include <string_view>
 
+#include "platform/AsciiText.h"
 #include "platform/TDateTime.h"
 
 namespace {
 
-constexpr int64_t kSecondsPerDay = 86400;
-constexpr int64_t kMillisecondsPerDay = 86400000;
+constexpr int64_t kSecondsPerDay = MsPerDay / 1000;
 
 bool IsContinuationByte(char byte)
 {
@@ -31,12 +31,6 @@ int64_t NearestHalfToEven(long double value)
     else if (fraction < -0.5L || (fraction == -0.5L && (whole & 1) != 0))
         --whole;
     return whole;
-}
-
-std::string TwoDigits(int64_t value)
-{
-    char text[3] = {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10), '\0'};
-    return text;
 }
 
 } // namespace
@@ -88,7 +82,7 @@ char* WriteTotalTime(char* out, double time)
     // Rounded to the millisecond as a whole, so that a sum a hair below a full day shows 24:00:00 rather than
     // losing the day; the hours are not held in a small count either.
     // Anything that would round to the largest int64_t or beyond is out of range.
-    const long double milliseconds = std::fabs(static_cast<long double>(time)) * kMillisecondsPerDay;
+    const long double milliseconds = std::fabs(static_cast<long double>(time)) * MsPerDay;
     if (milliseconds >= 0x1p63L - 1.5L)
         return std::copy(zero.begin(), zero.end(), out);
     int64_t total = static_cast<int64_t>(milliseconds);

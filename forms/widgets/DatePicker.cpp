@@ -6,11 +6,12 @@
 #include <utility>
 
 #include "forms/widgets/TDatePickerEdit.h"
+#include "platform/AsciiText.h"
 #include "platform/FormatSettings.h"
 
 namespace {
 const QDate DayZero(1899, 12, 30);
-constexpr int64_t MillisecondsPerDay = 86400000;
+constexpr int64_t MillisecondsPerDay = MsPerDay;
 
 // Literal text goes in quotes when Qt could take it for a field; a quote inside is doubled.
 void AppendLiteral(QString& format, QString literal)
@@ -33,18 +34,17 @@ QString QtDateFormat(const std::string& pattern, char dateSeparator)
     std::size_t i = 0;
     while (i < pattern.size()) {
         const char c = pattern[i];
-        const char lower = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        if (c == '"' || c == '\'') {
-            const std::size_t end = pattern.find(c, i + 1);
-            const std::size_t stop = end == std::string::npos ? pattern.size() : end;
-            literal += QString::fromStdString(pattern.substr(i + 1, stop - i - 1));
-            i = stop + 1;
+        const char lower = LowerAscii(c);
+        if (IsQuoteMark(c)) {
+            const QuotedLiteral quoted = ScanQuotedLiteral(pattern, i);
+            literal += QString::fromUtf8(quoted.text.data(), static_cast<qsizetype>(quoted.text.size()));
+            i = quoted.next;
             continue;
         }
         if (lower == 'd' || lower == 'm' || lower == 'y') {
             AppendLiteral(format, std::exchange(literal, QString()));
             std::size_t run = 1;
-            while (i + run < pattern.size() && (pattern[i + run] | 0x20) == lower)
+            while (i + run < pattern.size() && LowerAscii(pattern[i + run]) == lower)
                 ++run;
             i += run;
             if (lower == 'y')

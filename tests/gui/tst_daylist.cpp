@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(row->text(3).toStdString(), KeyOf(records, "Mail"));
     }
 
-    void comparesKeysAsFoldedBytesThenByLength_data()
+    void comparesBySortColumnAndDirection_data()
     {
         QTest::addColumn<int>("column");
         QTest::addColumn<bool>("ascending");
@@ -90,18 +90,11 @@ private slots:
         QTest::addColumn<QString>("key2");
         QTest::addColumn<int>("expectedSign");
 
-        QTest::newRow("apple equals APPLE") << 0 << true << "apple"
-                                            << "APPLE" << 0;
-        QTest::newRow("alpha before Zeta") << 0 << true << "alpha"
-                                           << "Zeta" << -1;
-        QTest::newRow("letters fold to capitals, before [") << 0 << true << "a"
-                                                            << "[" << -1;
-        QTest::newRow("a beginning sorts first") << 0 << true << "abc"
-                                                 << "ABCD" << -1;
-        QTest::newRow("accented letters by code") << 0 << true << "\u00C9"
-                                                  << "\u00E9" << -1;
-        QTest::newRow("accented after plain letters") << 0 << true << "\u00E9"
-                                                      << "z" << 1;
+        // How two texts compare is the core's rule, tested there; here the window picks the column and direction.
+        QTest::newRow("by the activity") << 0 << true << "alpha"
+                                         << "Zeta" << -1;
+        QTest::newRow("accented letters after plain ones, as bytes") << 0 << true << "\u00E9"
+                                                                     << "z" << 1;
         QTest::newRow("times as texts") << 1 << true << "10:00:00"
                                         << "9:00:00" << -1;
         QTest::newRow("by the note") << 2 << true << "b"
@@ -112,7 +105,7 @@ private slots:
                                                    << "Zeta" << 1;
     }
 
-    void comparesKeysAsFoldedBytesThenByLength()
+    void comparesBySortColumnAndDirection()
     {
         QFETCH(int, column);
         QFETCH(bool, ascending);

@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -163,6 +166,41 @@ FileContent& FileContent::operator=(FileContent&& other) noexcept
     return *this;
 }
 
+namespace {
+// Adds the carriage returns of [start, end) before the first end-of-file mark to lineEnds and returns where the
+// mark is, or end: one pass over the bytes, sixteen at a time.
+const char* CountLineEndsToMark(const char* start, const char* end, std::size_t& lineEnds)
+{
+    const char* at = start;
+#ifdef __SSE2__
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    const __m128i mark = _mm_set1_epi8(EndOfFileMark);
+    while (end - at >= 16) {
+        // Per-byte counts, added up before any of them can pass 255.
+        __m128i counts = _mm_setzero_si128();
+        const char* const stop = at + std::min<std::ptrdiff_t>((end - at) / 16, 255) * 16;
+        for (; at < stop; at += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, mark)) != 0)
+                break;
+            counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(bytes, carriageReturn));
+        }
+        const __m128i sums = _mm_sad_epu8(counts, _mm_setzero_si128());
+        lineEnds += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+                    static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
+        if (at < stop)
+            break; // the mark is in the next sixteen bytes
+    }
+#endif
+    for (; at < end; ++at) {
+        if (*at == EndOfFileMark)
+            return at;
+        lineEnds += *at == '\r';
+    }
+    return end;
+}
+} // namespace
+
 FileContent ReadFileContent(const std::string& path)
 {
     // Without blocking, so that a pipe at the path cannot hold the program up before it is refused.
@@ -217,11 +255,8 @@ FileContent ReadFileContent(const std::string& path)
         content.size_ += static_cast<std::size_t>(got);
         if (markFound)
             continue;
-        const auto* mark = static_cast<const char*>(std::memchr(block, EndOfFileMark, static_cast<std::size_t>(got)));
-        markFound = mark != nullptr;
-        const char* const readableEnd = markFound ? mark : block + got;
-        content.readableLineEnds_ +=
-            static_cast<std::size_t>(std::count(static_cast<const char*>(block), readableEnd, '\r'));
+        const char* const readableEnd = CountLineEndsToMark(block, block + got, content.readableLineEnds_);
+        markFound = readableEnd != block + got;
         content.readable_ = static_cast<std::size_t>(readableEnd - content.data_);
     }
     return content;

@@ -51,6 +51,8 @@ public:
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
     int get() const { return fd_; }
+    // Hands the descriptor over: it is no longer closed here.
+    void Release() { fd_ = -1; }
     // Closes now and reports the result: on some file systems a failed write first shows here.
     int Close()
     {
@@ -201,7 +203,7 @@ const char* CountLineEndsToMark(const char* start, const char* end, std::size_t&
 }
 } // namespace
 
-FileContent ReadFileContent(const std::string& path)
+DataFileReader::DataFileReader(const std::string& path) : path_(path)
 {
     // Without blocking, so that a pipe at the path cannot hold the program up before it is refused.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -214,14 +216,39 @@ FileContent ReadFileContent(const std::string& path)
         ThrowFileError("read", path, EISDIR);
     if (!S_ISREG(status.st_mode))
         ThrowNotRegular("read", path);
+    identity_ = {static_cast<unsigned long long>(status.st_dev), static_cast<unsigned long long>(status.st_ino),
+                 static_cast<long long>(status.st_size),
+                 static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec};
+    fd_ = fd.get();
+    fd.Release();
+}
+
+DataFileReader::~DataFileReader()
+{
+    ::close(fd_);
+}
+
+std::size_t DataFileReader::Read(char* into, std::size_t bytes)
+{
+    for (;;) {
+        const ssize_t got = ::read(fd_, into, bytes);
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR)
+            ThrowFileError("read", path_, errno);
+    }
+}
+
+FileContent ReadFileContent(const std::string& path)
+{
+    DataFileReader file(path);
     FileContent content;
-    content.identity_ = {static_cast<unsigned long long>(status.st_dev), static_cast<unsigned long long>(status.st_ino),
-                         static_cast<long long>(status.st_size),
-                         static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec};
+    content.identity_ = file.Identity();
+    const long long size = file.Identity().size;
     // The file is copied into memory of its own rather than mapped: a mapped file that another program cuts short
     // while it is read would end the program. One byte more than the size, so that the end of the file shows
     // without growing the block.
-    const std::size_t wanted = (status.st_size > 0 ? static_cast<std::size_t>(status.st_size) : 0) + 1;
+    const std::size_t wanted = (size > 0 ? static_cast<std::size_t>(size) : 0) + 1;
     const auto map = [&](std::size_t capacity) {
         void* block = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (block == MAP_FAILED)
@@ -244,12 +271,7 @@ FileContent ReadFileContent(const std::string& path)
         // A block at a time, so that the block is still in the cache when it is searched.
         constexpr std::size_t BlockSize = 256 * 1024;
         char* const block = content.data_ + content.size_;
-        const ssize_t got = ::read(fd.get(), block, std::min(BlockSize, content.capacity_ - content.size_));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            ThrowFileError("read", path, errno);
-        }
+        const std::size_t got = file.Read(block, std::min(BlockSize, content.capacity_ - content.size_));
         if (got == 0)
             break;
         content.size_ += static_cast<std::size_t>(got);

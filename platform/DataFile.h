@@ -50,6 +50,27 @@ private:
 // a regular file is refused. Throws EInOutError naming the file and the reason.
 FileContent ReadFileContent(const std::string& path);
 
+// A regular file read a block at a time, for content that is taken in as it arrives rather than held whole. Opens
+// and refuses as ReadFileContent does; every failure throws EInOutError naming the file.
+class DataFileReader
+{
+public:
+    explicit DataFileReader(const std::string& path);
+    ~DataFileReader();
+    DataFileReader(const DataFileReader&) = delete;
+    DataFileReader& operator=(const DataFileReader&) = delete;
+
+    // Which file was opened, and its size then.
+    const FileIdentity& Identity() const { return identity_; }
+    // Reads up to `bytes` bytes into `into`; 0 at the end of the file.
+    std::size_t Read(char* into, std::size_t bytes);
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    FileIdentity identity_;
+};
+
 // Creates an empty file when none exists. Throws EInOutError.
 void CreateFileIfMissing(const std::string& path);
 

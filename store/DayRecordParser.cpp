@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -82,6 +83,12 @@ DayRecordReader::DayRecordReader(std::string_view content) : content_(content)
         content_ = content_.substr(0, mark);
 }
 
+void DayRecordReader::Continue(std::string_view content)
+{
+    content_ = content;
+    position_ = 0;
+}
+
 bool DayRecordReader::Next(DayRecordFields& fields)
 {
     if (failed_ || position_ >= content_.size())
@@ -116,6 +123,7 @@ bool DayRecordReader::Next(DayRecordFields& fields)
 
     const std::size_t lineStart = position_;
     position_ = static_cast<std::size_t>(at - content_.data());
+    lastLineEnded_ = at < end;
     if (at < end) {
         ++position_;
         if (position_ < content_.size() && content_[position_] == '\n')
@@ -208,49 +216,83 @@ std::size_t DayRecordReader::RecordsLeftAtMost() const
 }
 
 namespace {
-DayRecordsRead ReadAll(DayRecordReader& reader, std::size_t capacity, int32_t day, std::string_view autoDeleteDaysText,
-                       std::vector<AInfo> storage)
+// Takes the records of a reader into a load's reading.
+class RecordCollector
+{
+public:
+    RecordCollector(DayRecordsRead& read, int32_t day, std::string_view autoDeleteDaysText)
+        : read_(read), day_(day), autoDeleteDaysText_(autoDeleteDaysText)
+    {}
+
+    // Every record the reader has left. When a line cannot be read, keeps the error and returns false, with
+    // `rest` the reader's text from that line on.
+    bool Take(DayRecordReader& reader, std::string_view& rest)
+    {
+        DayRecordFields fields;
+        rest = reader.Rest();
+        try {
+            for (; reader.Next(fields); rest = reader.Rest())
+                Add(reader, fields);
+        } catch (...) {
+            read_.error = std::current_exception();
+            return false;
+        }
+        return true;
+    }
+
+private:
+    void Add(DayRecordReader& reader, const DayRecordFields& fields)
+    {
+        // The limit is the settings' text, not the file's, so its error names no line.
+        if (reader.LineNumber() == 1)
+            limit_ = StrToInt(autoDeleteDaysText_);
+        std::size_t keyNumber = 0;
+        AInfo record = reader.Record(fields, keyNumber);
+        if (limit_ > 0 && int64_t{day_} > int64_t{fields.date} + limit_) {
+            read_.expired.push_back(read_.records.size());
+        } else {
+            if (keyNumber >= keyKept_.size())
+                keyKept_.resize(keyNumber + 1, false);
+            if (!keyKept_[keyNumber]) {
+                keyKept_[keyNumber] = true;
+                read_.keptKeys.push_back(record.ActNum);
+            }
+        }
+        if (fields.date == day_)
+            ++read_.recordsOfDay;
+        if (!fields.tail.empty()) {
+            read_.tails.emplace_back(read_.records.size(), std::string(fields.tail));
+            if (read_.firstLineWithTail == 0)
+                read_.firstLineWithTail = reader.LineNumber();
+        }
+        read_.records.push_back(std::move(record));
+    }
+
+    DayRecordsRead& read_;
+    const int32_t day_;
+    const std::string_view autoDeleteDaysText_;
+    int32_t limit_ = 0;
+    std::vector<bool> keyKept_;
+};
+
+DayRecordsRead StartReading(std::size_t capacity, std::vector<AInfo> storage)
 {
     DayRecordsRead read;
     read.records = std::move(storage);
     read.records.clear();
     read.records.reserve(capacity);
-    PrefaultMemory(read.records.data(), capacity * sizeof(AInfo));
+    PrefaultMemory(read.records.data(), read.records.capacity() * sizeof(AInfo));
+    return read;
+}
 
-    std::vector<bool> keyKept;
-    int32_t limit = 0;
-    DayRecordFields fields;
-    std::string_view rest = reader.Rest();
-    try {
-        for (; reader.Next(fields); rest = reader.Rest()) {
-            // The limit is the settings' text, not the file's, so its error names no line.
-            if (reader.LineNumber() == 1)
-                limit = StrToInt(autoDeleteDaysText);
-            std::size_t keyNumber = 0;
-            AInfo record = reader.Record(fields, keyNumber);
-            if (limit > 0 && int64_t{day} > int64_t{fields.date} + limit) {
-                read.expired.push_back(read.records.size());
-            } else {
-                if (keyNumber >= keyKept.size())
-                    keyKept.resize(keyNumber + 1, false);
-                if (!keyKept[keyNumber]) {
-                    keyKept[keyNumber] = true;
-                    read.keptKeys.push_back(record.ActNum);
-                }
-            }
-            if (fields.date == day)
-                ++read.recordsOfDay;
-            if (!fields.tail.empty()) {
-                read.tails.emplace_back(read.records.size(), std::string(fields.tail));
-                if (read.firstLineWithTail == 0)
-                    read.firstLineWithTail = reader.LineNumber();
-            }
-            read.records.push_back(std::move(record));
-        }
-    } catch (...) {
-        read.error = std::current_exception();
-        read.unread = rest;
-    }
+DayRecordsRead ReadAll(DayRecordReader& reader, std::size_t capacity, int32_t day, std::string_view autoDeleteDaysText,
+                       std::vector<AInfo> storage)
+{
+    DayRecordsRead read = StartReading(capacity, std::move(storage));
+    RecordCollector collector(read, day, autoDeleteDaysText);
+    std::string_view rest;
+    if (!collector.Take(reader, rest))
+        read.unread.assign(rest);
     return read;
 }
 } // namespace
@@ -267,4 +309,81 @@ DayRecordsRead ReadDayRecords(const FileContent& content, int32_t day, std::stri
 {
     DayRecordReader reader(content);
     return ReadAll(reader, content.ReadableLineEnds() + 1, day, autoDeleteDaysText, std::move(storage));
+}
+
+DayRecordsRead ReadDayRecords(DataFileReader& file, int32_t day, std::string_view autoDeleteDaysText,
+                              std::vector<AInfo> storage)
+{
+    DayRecordsRead read = StartReading(storage.capacity(), std::move(storage));
+    RecordCollector collector(read, day, autoDeleteDaysText);
+    DayRecordReader reader{std::string_view()};
+
+    // Blocks small enough to stay in the cache while their lines are read. The buffer grows only for a line
+    // longer than a block.
+    constexpr std::size_t BlockSize = 256 * 1024;
+    std::vector<char> buffer(2 * BlockSize);
+    std::size_t filled = 0; // bytes in the buffer; it starts with the start of a line
+    std::size_t whole = 0;  // of them, those read as lines
+    std::string_view rest;
+    bool failed = false;
+    for (;;) {
+        if (buffer.size() - filled < BlockSize)
+            buffer.resize(buffer.size() * 2);
+        const std::size_t got = file.Read(buffer.data() + filled, BlockSize);
+        const char* const arrived = buffer.data() + filled;
+        filled += got;
+        const auto* mark = static_cast<const char*>(std::memchr(arrived, EndOfFileMark, got));
+        const std::size_t readable = mark != nullptr ? static_cast<std::size_t>(mark - buffer.data()) : filled;
+        const bool last = mark != nullptr || got == 0;
+        // Whole lines only while more may come: a line end's carriage return and line feed may arrive apart.
+        whole = readable;
+        if (!last) {
+            const std::string_view text(buffer.data(), readable - 1);
+            const std::size_t lastReturn = text.rfind('\r');
+            whole = lastReturn == std::string_view::npos ? 0 : lastReturn + 1;
+            if (whole != 0 && buffer[whole] == '\n')
+                ++whole;
+        }
+        reader.Continue(std::string_view(buffer.data(), whole));
+        if (!collector.Take(reader, rest)) {
+            failed = true;
+            break;
+        }
+        if (last)
+            break;
+        std::memmove(buffer.data(), buffer.data() + whole, filled - whole);
+        filled -= whole;
+    }
+
+    // The rest of the file is only kept: up to an end-of-file mark as the unread text after a failing line, from
+    // the mark on as the text after the end.
+    const std::size_t failingLine = reader.LineNumber();
+    if (failed)
+        read.unread.assign(rest);
+    bool markFound = false;
+    const auto keep = [&](const char* bytes, std::size_t count) {
+        if (!markFound) {
+            const auto* mark = static_cast<const char*>(std::memchr(bytes, EndOfFileMark, count));
+            const std::size_t before = mark != nullptr ? static_cast<std::size_t>(mark - bytes) : count;
+            if (failed)
+                read.unread.append(bytes, before);
+            if (mark == nullptr)
+                return;
+            markFound = true;
+            bytes += before;
+            count -= before;
+        }
+        read.afterEnd.append(bytes, count);
+    };
+    keep(buffer.data() + whole, filled - whole);
+    for (std::size_t got; (got = file.Read(buffer.data(), buffer.size())) != 0;)
+        keep(buffer.data(), got);
+    if (markFound) {
+        if (failed)
+            read.endMarkLine =
+                failingLine + static_cast<std::size_t>(std::count(read.unread.begin(), read.unread.end(), '\r'));
+        else
+            read.endMarkLine = reader.LineNumber() + (reader.LastLineEnded() || reader.LineNumber() == 0 ? 1 : 0);
+    }
+    return read;
 }

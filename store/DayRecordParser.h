@@ -42,6 +42,10 @@ public:
     // The readable text of a file read whole, without a search of its own for the end-of-file mark.
     explicit DayRecordReader(const FileContent& content) : content_(content.ReadableText()) {}
 
+    // Goes on with the next part of the same file's readable text, which starts at a line's start: the line
+    // numbers and the keys met go on from the part before. Searches no end-of-file mark.
+    void Continue(std::string_view content);
+
     // The next record; false after the last. Throws as ParseDayRecordLine; Rest() then starts with the failing
     // line.
     bool Next(DayRecordFields& fields);
@@ -50,6 +54,8 @@ public:
     AInfo Record(const DayRecordFields& fields, std::size_t& keyNumber);
     AInfo Record(const DayRecordFields& fields);
     std::size_t LineNumber() const { return lineNumber_; }
+    // Whether the last line read had a line end.
+    bool LastLineEnded() const { return lastLineEnded_; }
     // The readable content from the line after the last one read, or from the one that failed.
     std::string_view Rest() const { return content_.substr(failed_ ? failedAt_ : position_); }
     // An upper bound of the number of records left: the line ends left plus one.
@@ -64,6 +70,7 @@ private:
     std::size_t lineNumber_ = 0;
     bool failed_ = false;
     std::size_t failedAt_ = 0;
+    bool lastLineEnded_ = false;
     // The keys met so far by number, their hashes, and the table that finds them: key number + 1 by hash, 0 where
     // free.
     std::vector<TActivityKey> keys_;
@@ -93,7 +100,11 @@ struct DayRecordsRead
     std::size_t recordsOfDay = 0;
     // What ended the reading before the end, and the content from that line on; the records before it are read.
     std::exception_ptr error;
-    std::string_view unread;
+    std::string unread;
+    // Read from a file a block at a time only: the text from the end-of-file mark on, and the mark's line (0
+    // without a mark).
+    std::string afterEnd;
+    std::size_t endMarkLine = 0;
 };
 
 // Reads every record of the day record file's content for a load of `day`. autoDeleteDaysText is read as an
@@ -103,3 +114,8 @@ DayRecordsRead ReadDayRecords(std::string_view content, int32_t day, std::string
                               std::vector<AInfo> storage = {});
 DayRecordsRead ReadDayRecords(const FileContent& content, int32_t day, std::string_view autoDeleteDaysText,
                               std::vector<AInfo> storage = {});
+// The same, reading the file a block at a time and reading each block's lines while it is still in the cache,
+// without ever holding the whole file. Errors reading the file throw EInOutError; the records' capacity is
+// `storage`'s, grown when the file has more.
+DayRecordsRead ReadDayRecords(DataFileReader& file, int32_t day, std::string_view autoDeleteDaysText,
+                              std::vector<AInfo> storage);

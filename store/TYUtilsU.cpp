@@ -209,39 +209,47 @@ void WriteInfoLines(LineWriter& lines, const TInfoList& records, const FileState
     }
 }
 
-// The content of a data file, created empty when missing. A file that exists but cannot be read is set aside
+// Runs `read` on a data file, created empty when missing. A file that exists but cannot be read is set aside
 // before the next save replaces it. What an earlier reading carried is forgotten: this reading replaces it.
-FileContent ReadDataFile(const std::string& fileName, FileState& state)
+template <typename Read> auto ReadDataFileBy(const std::string& fileName, FileState& state, Read read)
 {
     const std::string path = Paths::DataFile(fileName);
     RemoveStaleTemporaries(path);
     const bool told = state.told;
-    FileContent content;
     try {
         CreateFileIfMissing(path);
-        content = ReadFileContent(path);
+        auto result = read(path);
+        state = FileState{};
+        state.read = true;
+        state.told = told;
+        return result;
     } catch (const EInOutError&) {
         state = FileState{};
         state.setAside = true;
         state.told = told;
         throw;
     }
-    state = FileState{};
-    state.read = true;
-    state.told = told;
-    return content;
 }
 
-// Keeps the text from an end-of-file mark on, so that a save writes it back after the records.
-void KeepTextAfterEnd(FileState& state, const FileContent& content)
+// The whole content of a data file, as ReadDataFileBy reads it.
+FileContent ReadDataFile(const std::string& fileName, FileState& state)
 {
-    const std::size_t mark = content.ReadableText().size();
-    if (mark == content.Text().size())
+    return ReadDataFileBy(fileName, state, [](const std::string& path) { return ReadFileContent(path); });
+}
+
+// Keeps the text from an end-of-file mark on, on `line`, so that a save writes it back after the records.
+void KeepTextAfterEnd(FileState& state, std::string_view afterEnd, std::size_t line)
+{
+    if (afterEnd.empty())
         return;
-    state.afterEnd.assign(content.Text().substr(mark));
-    const std::size_t line = content.ReadableLineEnds() + 1;
+    state.afterEnd.assign(afterEnd);
     if (state.firstUnreadLine == 0 || line < state.firstUnreadLine)
         state.firstUnreadLine = line;
+}
+
+void KeepTextAfterEnd(FileState& state, const FileContent& content)
+{
+    KeepTextAfterEnd(state, content.Text().substr(content.ReadableText().size()), content.ReadableLineEnds() + 1);
 }
 
 void NoteUnreadLine(FileState& state, std::size_t lineNumber)
@@ -576,26 +584,31 @@ void LoadActDescs()
 
 void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
 {
-    const FileContent content = ReadDataFile(InfoFileName, infoState);
-    KeepTextAfterEnd(infoState, content);
+    // 1. The records, read a block at a time without changing any file or list. An empty list lends its storage,
+    // which spares the system handing out fresh memory for every reload; a list with records stays whole until
+    // the reading has succeeded. The room is a guess from the file's size (lines are rarely shorter), with the
+    // day's seeded records too, so that seeding does not move the whole list; the list grows past it if needed.
+    constexpr long long ShortLine = 32;
+    FileIdentity dayFile;
+    DayRecordsRead read = ReadDataFileBy(InfoFileName, infoState, [&](const std::string& path) {
+        DataFileReader file(path);
+        dayFile = file.Identity();
+        std::vector<AInfo> storage = InfoList.empty() ? InfoList.Release() : std::vector<AInfo>();
+        storage.reserve(static_cast<std::size_t>(std::max(dayFile.size, 0LL) / ShortLine) + 1 + ActDescList.size());
+        return ReadDayRecords(file, day, autoDeleteDaysText, std::move(storage));
+    });
+    KeepTextAfterEnd(infoState, read.afterEnd, read.endMarkLine);
     ExpiredList.clear();
 
     // An archiving that an earlier run left unfinished is finished first. While it cannot be, this load archives
     // nothing: the expired records stay in the day record file.
     std::string archiveError;
     try {
-        FinishPendingArchive(content.Identity());
+        FinishPendingArchive(dayFile);
     } catch (const std::exception& error) {
         archiveError = error.what();
     }
 
-    // 1. The records, read without touching any file. The old list goes now, as the load replaces it anyway; its
-    // storage takes the new records, which spares the system handing out fresh memory for every reload.
-    // Room for the day's seeded records too, so that seeding does not move the whole list.
-    std::vector<AInfo> storage = InfoList.Release();
-    storage.clear();
-    storage.reserve(content.ReadableLineEnds() + 1 + ActDescList.size());
-    DayRecordsRead read = ReadDayRecords(content, day, autoDeleteDaysText, std::move(storage));
     if (read.firstLineWithTail != 0)
         NoteUnreadLine(infoState, read.firstLineWithTail);
     if (read.error) {
@@ -618,7 +631,7 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
     }
     PendingArchive pending;
     if (archiving)
-        pending = BeginArchive(read, content.Identity());
+        pending = BeginArchive(read, dayFile);
 
     // 3. The kept records become the list, and the day gets its seeded records.
     TakeOutExpired(read);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -128,4 +132,89 @@ TEST(ReadDayRecords, StopsAtTheFirstLineThatCannotBeRead)
     EXPECT_EQ(read.unread, content);
     // An empty file reads no limit at all.
     EXPECT_FALSE(ReadDayRecords("", 40000, "sixty").error);
+}
+
+namespace {
+// What a reading gave, as text, to compare a reading from a file block by block with one of the whole content.
+std::vector<std::string> Show(const DayRecordsRead& read)
+{
+    std::vector<std::string> shown;
+    for (const AInfo& record : read.records)
+        shown.push_back(std::to_string(record.Date) + "|" + record.ActNum.str() + "|" +
+                        std::to_string(record.TimeSpend) + "|" + record.Note.str());
+    for (const std::size_t index : read.expired)
+        shown.push_back("expired " + std::to_string(index));
+    for (const auto& [index, tail] : read.tails)
+        shown.push_back("tail " + std::to_string(index) + " " + tail);
+    for (const TActivityKey& key : read.keptKeys)
+        shown.push_back("kept " + key.str());
+    shown.push_back("day " + std::to_string(read.recordsOfDay) + ", first tail on " +
+                    std::to_string(read.firstLineWithTail));
+    if (read.error) {
+        try {
+            std::rethrow_exception(read.error);
+        } catch (const std::exception& error) {
+            shown.push_back(error.what());
+        }
+    }
+    shown.push_back("unread " + read.unread);
+    return shown;
+}
+
+// Lines of `count` records whose days run down from 40100 and whose keys repeat every seven lines.
+std::string Lines(std::size_t count, std::size_t noteLength = 9)
+{
+    std::string lines;
+    for (std::size_t i = 0; i < count; ++i)
+        lines += std::to_string(40100 - i % 90) + "|K" + std::to_string(i % 7) + "|0.125|" +
+                 std::string(noteLength, 'n') + "|\r\n";
+    return lines;
+}
+} // namespace
+
+// A file is read a block at a time: a line end split between two blocks, a line longer than a block, a failing
+// line or an end-of-file mark in a later block must all give what a reading of the whole content gives, with the
+// unread text and the text after the mark kept byte for byte.
+TEST(ReadDayRecords, AFileReadBlockByBlockGivesWhatTheWholeContentGives)
+{
+    constexpr std::size_t Block = 256 * 1024;
+    // A carriage return as the last byte of the first block, its line feed the first of the second.
+    std::string splitLineEnd = Lines(7000);
+    splitLineEnd.resize(splitLineEnd.rfind('\r', Block - 40) + 2);
+    splitLineEnd += "40100|K1|0.5|" + std::string(Block - 1 - splitLineEnd.size() - 14, 'x') + "|\r\n";
+    ASSERT_EQ(splitLineEnd[Block - 1], '\r');
+    splitLineEnd += Lines(50);
+
+    const struct
+    {
+        const char* name;
+        std::string content;
+    } cases[] = {
+        {"line end split between blocks", splitLineEnd},
+        {"a line longer than two blocks", Lines(10) + Lines(1, 3 * Block) + Lines(10, 0)},
+        {"a failing line in a later block, a mark after it",
+         Lines(9000) + "40100|K1|0|\r\n" + Lines(9000) + "\x1A" + std::string(Block, 'a') + "\r\nend"},
+        {"a mark in the first block and a long text after it", Lines(20) + "\x1A" + Lines(20000)},
+        {"a mark in the middle of a line", Lines(9000) + "40100|K1|0|no\x1A" + "te|\r\n"},
+        {"a last line without its end", Lines(9000) + "40100|K9|0||"},
+        {"a carriage return alone as the last byte", Lines(9000) + "\r"},
+        {"an empty file", ""},
+        {"a mark first", "\x1A" + Lines(3)},
+    };
+    const std::string path = (std::filesystem::temp_directory_path() / "tallymar-blocks.DAT").string();
+    for (const auto& [name, content] : cases) {
+        SCOPED_TRACE(name);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+        const FileContent whole = ReadFileContent(path);
+        const DayRecordsRead expected = ReadDayRecords(whole, 40050, "30");
+
+        DataFileReader file(path);
+        EXPECT_EQ(file.Identity(), whole.Identity());
+        const DayRecordsRead read = ReadDayRecords(file, 40050, "30", {});
+        EXPECT_EQ(Show(read), Show(expected));
+        const std::size_t mark = whole.ReadableText().size();
+        EXPECT_EQ(read.afterEnd, content.substr(mark));
+        EXPECT_EQ(read.endMarkLine, mark == content.size() ? 0 : whole.ReadableLineEnds() + 1);
+    }
+    std::remove(path.c_str());
 }

@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <unordered_map>
 
 #include "platform/AsciiText.h"
 #include "platform/DataFile.h"
 #include "report/ReportTimes.h"
+#include "store/ActivityKey.h"
 #include "store/TYUtilsU.h"
 
 namespace {
@@ -23,19 +28,43 @@ bool NeedsQuotes(std::string_view text)
     return false;
 }
 
+// The most a field of text can take: every character a doubled quote, and the quotes around it.
+constexpr std::size_t FieldRoom(std::string_view text)
+{
+    return 2 * text.size() + 2;
+}
+
+// Writes text as a field at out, which has FieldRoom(text) characters; returns its end.
+char* WriteField(char* out, std::string_view text)
+{
+    if (!NeedsQuotes(text)) {
+        std::memcpy(out, text.data(), text.size());
+        return out + text.size();
+    }
+    *out++ = '"';
+    for (const char c : text) {
+        if (c == '"')
+            *out++ = '"';
+        *out++ = c;
+    }
+    *out++ = '"';
+    return out;
+}
+
 void AppendField(std::string& out, std::string_view text)
 {
     if (!NeedsQuotes(text)) {
         out += text;
         return;
     }
-    out += '"';
-    for (const char c : text) {
-        if (c == '"')
-            out += '"';
-        out += c;
+    char quoted[256];
+    if (FieldRoom(text) <= sizeof quoted) {
+        out.append(quoted, WriteField(quoted, text));
+        return;
     }
-    out += '"';
+    std::string room(FieldRoom(text), '\0');
+    room.resize(static_cast<std::size_t>(WriteField(room.data(), text) - room.data()));
+    out += room;
 }
 
 // A number of at least width digits, zeros in front.
@@ -118,6 +147,20 @@ char* WriteDecimalHours(char* out, double time)
     return end;
 }
 
+// Writes both times in both forms, each followed by a comma: "0:50:00,0:45:00,0.8333,0.75,".
+char* WriteTimes(char* out, double actual, double rounded)
+{
+    out = WriteTotalTime(out, actual);
+    *out++ = ',';
+    out = WriteTotalTime(out, rounded);
+    *out++ = ',';
+    out = WriteDecimalHours(out, actual);
+    *out++ = ',';
+    out = WriteDecimalHours(out, rounded);
+    *out++ = ',';
+    return out;
+}
+
 // Gathers the text in blocks so that a large report is written in few calls and never held whole.
 class BlockWriter
 {
@@ -145,6 +188,114 @@ private:
     std::string block_;
 };
 
+// The whole CSV text in large pieces that the rows are written into directly, kept until the end.
+class CsvPieces
+{
+public:
+    // Room for size characters at the end; Used(end) then tells where what was written there ends.
+    char* Room(std::size_t size)
+    {
+        if (room_ - used_ < size)
+            Grow(size);
+        return pieces_.back().text.get() + used_;
+    }
+    void Used(const char* end) { used_ = static_cast<std::size_t>(end - pieces_.back().text.get()); }
+
+    void WriteAll(const std::function<void(std::string_view)>& write)
+    {
+        if (!pieces_.empty())
+            pieces_.back().size = used_;
+        for (const Piece& piece : pieces_)
+            write(std::string_view(piece.text.get(), piece.size));
+    }
+
+private:
+    static constexpr std::size_t kPieceSize = std::size_t(1) << 20;
+    struct Piece
+    {
+        std::unique_ptr<char[]> text;
+        std::size_t size = 0;
+    };
+
+    void Grow(std::size_t size)
+    {
+        if (!pieces_.empty())
+            pieces_.back().size = used_;
+        room_ = std::max(kPieceSize, size);
+        // Left uninitialised: every character written is counted, and only those are written out.
+        pieces_.push_back({std::unique_ptr<char[]>(new char[room_]), 0});
+        used_ = 0;
+    }
+
+    std::vector<Piece> pieces_;
+    std::size_t room_ = 0;
+    std::size_t used_ = 0;
+};
+
+// The CSV rows of day records seen one at a time. Each activity's description is made into its field once, each
+// day's date once, and a row is written straight into the text with no copy in between.
+class CsvOfRecords
+{
+public:
+    explicit CsvOfRecords(const ReportOptions& options) : filter_(options), includeNotes_(options.includeNotes)
+    {
+        const std::string header = ReportCsvHeader();
+        text_.Used(std::copy(header.begin(), header.end(), text_.Room(header.size())));
+    }
+
+    void Add(const DayRecordFields& record)
+    {
+        if (!filter_.Prints(record.date, record.timeSpend))
+            return;
+        const std::string& activity = ActivityField(record.key);
+        const std::string_view note = includeNotes_ ? record.note : std::string_view();
+        char* out = text_.Room(sizeof date_ + activity.size() + kNumbersRoom + FieldRoom(note) + kLineEnd.size());
+        if (record.date != day_) {
+            day_ = record.date;
+            char* end = WriteIsoDate(date_, record.date);
+            *end++ = ',';
+            dateSize_ = static_cast<std::size_t>(end - date_);
+        }
+        out = std::copy_n(date_, dateSize_, out);
+        out = std::copy(activity.begin(), activity.end(), out);
+        out = WriteTimes(out, record.timeSpend, filter_.Rounded(record.timeSpend));
+        out = WriteField(out, note);
+        text_.Used(std::copy(kLineEnd.begin(), kLineEnd.end(), out));
+    }
+
+    void WriteAll(const std::function<void(std::string_view)>& write) { text_.WriteAll(write); }
+
+private:
+    struct KeyHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return HashKeyText(text); }
+    };
+
+    // The description of key as a field, followed by its comma.
+    const std::string& ActivityField(std::string_view key)
+    {
+        auto found = activities_.find(key);
+        if (found == activities_.end()) {
+            const std::string description = GetActDescription(std::string(key));
+            std::string field(FieldRoom(description) + 1, '\0');
+            char* end = WriteField(field.data(), description);
+            *end++ = ',';
+            field.resize(static_cast<std::size_t>(end - field.data()));
+            found = activities_.emplace(std::string(key), std::move(field)).first;
+        }
+        return found->second;
+    }
+
+    const ReportRecordFilter filter_;
+    const bool includeNotes_;
+    std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> activities_;
+    int32_t day_ = std::numeric_limits<int32_t>::min();
+    char date_[kNumbersRoom / 4];
+    std::size_t dateSize_ = 0;
+    CsvPieces text_;
+};
+
 } // namespace
 
 std::string ReportCsvHeader()
@@ -162,14 +313,7 @@ void AppendReportCsvRow(std::string& out, const ReportRow& row)
     AppendField(out, row.description);
     end = numbers;
     *end++ = ',';
-    end = WriteTotalTime(end, row.actual);
-    *end++ = ',';
-    end = WriteTotalTime(end, row.rounded);
-    *end++ = ',';
-    end = WriteDecimalHours(end, row.actual);
-    *end++ = ',';
-    end = WriteDecimalHours(end, row.rounded);
-    *end++ = ',';
+    end = WriteTimes(end, row.actual, row.rounded);
     out.append(numbers, end);
     AppendField(out, row.note);
     out += kLineEnd;
@@ -177,20 +321,9 @@ void AppendReportCsvRow(std::string& out, const ReportRow& row)
 
 void WriteReportCsvOfDataFiles(const ReportOptions& options, const std::function<void(std::string_view)>& write)
 {
-    // The blocks are made in one small buffer, which stays in the processor's cache, and kept until the end.
-    std::vector<std::string> blocks;
-    const std::function<void(std::string_view)> keep = [&blocks](std::string_view block) {
-        blocks.emplace_back(block);
-    };
-    BlockWriter writer(keep);
-    ReportRowSelector rows(options);
-    ReadDataFilesOnly([&](const DayRecordFields& record) {
-        if (const ReportRow* row = rows.Select(record))
-            writer.Add(*row);
-    });
-    writer.Flush();
-    for (const std::string& block : blocks)
-        write(block);
+    CsvOfRecords csv(options);
+    ReadDataFilesOnly([&csv](const DayRecordFields& record) { csv.Add(record); });
+    csv.WriteAll(write);
 }
 
 void WriteReportCsv(const ReportOptions& options, const std::function<void(std::string_view)>& write)

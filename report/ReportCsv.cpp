@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <exception>
 #include <limits>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/AsciiText.h"
@@ -232,47 +237,102 @@ private:
     std::size_t used_ = 0;
 };
 
-// The CSV rows of day records seen one at a time. Each activity's description is made into its field once, each
-// day's date once, and a row is written straight into the text with no copy in between.
-class CsvOfRecords
+// A record the report prints, on its way from the thread that reads the file to the one that writes the rows.
+struct PrintedRecord
+{
+    const std::string* activity; // the activity's field and its comma
+    int32_t day;
+    double time;
+    std::size_t noteEnd; // where its note ends in the batch's notes, which begins where the last one ended
+};
+
+struct RecordBatch
+{
+    std::vector<PrintedRecord> records;
+    std::string notes;
+};
+
+// Hands batches of records from one thread to another, in order.
+class BatchQueue
 {
 public:
-    explicit CsvOfRecords(const ReportOptions& options) : filter_(options), includeNotes_(options.includeNotes)
+    void Put(RecordBatch batch)
     {
-        const std::string header = ReportCsvHeader();
-        text_.Used(std::copy(header.begin(), header.end(), text_.Room(header.size())));
+        {
+            const std::lock_guard lock(mutex_);
+            batches_.push_back(std::move(batch));
+        }
+        changed_.notify_one();
+    }
+    // No more batches will come.
+    void Close()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            closed_ = true;
+        }
+        changed_.notify_one();
+    }
+    // The next batch; false when the queue is closed and empty.
+    bool Take(RecordBatch& batch)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return closed_ || !batches_.empty(); });
+        if (batches_.empty())
+            return false;
+        batch = std::move(batches_.front());
+        batches_.pop_front();
+        return true;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<RecordBatch> batches_;
+    bool closed_ = false;
+};
+
+// Picks the records the report prints as they are read and sends them on in batches. Each activity's description
+// is made into its field once.
+class PrintedRecordPicker
+{
+public:
+    PrintedRecordPicker(const ReportOptions& options, BatchQueue& queue)
+        : filter_(options), includeNotes_(options.includeNotes), queue_(queue)
+    {
+        batch_.records.reserve(kBatchSize);
     }
 
     void Add(const DayRecordFields& record)
     {
         if (!filter_.Prints(record.date, record.timeSpend))
             return;
-        const std::string& activity = ActivityField(record.key);
-        const std::string_view note = includeNotes_ ? record.note : std::string_view();
-        char* out = text_.Room(sizeof date_ + activity.size() + kNumbersRoom + FieldRoom(note) + kLineEnd.size());
-        if (record.date != day_) {
-            day_ = record.date;
-            char* end = WriteIsoDate(date_, record.date);
-            *end++ = ',';
-            dateSize_ = static_cast<std::size_t>(end - date_);
-        }
-        out = std::copy_n(date_, dateSize_, out);
-        out = std::copy(activity.begin(), activity.end(), out);
-        out = WriteTimes(out, record.timeSpend, filter_.Rounded(record.timeSpend));
-        out = WriteField(out, note);
-        text_.Used(std::copy(kLineEnd.begin(), kLineEnd.end(), out));
+        if (includeNotes_)
+            batch_.notes += record.note;
+        batch_.records.push_back({&ActivityField(record.key), record.date, record.timeSpend, batch_.notes.size()});
+        if (batch_.records.size() == kBatchSize)
+            SendBatch();
     }
 
-    void WriteAll(const std::function<void(std::string_view)>& write) { text_.WriteAll(write); }
+    void SendBatch()
+    {
+        if (batch_.records.empty())
+            return;
+        queue_.Put(std::move(batch_));
+        batch_ = RecordBatch();
+        batch_.records.reserve(kBatchSize);
+    }
 
 private:
+    static constexpr std::size_t kBatchSize = 2048;
+
     struct KeyHash
     {
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return HashKeyText(text); }
     };
 
-    // The description of key as a field, followed by its comma.
+    // The description of key as a field, followed by its comma. Its text stays where it is for the whole report.
     const std::string& ActivityField(std::string_view key)
     {
         auto found = activities_.find(key);
@@ -289,10 +349,78 @@ private:
 
     const ReportRecordFilter filter_;
     const bool includeNotes_;
+    BatchQueue& queue_;
     std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> activities_;
+    RecordBatch batch_;
+};
+
+// Writes the rows of printed records straight into the CSV text. Each day's date is made once, and the times of
+// a time spent met recently are taken from the last row that had it, since the same times recur all through a
+// file.
+class CsvRowWriter
+{
+public:
+    explicit CsvRowWriter(const ReportOptions& options) : filter_(options)
+    {
+        const std::string header = ReportCsvHeader();
+        text_.Used(std::copy(header.begin(), header.end(), text_.Room(header.size())));
+    }
+
+    void Write(const RecordBatch& batch)
+    {
+        std::size_t noteStart = 0;
+        for (const PrintedRecord& record : batch.records) {
+            const std::string_view note(batch.notes.data() + noteStart, record.noteEnd - noteStart);
+            noteStart = record.noteEnd;
+            const std::string& activity = *record.activity;
+            char* out = text_.Room(sizeof date_ + activity.size() + kNumbersRoom + FieldRoom(note) + kLineEnd.size());
+            if (record.day != day_) {
+                day_ = record.day;
+                char* end = WriteIsoDate(date_, record.day);
+                *end++ = ',';
+                dateSize_ = static_cast<std::size_t>(end - date_);
+            }
+            out = std::copy_n(date_, dateSize_, out);
+            out = std::copy(activity.begin(), activity.end(), out);
+            out = WriteTimesOf(out, record.time);
+            out = WriteField(out, note);
+            text_.Used(std::copy(kLineEnd.begin(), kLineEnd.end(), out));
+        }
+    }
+
+    void WriteAll(const std::function<void(std::string_view)>& write) { text_.WriteAll(write); }
+
+private:
+    struct KnownTimes
+    {
+        uint64_t time = 0; // the bits of the time spent
+        uint8_t size = 0;  // 0 while the slot is free
+        char text[55];
+    };
+    static constexpr int kKnownTimesBits = 10;
+
+    char* WriteTimesOf(char* out, double time)
+    {
+        uint64_t bits;
+        std::memcpy(&bits, &time, sizeof bits);
+        KnownTimes& known = knownTimes_[(bits * 0x9E3779B97F4A7C15u) >> (64 - kKnownTimesBits)];
+        if (known.size != 0 && known.time == bits)
+            return std::copy_n(known.text, known.size, out);
+        char* const end = WriteTimes(out, time, filter_.Rounded(time));
+        const auto size = static_cast<std::size_t>(end - out);
+        if (size <= sizeof known.text) {
+            known.time = bits;
+            known.size = static_cast<uint8_t>(size);
+            std::copy(out, end, known.text);
+        }
+        return end;
+    }
+
+    const ReportRecordFilter filter_;
     int32_t day_ = std::numeric_limits<int32_t>::min();
     char date_[kNumbersRoom / 4];
     std::size_t dateSize_ = 0;
+    std::vector<KnownTimes> knownTimes_ = std::vector<KnownTimes>(std::size_t(1) << kKnownTimesBits);
     CsvPieces text_;
 };
 
@@ -321,9 +449,35 @@ void AppendReportCsvRow(std::string& out, const ReportRow& row)
 
 void WriteReportCsvOfDataFiles(const ReportOptions& options, const std::function<void(std::string_view)>& write)
 {
-    CsvOfRecords csv(options);
-    ReadDataFilesOnly([&csv](const DayRecordFields& record) { csv.Add(record); });
-    csv.WriteAll(write);
+    // One thread reads the files and picks the records, the other writes their rows.
+    CsvRowWriter rows(options);
+    BatchQueue queue;
+    // The picker owns the activities' fields the rows are written with: it outlives the writer.
+    PrintedRecordPicker picker(options, queue);
+    std::exception_ptr writeError;
+    std::thread writer([&rows, &queue, &writeError] {
+        try {
+            for (RecordBatch batch; queue.Take(batch);)
+                rows.Write(batch);
+        } catch (...) {
+            writeError = std::current_exception();
+            for (RecordBatch batch; queue.Take(batch);) {
+            }
+        }
+    });
+    try {
+        ReadDataFilesOnly([&picker](const DayRecordFields& record) { picker.Add(record); });
+        picker.SendBatch();
+    } catch (...) {
+        queue.Close();
+        writer.join();
+        throw;
+    }
+    queue.Close();
+    writer.join();
+    if (writeError)
+        std::rethrow_exception(writeError);
+    rows.WriteAll(write);
 }
 
 void WriteReportCsv(const ReportOptions& options, const std::function<void(std::string_view)>& write)

@@ -397,7 +397,7 @@ private:
         uint8_t size = 0;  // 0 while the slot is free
         char text[55];
     };
-    static constexpr int kKnownTimesBits = 10;
+    static constexpr int kKnownTimesBits = 12;
 
     char* WriteTimesOf(char* out, double time)
     {

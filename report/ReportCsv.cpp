@@ -4,12 +4,14 @@
 #include <charconv>
 #include <cmath>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <exception>
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <thread>
 #include <unordered_map>
 
@@ -215,10 +217,14 @@ public:
     }
 
 private:
-    static constexpr std::size_t kPieceSize = std::size_t(1) << 20;
+    static constexpr std::size_t kPieceSize = std::size_t(2) << 20;
+    struct FreeMemory
+    {
+        void operator()(char* text) const { std::free(text); }
+    };
     struct Piece
     {
-        std::unique_ptr<char[]> text;
+        std::unique_ptr<char, FreeMemory> text;
         std::size_t size = 0;
     };
 
@@ -226,9 +232,15 @@ private:
     {
         if (!pieces_.empty())
             pieces_.back().size = used_;
-        room_ = std::max(kPieceSize, size);
-        // Left uninitialised: every character written is counted, and only those are written out.
-        pieces_.push_back({std::unique_ptr<char[]>(new char[room_]), 0});
+        room_ = (std::max(kPieceSize, size) + kPieceSize - 1) / kPieceSize * kPieceSize;
+        // Aligned to the piece size, so that the system can hand the memory out in large pages, and asked for
+        // at once rather than a small page at a time. Left uninitialised: every character written is counted,
+        // and only those are written out.
+        std::unique_ptr<char, FreeMemory> text(static_cast<char*>(std::aligned_alloc(kPieceSize, room_)));
+        if (!text)
+            throw std::bad_alloc();
+        PrefaultMemory(text.get(), room_);
+        pieces_.push_back({std::move(text), 0});
         used_ = 0;
     }
 

@@ -3,10 +3,22 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <exception>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <thread>
+#include <unordered_map>
 
 #include "platform/AsciiText.h"
 #include "platform/DataFile.h"
 #include "report/ReportTimes.h"
+#include "store/ActivityKey.h"
 #include "store/TYUtilsU.h"
 
 namespace {
@@ -23,19 +35,43 @@ bool NeedsQuotes(std::string_view text)
     return false;
 }
 
+// The most a field of text can take: every character a doubled quote, and the quotes around it.
+constexpr std::size_t FieldRoom(std::string_view text)
+{
+    return 2 * text.size() + 2;
+}
+
+// Writes text as a field at out, which has FieldRoom(text) characters; returns its end.
+char* WriteField(char* out, std::string_view text)
+{
+    if (!NeedsQuotes(text)) {
+        std::memcpy(out, text.data(), text.size());
+        return out + text.size();
+    }
+    *out++ = '"';
+    for (const char c : text) {
+        if (c == '"')
+            *out++ = '"';
+        *out++ = c;
+    }
+    *out++ = '"';
+    return out;
+}
+
 void AppendField(std::string& out, std::string_view text)
 {
     if (!NeedsQuotes(text)) {
         out += text;
         return;
     }
-    out += '"';
-    for (const char c : text) {
-        if (c == '"')
-            out += '"';
-        out += c;
+    char quoted[256];
+    if (FieldRoom(text) <= sizeof quoted) {
+        out.append(quoted, WriteField(quoted, text));
+        return;
     }
-    out += '"';
+    std::string room(FieldRoom(text), '\0');
+    room.resize(static_cast<std::size_t>(WriteField(room.data(), text) - room.data()));
+    out += room;
 }
 
 // A number of at least width digits, zeros in front.
@@ -118,6 +154,20 @@ char* WriteDecimalHours(char* out, double time)
     return end;
 }
 
+// Writes both times in both forms, each followed by a comma: "0:50:00,0:45:00,0.8333,0.75,".
+char* WriteTimes(char* out, double actual, double rounded)
+{
+    out = WriteTotalTime(out, actual);
+    *out++ = ',';
+    out = WriteTotalTime(out, rounded);
+    *out++ = ',';
+    out = WriteDecimalHours(out, actual);
+    *out++ = ',';
+    out = WriteDecimalHours(out, rounded);
+    *out++ = ',';
+    return out;
+}
+
 // Gathers the text in blocks so that a large report is written in few calls and never held whole.
 class BlockWriter
 {
@@ -145,6 +195,247 @@ private:
     std::string block_;
 };
 
+// The whole CSV text in large pieces that the rows are written into directly, kept until the end.
+class CsvPieces
+{
+public:
+    // Room for size characters at the end; Used(end) then tells where what was written there ends.
+    char* Room(std::size_t size)
+    {
+        if (room_ - used_ < size)
+            Grow(size);
+        return pieces_.back().text.get() + used_;
+    }
+    void Used(const char* end) { used_ = static_cast<std::size_t>(end - pieces_.back().text.get()); }
+
+    void WriteAll(const std::function<void(std::string_view)>& write)
+    {
+        if (!pieces_.empty())
+            pieces_.back().size = used_;
+        for (const Piece& piece : pieces_)
+            write(std::string_view(piece.text.get(), piece.size));
+    }
+
+private:
+    static constexpr std::size_t kPieceSize = std::size_t(2) << 20;
+    struct FreeMemory
+    {
+        void operator()(char* text) const { std::free(text); }
+    };
+    struct Piece
+    {
+        std::unique_ptr<char, FreeMemory> text;
+        std::size_t size = 0;
+    };
+
+    void Grow(std::size_t size)
+    {
+        if (!pieces_.empty())
+            pieces_.back().size = used_;
+        room_ = (std::max(kPieceSize, size) + kPieceSize - 1) / kPieceSize * kPieceSize;
+        // Aligned to the piece size, so that the system can hand the memory out in large pages, and asked for
+        // at once rather than a small page at a time. Left uninitialised: every character written is counted,
+        // and only those are written out.
+        std::unique_ptr<char, FreeMemory> text(static_cast<char*>(std::aligned_alloc(kPieceSize, room_)));
+        if (!text)
+            throw std::bad_alloc();
+        PrefaultMemory(text.get(), room_);
+        pieces_.push_back({std::move(text), 0});
+        used_ = 0;
+    }
+
+    std::vector<Piece> pieces_;
+    std::size_t room_ = 0;
+    std::size_t used_ = 0;
+};
+
+// A record the report prints, on its way from the thread that reads the file to the one that writes the rows.
+struct PrintedRecord
+{
+    const std::string* activity; // the activity's field and its comma
+    int32_t day;
+    double time;
+    std::size_t noteEnd; // where its note ends in the batch's notes, which begins where the last one ended
+};
+
+struct RecordBatch
+{
+    std::vector<PrintedRecord> records;
+    std::string notes;
+};
+
+// Hands batches of records from one thread to another, in order.
+class BatchQueue
+{
+public:
+    void Put(RecordBatch batch)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            batches_.push_back(std::move(batch));
+        }
+        changed_.notify_one();
+    }
+    // No more batches will come.
+    void Close()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            closed_ = true;
+        }
+        changed_.notify_one();
+    }
+    // The next batch; false when the queue is closed and empty.
+    bool Take(RecordBatch& batch)
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return closed_ || !batches_.empty(); });
+        if (batches_.empty())
+            return false;
+        batch = std::move(batches_.front());
+        batches_.pop_front();
+        return true;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<RecordBatch> batches_;
+    bool closed_ = false;
+};
+
+// Picks the records the report prints as they are read and sends them on in batches. Each activity's description
+// is made into its field once.
+class PrintedRecordPicker
+{
+public:
+    PrintedRecordPicker(const ReportOptions& options, BatchQueue& queue)
+        : filter_(options), includeNotes_(options.includeNotes), queue_(queue)
+    {
+        batch_.records.reserve(kBatchSize);
+    }
+
+    void Add(const DayRecordFields& record)
+    {
+        if (!filter_.Prints(record.date, record.timeSpend))
+            return;
+        if (includeNotes_)
+            batch_.notes += record.note;
+        batch_.records.push_back({&ActivityField(record.key), record.date, record.timeSpend, batch_.notes.size()});
+        if (batch_.records.size() == kBatchSize)
+            SendBatch();
+    }
+
+    void SendBatch()
+    {
+        if (batch_.records.empty())
+            return;
+        queue_.Put(std::move(batch_));
+        batch_ = RecordBatch();
+        batch_.records.reserve(kBatchSize);
+    }
+
+private:
+    static constexpr std::size_t kBatchSize = 2048;
+
+    struct KeyHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return HashKeyText(text); }
+    };
+
+    // The description of key as a field, followed by its comma. Its text stays where it is for the whole report.
+    const std::string& ActivityField(std::string_view key)
+    {
+        auto found = activities_.find(key);
+        if (found == activities_.end()) {
+            const std::string description = GetActDescription(std::string(key));
+            std::string field(FieldRoom(description) + 1, '\0');
+            char* end = WriteField(field.data(), description);
+            *end++ = ',';
+            field.resize(static_cast<std::size_t>(end - field.data()));
+            found = activities_.emplace(std::string(key), std::move(field)).first;
+        }
+        return found->second;
+    }
+
+    const ReportRecordFilter filter_;
+    const bool includeNotes_;
+    BatchQueue& queue_;
+    std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> activities_;
+    RecordBatch batch_;
+};
+
+// Writes the rows of printed records straight into the CSV text. Each day's date is made once, and the times of
+// a time spent met recently are taken from the last row that had it, since the same times recur all through a
+// file.
+class CsvRowWriter
+{
+public:
+    explicit CsvRowWriter(const ReportOptions& options) : filter_(options)
+    {
+        const std::string header = ReportCsvHeader();
+        text_.Used(std::copy(header.begin(), header.end(), text_.Room(header.size())));
+    }
+
+    void Write(const RecordBatch& batch)
+    {
+        std::size_t noteStart = 0;
+        for (const PrintedRecord& record : batch.records) {
+            const std::string_view note(batch.notes.data() + noteStart, record.noteEnd - noteStart);
+            noteStart = record.noteEnd;
+            const std::string& activity = *record.activity;
+            char* out = text_.Room(sizeof date_ + activity.size() + kNumbersRoom + FieldRoom(note) + kLineEnd.size());
+            if (record.day != day_) {
+                day_ = record.day;
+                char* end = WriteIsoDate(date_, record.day);
+                *end++ = ',';
+                dateSize_ = static_cast<std::size_t>(end - date_);
+            }
+            out = std::copy_n(date_, dateSize_, out);
+            out = std::copy(activity.begin(), activity.end(), out);
+            out = WriteTimesOf(out, record.time);
+            out = WriteField(out, note);
+            text_.Used(std::copy(kLineEnd.begin(), kLineEnd.end(), out));
+        }
+    }
+
+    void WriteAll(const std::function<void(std::string_view)>& write) { text_.WriteAll(write); }
+
+private:
+    struct KnownTimes
+    {
+        uint64_t time = 0; // the bits of the time spent
+        uint8_t size = 0;  // 0 while the slot is free
+        char text[55];
+    };
+    static constexpr int kKnownTimesBits = 12;
+
+    char* WriteTimesOf(char* out, double time)
+    {
+        uint64_t bits;
+        std::memcpy(&bits, &time, sizeof bits);
+        KnownTimes& known = knownTimes_[(bits * 0x9E3779B97F4A7C15u) >> (64 - kKnownTimesBits)];
+        if (known.size != 0 && known.time == bits)
+            return std::copy_n(known.text, known.size, out);
+        char* const end = WriteTimes(out, time, filter_.Rounded(time));
+        const auto size = static_cast<std::size_t>(end - out);
+        if (size <= sizeof known.text) {
+            known.time = bits;
+            known.size = static_cast<uint8_t>(size);
+            std::copy(out, end, known.text);
+        }
+        return end;
+    }
+
+    const ReportRecordFilter filter_;
+    int32_t day_ = std::numeric_limits<int32_t>::min();
+    char date_[kNumbersRoom / 4];
+    std::size_t dateSize_ = 0;
+    std::vector<KnownTimes> knownTimes_ = std::vector<KnownTimes>(std::size_t(1) << kKnownTimesBits);
+    CsvPieces text_;
+};
+
 } // namespace
 
 std::string ReportCsvHeader()
@@ -162,14 +453,7 @@ void AppendReportCsvRow(std::string& out, const ReportRow& row)
     AppendField(out, row.description);
     end = numbers;
     *end++ = ',';
-    end = WriteTotalTime(end, row.actual);
-    *end++ = ',';
-    end = WriteTotalTime(end, row.rounded);
-    *end++ = ',';
-    end = WriteDecimalHours(end, row.actual);
-    *end++ = ',';
-    end = WriteDecimalHours(end, row.rounded);
-    *end++ = ',';
+    end = WriteTimes(end, row.actual, row.rounded);
     out.append(numbers, end);
     AppendField(out, row.note);
     out += kLineEnd;
@@ -177,20 +461,35 @@ void AppendReportCsvRow(std::string& out, const ReportRow& row)
 
 void WriteReportCsvOfDataFiles(const ReportOptions& options, const std::function<void(std::string_view)>& write)
 {
-    // The blocks are made in one small buffer, which stays in the processor's cache, and kept until the end.
-    std::vector<std::string> blocks;
-    const std::function<void(std::string_view)> keep = [&blocks](std::string_view block) {
-        blocks.emplace_back(block);
-    };
-    BlockWriter writer(keep);
-    ReportRowSelector rows(options);
-    ReadDataFilesOnly([&](const DayRecordFields& record) {
-        if (const ReportRow* row = rows.Select(record))
-            writer.Add(*row);
+    // One thread reads the files and picks the records, the other writes their rows.
+    CsvRowWriter rows(options);
+    BatchQueue queue;
+    // The picker owns the activities' fields the rows are written with: it outlives the writer.
+    PrintedRecordPicker picker(options, queue);
+    std::exception_ptr writeError;
+    std::thread writer([&rows, &queue, &writeError] {
+        try {
+            for (RecordBatch batch; queue.Take(batch);)
+                rows.Write(batch);
+        } catch (...) {
+            writeError = std::current_exception();
+            for (RecordBatch batch; queue.Take(batch);) {
+            }
+        }
     });
-    writer.Flush();
-    for (const std::string& block : blocks)
-        write(block);
+    try {
+        ReadDataFilesOnly([&picker](const DayRecordFields& record) { picker.Add(record); });
+        picker.SendBatch();
+    } catch (...) {
+        queue.Close();
+        writer.join();
+        throw;
+    }
+    queue.Close();
+    writer.join();
+    if (writeError)
+        std::rethrow_exception(writeError);
+    rows.WriteAll(write);
 }
 
 void WriteReportCsv(const ReportOptions& options, const std::function<void(std::string_view)>& write)

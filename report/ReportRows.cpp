@@ -28,21 +28,17 @@ template <typename Records>
 void ForEachRowOf(const ReportOptions& options, const Records& records,
                   const std::function<void(const ReportRow&)>& onRow)
 {
-    const int32_t startDay = DayNumber(options.startDate);
-    const int32_t endDay = DayNumber(options.endDate);
-    const int32_t step = RoundingStepMinutes(options.rounding);
+    const ReportRecordFilter filter(options);
     DescriptionCache descriptions;
     ReportRow row;
     for (const AInfo& info : records) {
-        if (info.Date < startDay || info.Date > endDay)
-            continue;
-        if (options.onlyWithTimeSpend && !(info.TimeSpend > 0))
+        if (!filter.Prints(info.Date, info.TimeSpend))
             continue;
         row.date = info.Date;
         row.actNum = info.ActNum;
         row.description = descriptions.Of(info.ActNum);
         row.actual = info.TimeSpend;
-        row.rounded = RoundTime(step, info.TimeSpend);
+        row.rounded = filter.Rounded(info.TimeSpend);
         if (options.includeNotes)
             row.note = info.Note;
         else
@@ -58,33 +54,14 @@ void ForEachReportRow(const ReportOptions& options, const std::function<void(con
     ForEachRowOf(options, InfoList, onRow);
 }
 
-ReportRowSelector::ReportRowSelector(const ReportOptions& options)
+ReportRecordFilter::ReportRecordFilter(const ReportOptions& options)
     : startDay_(DayNumber(options.startDate)), endDay_(DayNumber(options.endDate)),
-      step_(RoundingStepMinutes(options.rounding)), onlyWithTimeSpend_(options.onlyWithTimeSpend),
-      includeNotes_(options.includeNotes)
+      step_(RoundingStepMinutes(options.rounding)), onlyWithTimeSpend_(options.onlyWithTimeSpend)
 {}
 
-const ReportRow* ReportRowSelector::Select(const DayRecordFields& record)
+double ReportRecordFilter::Rounded(double timeSpend) const
 {
-    if (record.date < startDay_ || record.date > endDay_)
-        return nullptr;
-    if (onlyWithTimeSpend_ && !(record.timeSpend > 0))
-        return nullptr;
-    auto found = activities_.find(record.key);
-    if (found == activities_.end()) {
-        const TActivityKey key(record.key);
-        found = activities_.emplace(std::string(record.key), Activity{key, GetActDescription(key)}).first;
-    }
-    row_.date = record.date;
-    row_.actNum = found->second.key;
-    row_.description = found->second.description;
-    row_.actual = record.timeSpend;
-    row_.rounded = RoundTime(step_, record.timeSpend);
-    if (includeNotes_)
-        row_.note = record.note;
-    else
-        row_.note.clear();
-    return &row_;
+    return RoundTime(step_, timeSpend);
 }
 
 std::vector<ReportRow> CollectReportRows(const ReportOptions& options)

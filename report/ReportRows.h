@@ -5,13 +5,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/Rounding.h"
 #include "platform/TDateTime.h"
 #include "store/AInfo.h"
-#include "store/DayRecordParser.h"
 
 struct ReportOptions
 {
@@ -36,34 +34,23 @@ struct ReportRow
 // one call to the next.
 void ForEachReportRow(const ReportOptions& options, const std::function<void(const ReportRow&)>& onRow);
 
-// Makes the rows of a report from day records seen one at a time, such as those streamed from the day record
-// file; the catalogue must be read before the first.
-class ReportRowSelector
+// Which records a report prints, and their rounded time.
+class ReportRecordFilter
 {
 public:
-    explicit ReportRowSelector(const ReportOptions& options);
-    // The record's row, or nullptr when the report leaves the record out. The row is reused by the next call.
-    const ReportRow* Select(const DayRecordFields& record);
+    explicit ReportRecordFilter(const ReportOptions& options);
+    // day as the records hold it: a whole day number.
+    bool Prints(double day, double timeSpend) const
+    {
+        return day >= startDay_ && day <= endDay_ && (!onlyWithTimeSpend_ || timeSpend > 0);
+    }
+    double Rounded(double timeSpend) const;
 
 private:
-    struct KeyHash
-    {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-    };
-    struct Activity
-    {
-        TActivityKey key;
-        std::string description;
-    };
-
     int32_t startDay_;
     int32_t endDay_;
     int32_t step_;
     bool onlyWithTimeSpend_;
-    bool includeNotes_;
-    std::unordered_map<std::string, Activity, KeyHash, std::equal_to<>> activities_;
-    ReportRow row_;
 };
 
 // The same rows, kept.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,62 @@ TEST_F(ReportCsvTest, WritesDecimalHoursWithAPointWhateverTheLocale)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DecimalHours(c.time), c.hours) << c.time;
+}
+
+// The command line writes the CSV straight from the data files as they are read; it must give the same bytes as
+// the rows of the loaded records, over more records than one hand-over between its threads holds.
+TEST_F(ReportCsvTest, WritesTheSameFileStraightFromTheDataFiles)
+{
+    WriteBytes("TYDESC.DAT", "K1|Write minutes|\r\nK2|Calls, \"urgent\" ones|\r\nK3|Review|\r\n");
+    const char* const keys[] = {"K1", "K2", "K3", "GONE"};
+    const char* const notes[] = {"", "plain", "with, comma", "said \"no\"", ""};
+    std::string lines;
+    uint64_t seed = 12345;
+    for (int index = 0; index < 9000; ++index) {
+        const int day = static_cast<int>(march5) - 10 + index / 300;
+        seed = seed * 6364136223846793005u + 1442695040888963407u;
+        // Whole minutes recur, as in most files; some times are to the millisecond, some are none.
+        const uint64_t pick = seed >> 33;
+        const double time = pick % 5 == 0   ? 0
+                            : pick % 5 == 1 ? static_cast<double>(pick % 86400000) / 86400000
+                                            : static_cast<double>(pick % 600) / 1440;
+        char timeText[40];
+        const auto end = std::to_chars(timeText, timeText + sizeof timeText, time).ptr;
+        lines += std::to_string(day) + "|" + keys[index % 4] + "|" + std::string(timeText, end) + "|" +
+                 notes[(index / 4) % 5] + "|\r\n";
+    }
+    WriteBytes("TYUSER.DAT", lines);
+    InfoList.Assign(ReadDataFilesOnly());
+    ASSERT_EQ(InfoList.size(), 9000u);
+
+    const struct
+    {
+        Rounding rounding;
+        bool onlyWithTimeSpend;
+        bool includeNotes;
+        double start, end;
+    } cases[] = {
+        {Rounding::Quarters, true, true, march5, march5 + 20},
+        {Rounding::Nothing, false, false, march5 - 100, march5 + 100},
+        {Rounding::Hours, false, true, march5 + 3, march5 + 3},
+        {Rounding::OneMinute, true, true, march5 + 100, march5 + 200}, // no day in range: the header alone
+    };
+    for (const auto& c : cases) {
+        ReportOptions options = Range(c.start, c.end, c.rounding);
+        options.onlyWithTimeSpend = c.onlyWithTimeSpend;
+        options.includeNotes = c.includeNotes;
+        std::string streamed;
+        WriteReportCsvOfDataFiles(options, [&streamed](std::string_view block) { streamed += block; });
+        EXPECT_EQ(streamed, Csv(options)) << static_cast<int>(c.rounding) << c.onlyWithTimeSpend << c.includeNotes;
+    }
+
+    // A damaged line far into the file throws and writes nothing.
+    WriteBytes("TYUSER.DAT", lines + std::to_string(static_cast<int>(march5)) + "|K1|soon|\r\n" + lines);
+    bool written = false;
+    EXPECT_THROW(
+        WriteReportCsvOfDataFiles(Range(march5 - 100, march5 + 100), [&written](std::string_view) { written = true; }),
+        EConvertError);
+    EXPECT_FALSE(written);
 }
 
 TEST_F(ReportCsvTest, SavesTheFileWholeOrLeavesTheOldOne)

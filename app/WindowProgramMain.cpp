@@ -2,6 +2,7 @@
 // also works when started directly.
 #include <QGuiApplication>
 #include <QStringList>
+#include <sys/prctl.h>
 
 #include "app/CommandLine.h"
 #include "app/CommandLineProgram.h"
@@ -23,6 +24,9 @@ const ReportPdfSupport pdfSupport{PdfApplication, SaveReportPdf};
 
 int main(int argc, char** argv)
 {
+    // Started by the program the user runs, this process carries on under that program's name, so that process
+    // lists, pkill and killall find "tallymar" as before.
+    ::prctl(PR_SET_NAME, "tallymar", 0, 0, 0);
     QStringList arguments;
     for (int index = 0; index < argc; ++index)
         arguments.append(QString::fromLocal8Bit(argv[index]));

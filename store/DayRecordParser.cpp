@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -65,6 +66,28 @@ void ReadFields(const std::string_view (&texts)[4], std::size_t count, std::stri
     fields.key = texts[1];
     fields.note = texts[3];
     fields.tail = tail;
+}
+uint64_t LoadWord(const char* at)
+{
+    uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Whether a key's text is `text`, compared a word at a time without a call: keys are short, and nearly every
+// comparison of a load is with the key that matches.
+bool SameText(const std::string& key, std::string_view text)
+{
+    const std::size_t size = key.size();
+    if (size != text.size())
+        return false;
+    if (size < 8)
+        return std::memcmp(key.data(), text.data(), size) == 0;
+    // The last word overlaps the one before it rather than reading past the end.
+    for (std::size_t at = 0; at + 8 < size; at += 8)
+        if (LoadWord(key.data() + at) != LoadWord(text.data() + at))
+            return false;
+    return LoadWord(key.data() + size - 8) == LoadWord(text.data() + size - 8);
 }
 } // namespace
 
@@ -152,7 +175,7 @@ const TActivityKey& DayRecordReader::Key(std::string_view text, std::size_t& key
 {
     if (lastKey_ < followers_.size()) {
         const std::size_t guess = followers_[lastKey_];
-        if (guess < keys_.size() && keys_[guess].str() == text) {
+        if (guess < keys_.size() && SameText(keys_[guess].str(), text)) {
             keyNumber = lastKey_ = guess;
             return keys_[guess];
         }
@@ -190,7 +213,7 @@ const TActivityKey& DayRecordReader::LookUp(std::string_view text, std::size_t& 
             keyNumber = keys_.size() - 1;
             return keys_.back();
         }
-        if (hashes_[entry - 1] == hash && keys_[entry - 1].str() == text) {
+        if (hashes_[entry - 1] == hash && SameText(keys_[entry - 1].str(), text)) {
             keyNumber = entry - 1;
             return keys_[entry - 1];
         }
@@ -260,12 +283,16 @@ private:
         }
         if (fields.date == day_)
             ++read_.recordsOfDay;
+
         if (!fields.tail.empty()) {
             read_.tails.emplace_back(read_.records.size(), std::string(fields.tail));
             if (read_.firstLineWithTail == 0)
                 read_.firstLineWithTail = reader.LineNumber();
         }
         read_.records.push_back(std::move(record));
+        if (read_.dayRuns.empty() || read_.dayRuns.back().first != fields.date)
+            read_.dayRuns.emplace_back(fields.date, 0);
+        ++read_.dayRuns.back().second;
     }
 
     DayRecordsRead& read_;
@@ -275,13 +302,14 @@ private:
     std::vector<bool> keyKept_;
 };
 
-DayRecordsRead StartReading(std::size_t capacity, std::vector<AInfo> storage)
+DayRecordsRead StartReading(std::size_t capacity, std::vector<AInfo> storage, bool prefault = true)
 {
     DayRecordsRead read;
     read.records = std::move(storage);
     read.records.clear();
     read.records.reserve(capacity);
-    PrefaultMemory(read.records.data(), read.records.capacity() * sizeof(AInfo));
+    if (prefault)
+        PrefaultMemory(read.records.data(), read.records.capacity() * sizeof(AInfo));
     return read;
 }
 
@@ -314,7 +342,13 @@ DayRecordsRead ReadDayRecords(const FileContent& content, int32_t day, std::stri
 DayRecordsRead ReadDayRecords(DataFileReader& file, int32_t day, std::string_view autoDeleteDaysText,
                               std::vector<AInfo> storage)
 {
-    DayRecordsRead read = StartReading(storage.capacity(), std::move(storage));
+    DayRecordsRead read = StartReading(storage.capacity(), std::move(storage), false);
+    // The system hands out the records' memory on another thread while the first blocks are read; the records
+    // are written far behind it. Mapping changes no byte, so it is harmless even where the list has outgrown
+    // that memory and given it back.
+    std::jthread prefault([records = read.records.data(), bytes = read.records.capacity() * sizeof(AInfo)] {
+        PrefaultMemory(records, bytes);
+    });
     RecordCollector collector(read, day, autoDeleteDaysText);
     DayRecordReader reader{std::string_view()};
 

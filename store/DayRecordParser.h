@@ -98,6 +98,8 @@ struct DayRecordsRead
     std::vector<TActivityKey> keptKeys;
     // How many records the loaded day has.
     std::size_t recordsOfDay = 0;
+    // The records' days as runs of one day in file order: (day, how many records).
+    std::vector<std::pair<int32_t, uint32_t>> dayRuns;
     // What ended the reading before the end, and the content from that line on; the records before it are read.
     std::exception_ptr error;
     std::string unread;

@@ -44,6 +44,23 @@ void TInfoList::Assign(std::vector<AInfo>&& records)
     }
 }
 
+void TInfoList::Assign(std::vector<AInfo>&& records, const std::vector<std::pair<int32_t, uint32_t>>& dayRuns)
+{
+    records_ = std::move(records);
+    byDay_.clear();
+    std::vector<TDayIndices::Run>* runs = nullptr;
+    int32_t runDay = 0;
+    uint32_t start = 0;
+    for (const auto& [day, count] : dayRuns) {
+        if (runs == nullptr || day != runDay) {
+            runs = &byDay_[day];
+            runDay = day;
+        }
+        runs->push_back({start, count});
+        start += count;
+    }
+}
+
 std::vector<AInfo> TInfoList::Release()
 {
     byDay_.clear();

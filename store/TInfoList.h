@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "store/AInfo.h"
@@ -73,6 +74,9 @@ public:
     void Add(AInfo info);
     // Takes over a whole list of records at once, in their order.
     void Assign(std::vector<AInfo>&& records);
+    // The same, with the days of the records already known as runs of one day in list order (day, count), so
+    // that the records need no pass of their own. The counts add up to the records'.
+    void Assign(std::vector<AInfo>&& records, const std::vector<std::pair<int32_t, uint32_t>>& dayRuns);
     // Hands over the records and leaves the list empty.
     std::vector<AInfo> Release();
     void Clear();

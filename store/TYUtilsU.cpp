@@ -398,12 +398,16 @@ void TakeOutExpired(DayRecordsRead& read)
     records.resize(kept);
     read.tails = std::move(keptTails);
     read.expired.clear();
+    read.dayRuns.clear();
 }
 
 // The records of a reading become InfoList.
 void Install(DayRecordsRead& read)
 {
-    InfoList.Assign(std::move(read.records));
+    if (!read.records.empty() && read.dayRuns.empty())
+        InfoList.Assign(std::move(read.records));
+    else
+        InfoList.Assign(std::move(read.records), read.dayRuns);
     infoState.recordTails = std::move(read.tails);
 }
 

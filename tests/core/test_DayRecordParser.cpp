@@ -102,6 +102,8 @@ TEST(ReadDayRecords, SeparatesTheRecordsThatExpireAndCountsTheDay)
     ASSERT_EQ(read.records.size(), 5u);
     EXPECT_EQ(read.expired, (std::vector<std::size_t>{0}));
     EXPECT_EQ(read.recordsOfDay, 2u);
+    EXPECT_EQ(read.dayRuns,
+              (std::vector<std::pair<int32_t, uint32_t>>{{40039, 1}, {40040, 1}, {40100, 2}, {40101, 1}}));
     ASSERT_EQ(read.keptKeys.size(), 3u);
     EXPECT_EQ(read.keptKeys[0], "KEPT");
     EXPECT_EQ(read.keptKeys[1], "OLD");
@@ -150,6 +152,8 @@ std::vector<std::string> Show(const DayRecordsRead& read)
         shown.push_back("kept " + key.str());
     shown.push_back("day " + std::to_string(read.recordsOfDay) + ", first tail on " +
                     std::to_string(read.firstLineWithTail));
+    for (const auto& [day, count] : read.dayRuns)
+        shown.push_back("run " + std::to_string(day) + " " + std::to_string(count));
     if (read.error) {
         try {
             std::rethrow_exception(read.error);

@@ -8,10 +8,11 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
+
+#include "forms/ReportPages.h"
 
 namespace {
 // Room between the frame and the text, as a text view leaves it.
@@ -60,34 +61,7 @@ QString TReportView::toPlainText() const
 
 std::unique_ptr<QTextDocument> TReportView::ToDocument() const
 {
-    // Lines of one style that follow each other go in with one insertion: a year's report is tens of thousands of
-    // lines but only a few hundred changes of style, and each insertion has a cost of its own.
-    auto document = std::make_unique<QTextDocument>();
-    document->setUndoRedoEnabled(false);
-    document->setDefaultFont(font());
-    QTextCursor cursor(document.get());
-    cursor.beginEditBlock();
-    QString run;
-    for (std::size_t start = 0, end = 0; start < lines_.size(); start = end) {
-        run.clear();
-        for (end = start; end < lines_.size() && lines_.Bold(end) == lines_.Bold(start) &&
-                          lines_.PointSize(end) == lines_.PointSize(start);
-             ++end) {
-            if (end > start)
-                run += QChar::ParagraphSeparator; // a new block, with the run's format as its own
-            run += LineText(static_cast<int>(end));
-        }
-        QTextCharFormat format;
-        format.setFontWeight(lines_.Bold(start) ? QFont::Bold : QFont::Normal);
-        if (lines_.PointSize(start) > 0)
-            format.setFontPointSize(lines_.PointSize(start));
-        if (start > 0)
-            cursor.insertBlock();
-        cursor.setBlockCharFormat(format);
-        cursor.insertText(run, format);
-    }
-    cursor.endEditBlock();
-    return document;
+    return ReportDocument(lines_);
 }
 
 QFont TReportView::LineFont(int line) const

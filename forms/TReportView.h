@@ -36,7 +36,7 @@ public:
     QString toPlainText() const;
     bool isReadOnly() const { return true; }
 
-    // A copy of the whole text in a document, each line in its own style and size, in the view's font.
+    // A copy of the whole text in a document, each line in its own style and size, as it prints.
     std::unique_ptr<QTextDocument> ToDocument() const;
 
     Position CaretPosition() const { return caret_; }

@@ -3,13 +3,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "SettingsFileTest.h"
 #include "platform/Errors.h"
 #include "platform/FormatSettings.h"
 #include "platform/IniFile.h"
@@ -17,43 +16,7 @@
 
 namespace {
 
-// A settings file in a fresh temporary folder, with US formats in force.
-class IniFile : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        char folder[] = "/tmp/tallymar-ini-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        folder_ = folder;
-        path_ = folder_ + "/TY.ini";
-        FormatSettings formats;
-        formats.ShortDateFormat = "mm/dd/yyyy";
-        UserFormats() = formats;
-    }
-
-    void TearDown() override
-    {
-        UserFormats() = saved_;
-        std::filesystem::remove_all(folder_);
-    }
-
-    void WriteContent(const std::string& content) const { std::ofstream(path_, std::ios::binary) << content; }
-
-    std::string Content() const
-    {
-        std::ifstream in(path_, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    std::string folder_;
-    std::string path_;
-
-private:
-    FormatSettings saved_ = UserFormats();
-};
+using IniFile = SettingsFileTest;
 
 } // namespace
 

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
+#include "SettingsFileTest.h"
 #include "platform/FormatSettings.h"
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
@@ -42,37 +41,10 @@ struct AllSettings
     ReportSettings report;
 };
 
-// A settings file in a fresh temporary folder, with US formats in force.
-class Settings : public ::testing::Test
+// The settings file, read and written as the program does.
+class Settings : public SettingsFileTest
 {
 protected:
-    void SetUp() override
-    {
-        char folder[] = "/tmp/tallymar-settings-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        folder_ = folder;
-        path_ = folder_ + "/TY.ini";
-        FormatSettings formats;
-        formats.ShortDateFormat = "mm/dd/yyyy";
-        UserFormats() = formats;
-    }
-
-    void TearDown() override
-    {
-        UserFormats() = saved_;
-        std::filesystem::remove_all(folder_);
-    }
-
-    void WriteContent(const std::string& content) const { std::ofstream(path_, std::ios::binary) << content; }
-
-    std::string Content() const
-    {
-        std::ifstream in(path_, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
     AllSettings Load() const
     {
         const TIniFile ini(path_);
@@ -96,11 +68,6 @@ protected:
     }
 
     static constexpr TDateTime kToday = 40000;
-    std::string folder_;
-    std::string path_;
-
-private:
-    FormatSettings saved_ = UserFormats();
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // A sink that keeps the report's lines with their styles, to be shown in one go or compared by tests. The texts
-// lie end to end in one block, so that keeping a decade's report costs no allocation per line.
+// lie end to end in one block, so that keeping a decade's report costs no allocation per line. Cleared, the lines
+// keep their memory for the next report.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -40,6 +41,19 @@ public:
     // The length of the longest line, in bytes.
     std::size_t LongestLine() const { return longest_; }
 
+    // A style that lines are in, with the length of its longest line in bytes.
+    struct Style
+    {
+        bool bold;
+        int pointSize;
+        std::size_t longestLine;
+    };
+    // Every style that at least one line is in.
+    const std::vector<Style>& Styles() const { return styles_; }
+
+    // Gives back the memory that a larger report before left unused.
+    void ReleaseSpare();
+
     // A copy of every line with its style.
     std::vector<StyledLine> Lines() const;
 
@@ -53,7 +67,10 @@ private:
     };
     std::string text_;
     std::vector<Line> lines_;
+    std::vector<Style> styles_;
     std::size_t longest_ = 0;
     bool bold_ = false;
     int pointSize_ = 0;
+    std::size_t currentStyle_ = kNoStyle; // where the lines added next count in styles_, once one is added
+    static constexpr std::size_t kNoStyle = static_cast<std::size_t>(-1);
 };

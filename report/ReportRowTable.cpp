@@ -22,6 +22,14 @@ void ReportRowTable::Clear()
     notes_.clear();
 }
 
+void ReportRowTable::ReleaseSpare()
+{
+    if (rows_.capacity() / 4 > rows_.size())
+        rows_.shrink_to_fit();
+    if (notes_.capacity() / 4 > notes_.size())
+        notes_.shrink_to_fit();
+}
+
 ReportRow ReportRowTable::Row(std::size_t index) const
 {
     const Entry& entry = rows_[index];

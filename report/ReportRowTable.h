@@ -14,7 +14,10 @@ class ReportRowTable
 {
 public:
     void Add(const ReportRow& row);
+    // Empties the table; it keeps its memory for the rows of the next report.
     void Clear();
+    // Gives back the memory that a larger report before left unused.
+    void ReleaseSpare();
 
     std::size_t size() const { return rows_.size(); }
     bool empty() const { return rows_.empty(); }

@@ -12,8 +12,8 @@ ReportLines::ReportLines(const std::vector<StyledLine>& lines)
 
 void ReportLines::Clear()
 {
-    text_.clear();
-    lines_.clear();
+    text_.Clear();
+    lines_.Clear();
     styles_.clear();
     longest_ = 0;
     currentStyle_ = kNoStyle;
@@ -28,8 +28,8 @@ void ReportLines::SetStyle(bool bold, int pointSize)
 
 void ReportLines::AddLine(const std::string& line)
 {
-    lines_.push_back(Line{text_.size(), static_cast<uint32_t>(line.size()), static_cast<int16_t>(pointSize_), bold_});
-    text_ += line;
+    const std::string_view kept = text_.Keep(line);
+    lines_.push_back(Line{kept.data(), static_cast<uint32_t>(kept.size()), static_cast<int16_t>(pointSize_), bold_});
     longest_ = std::max(longest_, line.size());
     if (currentStyle_ == kNoStyle) {
         const auto known = std::find_if(styles_.begin(), styles_.end(), [this](const Style& style) {
@@ -45,11 +45,8 @@ void ReportLines::AddLine(const std::string& line)
 
 void ReportLines::ReleaseSpare()
 {
-    // Only when most of it is unused: the memory of a report made again is kept for the next one.
-    if (text_.capacity() / 4 > text_.size())
-        text_.shrink_to_fit();
-    if (lines_.capacity() / 4 > lines_.size())
-        lines_.shrink_to_fit();
+    text_.ReleaseSpare();
+    lines_.ReleaseSpare();
 }
 
 std::vector<StyledLine> ReportLines::Lines() const

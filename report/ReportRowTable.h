@@ -1,6 +1,7 @@
 #pragma once
 // The rows of a report kept for a later export, compactly: a description once for all rows that share it, and the
-// notes end to end in one block, so that keeping a decade's rows costs no allocation per row.
+// notes end to end in blocks, so that keeping a decade's rows costs no allocation per row and growing copies
+// nothing.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -8,7 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "report/BlockArray.h"
 #include "report/ReportRows.h"
+#include "report/TextBlocks.h"
 
 class ReportRowTable
 {
@@ -32,13 +35,13 @@ private:
         double actual;
         double rounded;
         TActivityKey actNum;
-        std::size_t noteOffset;
+        const char* note; // in notes_
         uint32_t noteLength;
         uint32_t description; // index into descriptions_
     };
-    std::vector<Entry> rows_;
+    BlockArray<Entry> rows_;
     std::vector<std::string> descriptions_;
     // The description last kept for each key, found by where the key's shared text lies.
     std::unordered_map<const std::string*, uint32_t> descriptionOfKey_;
-    std::string notes_;
+    TextBlocks notes_;
 };

@@ -1,24 +1,48 @@
 #include "report/ReportRowTable.h"
 
+#include <algorithm>
+#include <cstdint>
+
 void ReportRowTable::Add(const ReportRow& row)
 {
     // Rows of one key nearly always share its description; one that differs gets a place of its own.
-    auto known = descriptionOfKey_.find(&row.actNum.str());
-    if (known == descriptionOfKey_.end() || descriptions_[known->second] != row.description) {
+    KeySlot& slot = SlotOf(&row.actNum.str());
+    if (!slot.key || descriptions_[slot.description] != row.description) {
+        if (!slot.key)
+            ++keysHeld_;
+        slot = KeySlot{&row.actNum.str(), static_cast<uint32_t>(descriptions_.size())};
         descriptions_.push_back(row.description);
-        known = descriptionOfKey_.insert_or_assign(&row.actNum.str(), static_cast<uint32_t>(descriptions_.size() - 1))
-                    .first;
     }
+    const uint32_t description = slot.description;
     const std::string_view note = notes_.Keep(row.note);
     rows_.push_back(Entry{row.date, row.actual, row.rounded, row.actNum, note.data(),
-                          static_cast<uint32_t>(note.size()), known->second});
+                          static_cast<uint32_t>(note.size()), description});
+}
+
+ReportRowTable::KeySlot& ReportRowTable::SlotOf(const std::string* key)
+{
+    if ((keysHeld_ + 1) * 2 > keySlots_.size()) {
+        // Grown before it is half full, so that every probe ends at an empty slot soon.
+        std::vector<KeySlot> held(std::max<std::size_t>(64, keySlots_.size() * 2), KeySlot{nullptr, 0});
+        std::swap(held, keySlots_);
+        for (const KeySlot& slot : held)
+            if (slot.key)
+                SlotOf(slot.key) = slot;
+    }
+    const std::size_t mask = keySlots_.size() - 1;
+    std::size_t index =
+        static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15u >> 32) & mask;
+    while (keySlots_[index].key && keySlots_[index].key != key)
+        index = (index + 1) & mask;
+    return keySlots_[index];
 }
 
 void ReportRowTable::Clear()
 {
     rows_.Clear();
     descriptions_.clear();
-    descriptionOfKey_.clear();
+    std::fill(keySlots_.begin(), keySlots_.end(), KeySlot{nullptr, 0});
+    keysHeld_ = 0;
     notes_.Clear();
 }
 

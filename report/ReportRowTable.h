@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "report/BlockArray.h"
@@ -41,7 +40,15 @@ private:
     };
     BlockArray<Entry> rows_;
     std::vector<std::string> descriptions_;
-    // The description last kept for each key, found by where the key's shared text lies.
-    std::unordered_map<const std::string*, uint32_t> descriptionOfKey_;
+    // The description last kept for each key, found by where the key's shared text lies: an open table probed in
+    // order, a power of two in size and never more than half full, as a report meets only its catalogue's keys.
+    struct KeySlot
+    {
+        const std::string* key;
+        uint32_t description;
+    };
+    std::vector<KeySlot> keySlots_;
+    std::size_t keysHeld_ = 0;
+    KeySlot& SlotOf(const std::string* key);
     TextBlocks notes_;
 };

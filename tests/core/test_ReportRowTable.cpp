@@ -56,4 +56,21 @@ TEST(ReportRowTable, GivesBackEveryRowAsAdded)
     ExpectSameRows(table.Rows(), {rows[2]});
 }
 
+// A large catalogue: every key keeps its own description while the table of keys grows, and again after a clear.
+TEST(ReportRowTable, KeepsEachKeysDescriptionInALargeCatalogue)
+{
+    std::vector<ReportRow> rows;
+    for (int day = 0; day < 3; ++day)
+        for (int key = 0; key < 500; ++key)
+            rows.push_back(Row(100 + day, ("K" + std::to_string(key)).c_str(), "Activity " + std::to_string(key),
+                               key / 1000.0, day == 1 && key % 7 == 0 ? "note " + std::to_string(key) : ""));
+    ReportRowTable table;
+    for (int round = 0; round < 2; ++round) {
+        table.Clear();
+        for (const ReportRow& row : rows)
+            table.Add(row);
+        ExpectSameRows(table.Rows(), rows);
+    }
+}
+
 } // namespace

@@ -239,6 +239,17 @@ std::size_t DataFileReader::Read(char* into, std::size_t bytes)
     }
 }
 
+std::size_t DataFileReader::ReadAt(unsigned long long offset, char* into, std::size_t bytes)
+{
+    for (;;) {
+        const ssize_t got = ::pread(fd_, into, bytes, static_cast<off_t>(offset));
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR)
+            ThrowFileError("read", path_, errno);
+    }
+}
+
 FileContent ReadFileContent(const std::string& path)
 {
     DataFileReader file(path);
@@ -531,7 +542,8 @@ void RenameFile(const std::string& from, const std::string& to)
         ThrowFileError("rename", from, error);
 }
 
-void PrefaultMemory(void* start, std::size_t bytes)
+namespace {
+void Prefault(void* start, std::size_t bytes, bool largePages)
 {
     const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
     const auto first = (reinterpret_cast<std::uintptr_t>(start) + pageSize - 1) & ~(pageSize - 1);
@@ -540,9 +552,21 @@ void PrefaultMemory(void* start, std::size_t bytes)
         return;
     void* const aligned = reinterpret_cast<void*>(first);
 #ifdef MADV_HUGEPAGE
-    ::madvise(aligned, last - first, MADV_HUGEPAGE);
+    if (largePages)
+        ::madvise(aligned, last - first, MADV_HUGEPAGE);
 #endif
 #ifdef MADV_POPULATE_WRITE
     ::madvise(aligned, last - first, MADV_POPULATE_WRITE);
 #endif
+}
+} // namespace
+
+void PrefaultMemory(void* start, std::size_t bytes)
+{
+    Prefault(start, bytes, true);
+}
+
+void PrefaultSmallPages(void* start, std::size_t bytes)
+{
+    Prefault(start, bytes, false);
 }

@@ -64,6 +64,9 @@ public:
     const FileIdentity& Identity() const { return identity_; }
     // Reads up to `bytes` bytes into `into`; 0 at the end of the file.
     std::size_t Read(char* into, std::size_t bytes);
+    // Reads up to `bytes` bytes from `offset` on, whatever Read has read; 0 at the end of the file. Threads may
+    // read different parts of the file at once.
+    std::size_t ReadAt(unsigned long long offset, char* into, std::size_t bytes);
 
 private:
     std::string path_;
@@ -150,3 +153,6 @@ extern SaveStepHook saveStepHook;
 // Asks the system to map a large block of fresh memory at once instead of one page at a time as it is first
 // touched. Only a hint: nothing happens where the system does not support it.
 void PrefaultMemory(void* start, std::size_t bytes);
+// The same in ordinary pages only. Large pages are quicker to map when the system has them ready, but can take a
+// hundred times longer when it has to gather them first.
+void PrefaultSmallPages(void* start, std::size_t bytes);

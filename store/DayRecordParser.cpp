@@ -339,36 +339,64 @@ DayRecordsRead ReadDayRecords(const FileContent& content, int32_t day, std::stri
     return ReadAll(reader, content.ReadableLineEnds() + 1, day, autoDeleteDaysText, std::move(storage));
 }
 
-DayRecordsRead ReadDayRecords(DataFileReader& file, int32_t day, std::string_view autoDeleteDaysText,
-                              std::vector<AInfo> storage)
+namespace {
+// Blocks small enough to stay in the cache while their lines are read.
+constexpr std::size_t BlockSize = 256 * 1024;
+// How much of a large file the first of its two readers takes.
+constexpr unsigned long long FirstPartPercent = 45;
+
+// A stretch of a file, read a block at a time from its start: [offset, end), or up to the end of the file.
+class FileStretch
+{
+public:
+    FileStretch(DataFileReader& file, unsigned long long offset = 0, unsigned long long end = UINT64_MAX)
+        : file_(file), offset_(offset), end_(end)
+    {}
+    std::size_t Read(char* into, std::size_t bytes)
+    {
+        bytes = static_cast<std::size_t>(std::min<unsigned long long>(bytes, end_ - offset_));
+        if (bytes == 0)
+            return 0;
+        const std::size_t got = file_.ReadAt(offset_, into, bytes);
+        offset_ += got;
+        return got;
+    }
+    // The rest of the file from where this stretch got to.
+    FileStretch Rest() const { return FileStretch(file_, offset_); }
+
+private:
+    DataFileReader& file_;
+    unsigned long long offset_;
+    unsigned long long end_;
+};
+
+// Reads the records of a stretch that starts at a line's start, a block at a time, each block's lines while it is
+// still in the cache, without ever holding the whole stretch. When a line fails or an end-of-file mark ends the
+// records, the rest of the file is kept as unread text and text after the end. `lines` tells the lines read.
+DayRecordsRead ReadStretch(FileStretch stretch, int32_t day, std::string_view autoDeleteDaysText,
+                           std::vector<AInfo> storage, std::size_t& lines)
 {
     DayRecordsRead read = StartReading(storage.capacity(), std::move(storage), false);
-    // The system hands out the records' memory on another thread while the first blocks are read; the records
-    // are written far behind it. Mapping changes no byte, so it is harmless even where the list has outgrown
-    // that memory and given it back.
-    std::jthread prefault([records = read.records.data(), bytes = read.records.capacity() * sizeof(AInfo)] {
-        PrefaultMemory(records, bytes);
-    });
     RecordCollector collector(read, day, autoDeleteDaysText);
     DayRecordReader reader{std::string_view()};
 
-    // Blocks small enough to stay in the cache while their lines are read. The buffer grows only for a line
-    // longer than a block.
-    constexpr std::size_t BlockSize = 256 * 1024;
+    // The buffer grows only for a line longer than a block.
     std::vector<char> buffer(2 * BlockSize);
     std::size_t filled = 0; // bytes in the buffer; it starts with the start of a line
     std::size_t whole = 0;  // of them, those read as lines
     std::string_view rest;
     bool failed = false;
+    bool stopped = false; // by a failing line or an end-of-file mark
     for (;;) {
         if (buffer.size() - filled < BlockSize)
             buffer.resize(buffer.size() * 2);
-        const std::size_t got = file.Read(buffer.data() + filled, BlockSize);
+        const std::size_t got = stretch.Read(buffer.data() + filled, BlockSize);
         const char* const arrived = buffer.data() + filled;
         filled += got;
         const auto* mark = static_cast<const char*>(std::memchr(arrived, EndOfFileMark, got));
         const std::size_t readable = mark != nullptr ? static_cast<std::size_t>(mark - buffer.data()) : filled;
         const bool last = mark != nullptr || got == 0;
+        stopped = mark != nullptr;
         // Whole lines only while more may come: a line end's carriage return and line feed may arrive apart.
         whole = readable;
         if (!last) {
@@ -380,7 +408,7 @@ DayRecordsRead ReadDayRecords(DataFileReader& file, int32_t day, std::string_vie
         }
         reader.Continue(std::string_view(buffer.data(), whole));
         if (!collector.Take(reader, rest)) {
-            failed = true;
+            failed = stopped = true;
             break;
         }
         if (last)
@@ -388,10 +416,12 @@ DayRecordsRead ReadDayRecords(DataFileReader& file, int32_t day, std::string_vie
         std::memmove(buffer.data(), buffer.data() + whole, filled - whole);
         filled -= whole;
     }
+    lines = reader.LineNumber();
+    if (!stopped)
+        return read;
 
     // The rest of the file is only kept: up to an end-of-file mark as the unread text after a failing line, from
     // the mark on as the text after the end.
-    const std::size_t failingLine = reader.LineNumber();
     if (failed)
         read.unread.assign(rest);
     bool markFound = false;
@@ -410,14 +440,127 @@ DayRecordsRead ReadDayRecords(DataFileReader& file, int32_t day, std::string_vie
         read.afterEnd.append(bytes, count);
     };
     keep(buffer.data() + whole, filled - whole);
-    for (std::size_t got; (got = file.Read(buffer.data(), buffer.size())) != 0;)
+    FileStretch after = stretch.Rest();
+    for (std::size_t got; (got = after.Read(buffer.data(), buffer.size())) != 0;)
         keep(buffer.data(), got);
     if (markFound) {
         if (failed)
             read.endMarkLine =
-                failingLine + static_cast<std::size_t>(std::count(read.unread.begin(), read.unread.end(), '\r'));
+                lines + static_cast<std::size_t>(std::count(read.unread.begin(), read.unread.end(), '\r'));
         else
-            read.endMarkLine = reader.LineNumber() + (reader.LastLineEnded() || reader.LineNumber() == 0 ? 1 : 0);
+            read.endMarkLine = lines + (reader.LastLineEnded() || lines == 0 ? 1 : 0);
     }
     return read;
+}
+
+// Where the second part of a file starts: the start of the first line after a little less than half of it, or 0
+// when there is none near. The first part's reader also maps the memory the second part's records move to, so
+// its part is the shorter.
+unsigned long long SecondPartStart(DataFileReader& file, unsigned long long size)
+{
+    constexpr std::size_t Reach = 64 * 1024;
+    char bytes[Reach + 1];
+    const unsigned long long middle = size / 100 * FirstPartPercent;
+    const std::size_t got = file.ReadAt(middle, bytes, sizeof bytes);
+    const auto* lineEnd = static_cast<const char*>(std::memchr(bytes, '\r', std::min(got, Reach)));
+    if (lineEnd == nullptr)
+        return 0;
+    std::size_t start = static_cast<std::size_t>(lineEnd - bytes) + 1;
+    if (start < got && bytes[start] == '\n')
+        ++start;
+    return middle + start;
+}
+
+// Adds the reading of the second part of a file to that of the first, which ended at the end of a line after
+// `firstLines` lines.
+void Join(DayRecordsRead& first, std::size_t firstLines, DayRecordsRead&& second, std::size_t secondLines)
+{
+    const std::size_t base = first.records.size();
+    first.records.insert(first.records.end(), std::make_move_iterator(second.records.begin()),
+                         std::make_move_iterator(second.records.end()));
+    for (const std::size_t position : second.expired)
+        first.expired.push_back(base + position);
+    for (auto& [position, tail] : second.tails)
+        first.tails.emplace_back(base + position, std::move(tail));
+    if (first.firstLineWithTail == 0 && second.firstLineWithTail != 0)
+        first.firstLineWithTail = firstLines + second.firstLineWithTail;
+    for (const TActivityKey& key : second.keptKeys)
+        if (std::find(first.keptKeys.begin(), first.keptKeys.end(), key) == first.keptKeys.end())
+            first.keptKeys.push_back(key);
+    first.recordsOfDay += second.recordsOfDay;
+    for (const auto& [runDay, count] : second.dayRuns) {
+        if (!first.dayRuns.empty() && first.dayRuns.back().first == runDay)
+            first.dayRuns.back().second += count;
+        else
+            first.dayRuns.emplace_back(runDay, count);
+    }
+    if (second.error) {
+        // The error names the line as the second part counted it: read the line again under its number in the
+        // file.
+        first.error = second.error;
+        const std::string_view failing = std::string_view(second.unread).substr(0, second.unread.find('\r'));
+        try {
+            DayRecordFields fields;
+            ParseDayRecordLine(failing, firstLines + secondLines, fields);
+        } catch (...) {
+            first.error = std::current_exception();
+        }
+    }
+    first.unread = std::move(second.unread);
+    first.afterEnd = std::move(second.afterEnd);
+    if (second.endMarkLine != 0)
+        first.endMarkLine = firstLines + second.endMarkLine;
+}
+} // namespace
+
+DayRecordsRead ReadDayRecords(DataFileReader& file, int32_t day, std::string_view autoDeleteDaysText,
+                              std::vector<AInfo> storage, std::size_t partsFrom)
+{
+    const auto size = static_cast<unsigned long long>(std::max(file.Identity().size, 0LL));
+    const unsigned long long secondStart = size >= partsFrom ? SecondPartStart(file, size) : 0;
+    std::size_t firstLines = 0;
+    if (secondStart == 0) {
+        // The system hands out the records' memory on another thread while the first blocks are read; the
+        // records are written far behind it. Mapping changes no byte, so it is harmless even where the list has
+        // outgrown that memory and given it back.
+        std::jthread prefault(
+            [records = storage.data(), bytes = storage.capacity() * sizeof(AInfo)] { PrefaultMemory(records, bytes); });
+        return ReadStretch(FileStretch(file), day, autoDeleteDaysText, std::move(storage), firstLines);
+    }
+
+    // A large file is read in two parts at once, the second on a thread of its own into records of its own, which
+    // then follow the first part's.
+    DayRecordsRead second;
+    std::size_t secondLines = 0;
+    std::exception_ptr secondFailure;
+    const std::size_t secondCapacity = storage.capacity() - storage.capacity() * secondStart / size + 1;
+    std::jthread reading([&] {
+        try {
+            std::vector<AInfo> records;
+            records.reserve(secondCapacity);
+            second =
+                ReadStretch(FileStretch(file, secondStart), day, autoDeleteDaysText, std::move(records), secondLines);
+        } catch (...) {
+            secondFailure = std::current_exception();
+        }
+    });
+    DayRecordsRead first =
+        ReadStretch(FileStretch(file, 0, secondStart), day, autoDeleteDaysText, std::move(storage), firstLines);
+    // The first part is the shorter: while the second is still being read, the memory its records will move to
+    // is mapped, at the first part's bytes per record.
+    if (!first.records.empty()) {
+        const double perRecord = static_cast<double>(secondStart) / static_cast<double>(first.records.size());
+        const auto expected = static_cast<std::size_t>(static_cast<double>(size - secondStart) / perRecord * 1.02);
+        const std::size_t room = first.records.capacity() - first.records.size();
+        PrefaultSmallPages(first.records.data() + first.records.size(), std::min(expected, room) * sizeof(AInfo));
+    }
+    reading.join();
+    // A failing line or an end-of-file mark in the first part ends the records there; the first part's reading
+    // then holds the rest of the file.
+    if (first.error || !first.afterEnd.empty() || first.endMarkLine != 0)
+        return first;
+    if (secondFailure)
+        std::rethrow_exception(secondFailure);
+    Join(first, firstLines, std::move(second), secondLines);
+    return first;
 }

@@ -117,7 +117,8 @@ DayRecordsRead ReadDayRecords(std::string_view content, int32_t day, std::string
 DayRecordsRead ReadDayRecords(const FileContent& content, int32_t day, std::string_view autoDeleteDaysText,
                               std::vector<AInfo> storage = {});
 // The same, reading the file a block at a time and reading each block's lines while it is still in the cache,
-// without ever holding the whole file. Errors reading the file throw EInOutError; the records' capacity is
-// `storage`'s, grown when the file has more.
+// without ever holding the whole file. A file of partsFrom bytes or more is read in two parts at once. Errors
+// reading the file throw EInOutError; the records' capacity is `storage`'s, grown when the file has more.
+constexpr std::size_t DayRecordPartsFrom = 2 << 20;
 DayRecordsRead ReadDayRecords(DataFileReader& file, int32_t day, std::string_view autoDeleteDaysText,
-                              std::vector<AInfo> storage);
+                              std::vector<AInfo> storage, std::size_t partsFrom = DayRecordPartsFrom);

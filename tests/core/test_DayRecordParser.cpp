@@ -176,9 +176,10 @@ std::string Lines(std::size_t count, std::size_t noteLength = 9)
 }
 } // namespace
 
-// A file is read a block at a time: a line end split between two blocks, a line longer than a block, a failing
-// line or an end-of-file mark in a later block must all give what a reading of the whole content gives, with the
-// unread text and the text after the mark kept byte for byte.
+// A file is read a block at a time, and a large one in two parts at once: a line end split between two blocks, a
+// line longer than a block, a failing line or an end-of-file mark in a later block or in either part must all give
+// what a reading of the whole content gives, with the unread text and the text after the mark kept byte for byte
+// and errors naming the line of the whole file.
 TEST(ReadDayRecords, AFileReadBlockByBlockGivesWhatTheWholeContentGives)
 {
     constexpr std::size_t Block = 256 * 1024;
@@ -204,6 +205,9 @@ TEST(ReadDayRecords, AFileReadBlockByBlockGivesWhatTheWholeContentGives)
         {"a carriage return alone as the last byte", Lines(9000) + "\r"},
         {"an empty file", ""},
         {"a mark first", "\x1A" + Lines(3)},
+        {"a failing line near the end", Lines(18000) + "40100|K1|x||\r\n" + Lines(5)},
+        {"text after the fields in the last part only", Lines(9000) + "40100|K8|0|n|more\r\n" + Lines(5)},
+        {"a mark near the end", Lines(9000) + "40100|K1|0||\r\n\x1A" + "rest"},
     };
     const std::string path = (std::filesystem::temp_directory_path() / "tallymar-blocks.DAT").string();
     for (const auto& [name, content] : cases) {
@@ -212,13 +216,16 @@ TEST(ReadDayRecords, AFileReadBlockByBlockGivesWhatTheWholeContentGives)
         const FileContent whole = ReadFileContent(path);
         const DayRecordsRead expected = ReadDayRecords(whole, 40050, "30");
 
-        DataFileReader file(path);
-        EXPECT_EQ(file.Identity(), whole.Identity());
-        const DayRecordsRead read = ReadDayRecords(file, 40050, "30", {});
-        EXPECT_EQ(Show(read), Show(expected));
-        const std::size_t mark = whole.ReadableText().size();
-        EXPECT_EQ(read.afterEnd, content.substr(mark));
-        EXPECT_EQ(read.endMarkLine, mark == content.size() ? 0 : whole.ReadableLineEnds() + 1);
+        for (const std::size_t partsFrom : {DayRecordPartsFrom, std::size_t{1}}) {
+            SCOPED_TRACE(partsFrom == 1 ? "in two parts" : "in one part");
+            DataFileReader file(path);
+            EXPECT_EQ(file.Identity(), whole.Identity());
+            const DayRecordsRead read = ReadDayRecords(file, 40050, "30", {}, partsFrom);
+            EXPECT_EQ(Show(read), Show(expected));
+            const std::size_t mark = whole.ReadableText().size();
+            EXPECT_EQ(read.afterEnd, content.substr(mark));
+            EXPECT_EQ(read.endMarkLine, mark == content.size() ? 0 : whole.ReadableLineEnds() + 1);
+        }
     }
     std::remove(path.c_str());
 }

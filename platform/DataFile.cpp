@@ -542,8 +542,7 @@ void RenameFile(const std::string& from, const std::string& to)
         ThrowFileError("rename", from, error);
 }
 
-namespace {
-void Prefault(void* start, std::size_t bytes, bool largePages)
+void PrefaultMemory(void* start, std::size_t bytes)
 {
     const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
     const auto first = (reinterpret_cast<std::uintptr_t>(start) + pageSize - 1) & ~(pageSize - 1);
@@ -552,21 +551,9 @@ void Prefault(void* start, std::size_t bytes, bool largePages)
         return;
     void* const aligned = reinterpret_cast<void*>(first);
 #ifdef MADV_HUGEPAGE
-    if (largePages)
-        ::madvise(aligned, last - first, MADV_HUGEPAGE);
+    ::madvise(aligned, last - first, MADV_HUGEPAGE);
 #endif
 #ifdef MADV_POPULATE_WRITE
     ::madvise(aligned, last - first, MADV_POPULATE_WRITE);
 #endif
-}
-} // namespace
-
-void PrefaultMemory(void* start, std::size_t bytes)
-{
-    Prefault(start, bytes, true);
-}
-
-void PrefaultSmallPages(void* start, std::size_t bytes)
-{
-    Prefault(start, bytes, false);
 }

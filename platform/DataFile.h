@@ -153,6 +153,3 @@ extern SaveStepHook saveStepHook;
 // Asks the system to map a large block of fresh memory at once instead of one page at a time as it is first
 // touched. Only a hint: nothing happens where the system does not support it.
 void PrefaultMemory(void* start, std::size_t bytes);
-// The same in ordinary pages only. Large pages are quicker to map when the system has them ready, but can take a
-// hundred times longer when it has to gather them first.
-void PrefaultSmallPages(void* start, std::size_t bytes);

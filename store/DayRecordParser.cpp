@@ -1,6 +1,7 @@
 #include "store/DayRecordParser.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <thread>
@@ -112,10 +113,128 @@ void DayRecordReader::Continue(std::string_view content)
     position_ = 0;
 }
 
+namespace {
+// Whether the eight bytes of a word, in memory order, are all decimal digits.
+bool EightDigits(uint64_t word)
+{
+    return ((word & 0xF0F0F0F0F0F0F0F0u) | (((word + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4)) ==
+           0x3333333333333333u;
+}
+
+// The value of eight digits in memory order, read in three steps of pairs rather than eight of single digits.
+uint32_t EightDigitsValue(uint64_t word)
+{
+    static_assert(std::endian::native == std::endian::little);
+    word -= 0x3030303030303030u;
+    word = word * 10 + (word >> 8);
+    constexpr uint64_t Mask = 0x000000FF000000FFu;
+    return static_cast<uint32_t>(((word & Mask) * 0x000F424000000064u + ((word >> 16) & Mask) * 0x0000271000000001u) >>
+                                 32);
+}
+
+// Adds the digits from `at` on to `mantissa`, eight at a time while there are eight.
+const char* AddDigits(const char* at, const char* end, uint64_t& mantissa)
+{
+    while (end - at >= 8) {
+        const uint64_t word = LoadWord(at);
+        if (!EightDigits(word))
+            break;
+        mantissa = mantissa * 100000000u + EightDigitsValue(word);
+        at += 8;
+    }
+    for (; at != end && static_cast<unsigned char>(*at - '0') <= 9; ++at)
+        mantissa = mantissa * 10 + static_cast<unsigned char>(*at - '0');
+    return at;
+}
+} // namespace
+
+bool DayRecordReader::NextUsual(DayRecordFields& fields)
+{
+    const char* at = content_.data() + position_;
+    const char* const end = content_.data() + content_.size();
+    const auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) - '0'); };
+
+    // The day: up to nine digits, which cannot overflow.
+    const char* const dateStart = at;
+    uint32_t date = 0;
+    for (; at != end && digit(*at) <= 9; ++at)
+        date = date * 10 + digit(*at);
+    if (at == dateStart || at - dateStart > 9 || at == end || *at != FieldSeparator)
+        return false;
+    ++at;
+
+    // The key: most often the one that followed the last key, which holds no separator or line end, so its bytes
+    // and a separator right after them are that field whole.
+    const char* const keyStart = at;
+    std::size_t knownKey = SIZE_MAX;
+    if (lastKey_ < followers_.size() && followers_[lastKey_] < keys_.size()) {
+        const std::string& guess = keys_[followers_[lastKey_]].str();
+        if (static_cast<std::size_t>(end - at) > guess.size() && at[guess.size()] == FieldSeparator &&
+            SameText(guess, std::string_view(at, guess.size()))) {
+            knownKey = followers_[lastKey_];
+            at += guess.size();
+        }
+    }
+    if (knownKey == SIZE_MAX)
+        for (; at != end && *at != FieldSeparator; ++at)
+            if (*at == '\r')
+                return false;
+    if (at == end)
+        return false;
+    const std::string_view key(keyStart, static_cast<std::size_t>(at - keyStart));
+    ++at;
+
+    // The time spent: digits with at most one separator, as the program writes it, read exactly as
+    // ReadTimeSpend reads it.
+    const char* const timeStart = at;
+    uint64_t mantissa = 0;
+    at = AddDigits(at, end, mantissa);
+    std::ptrdiff_t digits = at - timeStart;
+    std::ptrdiff_t fractionDigits = 0;
+    if (at != end && (*at == '.' || *at == ',')) {
+        const char* const fractionStart = ++at;
+        at = AddDigits(at, end, mantissa);
+        fractionDigits = at - fractionStart;
+        digits += fractionDigits;
+    }
+    if (digits == 0 || digits > 19 || mantissa > (uint64_t{1} << 53) || at == end || *at != FieldSeparator)
+        return false;
+    static constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                             1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+    const double timeSpend = static_cast<double>(mantissa) / PowersOfTen[fractionDigits];
+    if (!(timeSpend <= LargestTimeSpend))
+        return false;
+    ++at;
+
+    // The note, then the line end right after its separator.
+    const char* const noteStart = at;
+    for (; at != end && *at != FieldSeparator; ++at)
+        if (*at == '\r')
+            return false;
+    if (at == end || at + 1 == end || at[1] != '\r')
+        return false;
+    fields.date = static_cast<int32_t>(date);
+    fields.key = key;
+    fields.timeSpend = timeSpend;
+    fields.note = std::string_view(noteStart, static_cast<std::size_t>(at - noteStart));
+    fields.tail = {};
+    fields.knownKey = knownKey;
+    at += 2;
+    if (at != end && *at == '\n')
+        ++at;
+    position_ = static_cast<std::size_t>(at - content_.data());
+    lastLineEnded_ = true;
+    ++lineNumber_;
+    return true;
+}
+
 bool DayRecordReader::Next(DayRecordFields& fields)
 {
     if (failed_ || position_ >= content_.size())
         return false;
+    if (NextUsual(fields))
+        return true;
+    fields.knownKey = SIZE_MAX;
     // The line's end and its first four separators, found in one pass over its bytes.
     const char* const start = content_.data() + position_;
     const char* const end = content_.data() + content_.size();
@@ -171,8 +290,13 @@ bool DayRecordReader::Next(DayRecordFields& fields)
     return true;
 }
 
-const TActivityKey& DayRecordReader::Key(std::string_view text, std::size_t& keyNumber)
+const TActivityKey& DayRecordReader::Key(const DayRecordFields& fields, std::size_t& keyNumber)
 {
+    const std::string_view text = fields.key;
+    if (fields.knownKey < keys_.size() && keys_[fields.knownKey].size() == text.size()) {
+        keyNumber = lastKey_ = fields.knownKey;
+        return keys_[fields.knownKey];
+    }
     if (lastKey_ < followers_.size()) {
         const std::size_t guess = followers_[lastKey_];
         if (guess < keys_.size() && SameText(keys_[guess].str(), text)) {
@@ -222,8 +346,7 @@ const TActivityKey& DayRecordReader::LookUp(std::string_view text, std::size_t& 
 
 AInfo DayRecordReader::Record(const DayRecordFields& fields, std::size_t& keyNumber)
 {
-    return AInfo{static_cast<double>(fields.date), Key(fields.key, keyNumber), fields.timeSpend,
-                 TNoteText(fields.note)};
+    return AInfo{static_cast<double>(fields.date), Key(fields, keyNumber), fields.timeSpend, TNoteText(fields.note)};
 }
 
 AInfo DayRecordReader::Record(const DayRecordFields& fields)
@@ -325,6 +448,13 @@ DayRecordsRead ReadAll(DayRecordReader& reader, std::size_t capacity, int32_t da
 }
 } // namespace
 
+void JoinLaterRecords(DayRecordsRead& read)
+{
+    read.records.insert(read.records.end(), std::make_move_iterator(read.laterRecords.begin()),
+                        std::make_move_iterator(read.laterRecords.end()));
+    read.laterRecords = {};
+}
+
 DayRecordsRead ReadDayRecords(std::string_view content, int32_t day, std::string_view autoDeleteDaysText,
                               std::vector<AInfo> storage)
 {
@@ -342,8 +472,6 @@ DayRecordsRead ReadDayRecords(const FileContent& content, int32_t day, std::stri
 namespace {
 // Blocks small enough to stay in the cache while their lines are read.
 constexpr std::size_t BlockSize = 256 * 1024;
-// How much of a large file the first of its two readers takes.
-constexpr unsigned long long FirstPartPercent = 45;
 
 // A stretch of a file, read a block at a time from its start: [offset, end), or up to the end of the file.
 class FileStretch
@@ -453,14 +581,13 @@ DayRecordsRead ReadStretch(FileStretch stretch, int32_t day, std::string_view au
     return read;
 }
 
-// Where the second part of a file starts: the start of the first line after a little less than half of it, or 0
-// when there is none near. The first part's reader also maps the memory the second part's records move to, so
-// its part is the shorter.
+// Where the second part of a file starts: the start of the first line after its middle, or 0 when there is none
+// near it.
 unsigned long long SecondPartStart(DataFileReader& file, unsigned long long size)
 {
     constexpr std::size_t Reach = 64 * 1024;
     char bytes[Reach + 1];
-    const unsigned long long middle = size / 100 * FirstPartPercent;
+    const unsigned long long middle = size / 2;
     const std::size_t got = file.ReadAt(middle, bytes, sizeof bytes);
     const auto* lineEnd = static_cast<const char*>(std::memchr(bytes, '\r', std::min(got, Reach)));
     if (lineEnd == nullptr)
@@ -476,8 +603,7 @@ unsigned long long SecondPartStart(DataFileReader& file, unsigned long long size
 void Join(DayRecordsRead& first, std::size_t firstLines, DayRecordsRead&& second, std::size_t secondLines)
 {
     const std::size_t base = first.records.size();
-    first.records.insert(first.records.end(), std::make_move_iterator(second.records.begin()),
-                         std::make_move_iterator(second.records.end()));
+    first.laterRecords = std::move(second.records);
     for (const std::size_t position : second.expired)
         first.expired.push_back(base + position);
     for (auto& [position, tail] : second.tails)
@@ -528,8 +654,8 @@ DayRecordsRead ReadDayRecords(DataFileReader& file, int32_t day, std::string_vie
         return ReadStretch(FileStretch(file), day, autoDeleteDaysText, std::move(storage), firstLines);
     }
 
-    // A large file is read in two parts at once, the second on a thread of its own into records of its own, which
-    // then follow the first part's.
+    // A large file is read in two halves at once, the second on a thread of its own into records of its own, which
+    // then follow the first half's where they are.
     DayRecordsRead second;
     std::size_t secondLines = 0;
     std::exception_ptr secondFailure;
@@ -546,14 +672,6 @@ DayRecordsRead ReadDayRecords(DataFileReader& file, int32_t day, std::string_vie
     });
     DayRecordsRead first =
         ReadStretch(FileStretch(file, 0, secondStart), day, autoDeleteDaysText, std::move(storage), firstLines);
-    // The first part is the shorter: while the second is still being read, the memory its records will move to
-    // is mapped, at the first part's bytes per record.
-    if (!first.records.empty()) {
-        const double perRecord = static_cast<double>(secondStart) / static_cast<double>(first.records.size());
-        const auto expected = static_cast<std::size_t>(static_cast<double>(size - secondStart) / perRecord * 1.02);
-        const std::size_t room = first.records.capacity() - first.records.size();
-        PrefaultSmallPages(first.records.data() + first.records.size(), std::min(expected, room) * sizeof(AInfo));
-    }
     reading.join();
     // A failing line or an end-of-file mark in the first part ends the records there; the first part's reading
     // then holds the rest of the file.

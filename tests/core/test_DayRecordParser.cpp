@@ -70,6 +70,14 @@ TEST(DayRecordReader, ReadsEveryLineAsTheOneLineParserDoes)
         content + "40000|key|1|note|\r\n40001|key|one|note|\r\n40002|key|1|note|\r\n",
         content + "40000|key|1|note|\r\n40001|key|1\r\n",
         content + "\r\n",
+        // Lines that look usual until a byte that is not.
+        content + "40000|K|0,5||\r\n40001|K|.5||\r\n40002|K|5.||\r\n40003|K|-0.5||\r\n40004|K|.||\r\n",
+        content + "40000|K|1234567890123456789||\r\n40001|K|12345678901234567890||\r\n",
+        content + "40000|K|9007199254740993||\r\n40001|K|1000000||\r\n40002|K|1000001||\r\n",
+        content + "123456789|K|1||\r\n1234567890|K|1||\r\n",
+        content + "-40000|K|1||\r\n 40001|K|1||\r\n",
+        content + "40000|KK|1||\r\n40000|K|1||\r\n40000|KKK|1||\r\n40000||1||\r\n40000|K|1|n|\r",
+        content + "40000|K|1|n|\n|\r\n40001|K|1|n|t\r\n40002|K|1|n\r\n",
     };
     for (const std::string& text : variants) {
         const auto expected = ReadLineByLine(text);
@@ -141,9 +149,10 @@ namespace {
 std::vector<std::string> Show(const DayRecordsRead& read)
 {
     std::vector<std::string> shown;
-    for (const AInfo& record : read.records)
-        shown.push_back(std::to_string(record.Date) + "|" + record.ActNum.str() + "|" +
-                        std::to_string(record.TimeSpend) + "|" + record.Note.str());
+    for (const auto* part : {&read.records, &read.laterRecords})
+        for (const AInfo& record : *part)
+            shown.push_back(std::to_string(record.Date) + "|" + record.ActNum.str() + "|" +
+                            std::to_string(record.TimeSpend) + "|" + record.Note.str());
     for (const std::size_t index : read.expired)
         shown.push_back("expired " + std::to_string(index));
     for (const auto& [index, tail] : read.tails)

@@ -42,6 +42,13 @@ void TReportView::SetLines(ReportLines lines)
     viewport()->update();
 }
 
+ReportLines TReportView::TakeLines()
+{
+    ReportLines taken = std::move(lines_);
+    SetLines(ReportLines());
+    return taken;
+}
+
 QString TReportView::LineText(int line) const
 {
     const std::string_view text = lines_.Text(static_cast<std::size_t>(line));
@@ -71,8 +78,11 @@ QFont TReportView::LineFont(int line) const
 
 const TReportView::StyleFont& TReportView::FontOf(int line) const
 {
-    const bool bold = lines_.Bold(static_cast<std::size_t>(line));
-    const int pointSize = lines_.PointSize(static_cast<std::size_t>(line));
+    return FontOfStyle(lines_.Bold(static_cast<std::size_t>(line)), lines_.PointSize(static_cast<std::size_t>(line)));
+}
+
+const TReportView::StyleFont& TReportView::FontOfStyle(bool bold, int pointSize) const
+{
     for (const StyleFont& known : fonts_)
         if (known.bold == bold && known.pointSize == pointSize)
             return known;
@@ -137,11 +147,11 @@ void TReportView::UpdateScrollBars()
     verticalScrollBar()->setPageStep(std::max(1, fitting));
     verticalScrollBar()->setSingleStep(1);
 
-    // A fixed-pitch font puts no more than a character's advance per byte.
+    // A fixed-pitch font puts no more than a character's advance per byte; the styles of the long lines count.
     int charWidth = 1;
-    for (int line = 0; line < LineCount(); ++line)
-        if (lines_.Text(static_cast<std::size_t>(line)).size() * 2 >= lines_.LongestLine())
-            charWidth = std::max(charWidth, FontOf(line).charWidth);
+    for (const ReportLines::Style& style : lines_.Styles())
+        if (style.longestLine * 2 >= lines_.LongestLine())
+            charWidth = std::max(charWidth, FontOfStyle(style.bold, style.pointSize).charWidth);
     const int width = static_cast<int>(lines_.LongestLine()) * charWidth + 2 * kMargin;
     horizontalScrollBar()->setRange(0, std::max(0, width - viewport()->width()));
     horizontalScrollBar()->setPageStep(viewport()->width());

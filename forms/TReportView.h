@@ -31,6 +31,8 @@ public:
     // Replaces the text; the caret goes to the start, nothing selected, scrolled to the top left.
     void SetLines(ReportLines lines);
     const ReportLines& Lines() const { return lines_; }
+    // Hands over the lines, leaving the view empty, so that the next report can be built into their memory.
+    ReportLines TakeLines();
     int LineCount() const { return static_cast<int>(lines_.size()); }
 
     QString toPlainText() const;
@@ -99,4 +101,5 @@ private:
     };
     mutable std::vector<StyleFont> fonts_;
     const StyleFont& FontOf(int line) const;
+    const StyleFont& FontOfStyle(bool bold, int pointSize) const;
 };

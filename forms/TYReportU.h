@@ -32,6 +32,11 @@ public:
     TReportView* reReport = nullptr;
     // The rows the shown report was made of, for the CSV export.
     void KeepRows(ReportRowTable rows);
+    // The shown report's lines and rows, handed over for the next report to be built into: a report made again
+    // reuses the memory of the one before instead of asking for it anew. The window shows nothing until the next
+    // ShowReport.
+    ReportLines TakeReportLines() { return reReport->TakeLines(); }
+    ReportRowTable TakeRows() { return std::move(rows_); }
 
     enum class ExportFormat
     {

@@ -46,8 +46,9 @@ void TfrmTalmo::CreateReport(void (TfrmReport::*pressInReport)())
     options.rounding = chosen.roundTimeTo;
 
     // The rows stay with the window, so that what it exports is the report it shows.
-    ReportLines report;
-    ReportRowTable rows;
+    // Built into the memory of the report shown before, which a report made again needs about as much of.
+    ReportLines report = frmReport->TakeReportLines();
+    ReportRowTable rows = frmReport->TakeRows();
     try {
         BuildReport(options, report, rows);
     } catch (...) {
@@ -55,6 +56,8 @@ void TfrmTalmo::CreateReport(void (TfrmReport::*pressInReport)())
         frmReport->KeepRows({});
         throw;
     }
+    report.ReleaseSpare();
+    rows.ReleaseSpare();
     frmReport->ShowReport(std::move(report));
     frmReport->KeepRows(std::move(rows));
     if (pressInReport)

@@ -9,17 +9,23 @@ void ReportRowTable::Add(const ReportRow& row)
         known = descriptionOfKey_.insert_or_assign(&row.actNum.str(), static_cast<uint32_t>(descriptions_.size() - 1))
                     .first;
     }
-    rows_.push_back(Entry{row.date, row.actual, row.rounded, row.actNum, notes_.size(),
-                          static_cast<uint32_t>(row.note.size()), known->second});
-    notes_ += row.note;
+    const std::string_view note = notes_.Keep(row.note);
+    rows_.push_back(Entry{row.date, row.actual, row.rounded, row.actNum, note.data(),
+                          static_cast<uint32_t>(note.size()), known->second});
 }
 
 void ReportRowTable::Clear()
 {
-    rows_.clear();
+    rows_.Clear();
     descriptions_.clear();
     descriptionOfKey_.clear();
-    notes_.clear();
+    notes_.Clear();
+}
+
+void ReportRowTable::ReleaseSpare()
+{
+    rows_.ReleaseSpare();
+    notes_.ReleaseSpare();
 }
 
 ReportRow ReportRowTable::Row(std::size_t index) const
@@ -31,7 +37,7 @@ ReportRow ReportRowTable::Row(std::size_t index) const
     row.description = descriptions_[entry.description];
     row.actual = entry.actual;
     row.rounded = entry.rounded;
-    row.note = std::string_view(notes_).substr(entry.noteOffset, entry.noteLength);
+    row.note = std::string_view(entry.note, entry.noteLength);
     return row;
 }
 

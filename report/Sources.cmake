@@ -2,6 +2,9 @@
 tallymar_add_layer(report
     BELOW store platform
     SOURCES
+    BlockArray.h
+    BlockMemory.cpp
+    BlockMemory.h
     ReportBuilder.cpp
     ReportBuilder.h
     ReportCsv.cpp
@@ -15,4 +18,6 @@ tallymar_add_layer(report
     ReportSink.h
     ReportTimes.cpp
     ReportTimes.h
+    TextBlocks.cpp
+    TextBlocks.h
 )

@@ -65,7 +65,7 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive);
 std::vector<AInfo> ReadDataFilesOnly();
 
 // The same reading, with every day record handed over as it is read rather than kept, so that a report of a large
-// file needs no list of it.
+// file needs no list of it. The file is read a block at a time: the fields' texts live only during the call.
 void ReadDataFilesOnly(const std::function<void(const DayRecordFields&)>& onRecord);
 
 // Gives an activity just added to the catalogue its record of the day at once, as the next load of that day

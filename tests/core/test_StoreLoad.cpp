@@ -4,6 +4,7 @@
 
 #include "StoreTestFolder.h"
 #include "platform/Errors.h"
+#include "store/DayRecordParser.h"
 
 namespace {
 constexpr int32_t D = 40000;
@@ -308,4 +309,62 @@ TEST_F(StoreLoad, AFileReadInTwoHalvesLoadsArchivesAndSavesAsOne)
     EXPECT_EQ(InfoList.size(), expected.size());
     SaveInfo();
     EXPECT_EQ(ReadBytes("TYUSER.DAT"), content);
+}
+
+namespace {
+// Every record of a reading as "day|key|time|note|tail", then the error that ended it, if any.
+template <typename Read> std::vector<std::string> RecordsReadBy(Read read)
+{
+    std::vector<std::string> texts;
+    const auto take = [&texts](const DayRecordFields& fields) {
+        texts.push_back(std::to_string(fields.date) + "|" + std::string(fields.key) + "|" +
+                        std::to_string(fields.timeSpend) + "|" + std::string(fields.note) + "|" +
+                        std::string(fields.tail));
+    };
+    texts.push_back(ErrorOf([&] { read(take); }));
+    return texts;
+}
+} // namespace
+
+// The read-only reading (the command line's) reads the day record file a block at a time. Line ends split between
+// blocks, long lines, a failing line or an end-of-file mark in a later block must give what the whole content
+// gives.
+TEST_F(StoreLoadFromNothing, TheReadOnlyReadingGivesWhatTheWholeContentGives)
+{
+    constexpr std::size_t Block = 256 * 1024;
+    std::string many;
+    for (int i = 0; i < 14000; ++i)
+        many += Line(D - i % 90, "K" + std::to_string(i % 7), "note");
+    ASSERT_GT(many.size(), Block);
+    // A carriage return as the last byte of the first block, its line feed the first of the second.
+    std::string splitLineEnd = many.substr(0, many.rfind('\r', Block - 40) + 2);
+    splitLineEnd += Line(D, "K1", std::string(Block - 16 - splitLineEnd.size(), 'x'));
+    ASSERT_EQ(splitLineEnd[Block - 1], '\r');
+    splitLineEnd += many;
+
+    const std::pair<const char*, std::string> cases[] = {
+        {"line end split between blocks", splitLineEnd},
+        {"a line longer than two blocks", Line(D, "K1") + Line(D, "K2", std::string(3 * Block, 'n')) + many},
+        {"a failing line in a later block", many + std::to_string(D) + "|K1|soon|\r\n" + many},
+        {"text after the fields", many + std::to_string(D) + "|K1|0.5|note|more|\r\n" + Line(D, "K2")},
+        {"a mark in a later block", many + "\x1A" + many},
+        {"a mark in the middle of a line", many + std::to_string(D) + "|K1|0|no\x1A" + "te|\r\n"},
+        {"a last line without its end", many + std::to_string(D) + "|K2|0.5|last"},
+        {"an empty file", ""},
+    };
+    for (const auto& [name, content] : cases) {
+        SCOPED_TRACE(name);
+        WriteBytes("TYUSER.DAT", content);
+        const auto whole = [&content](const auto& take) {
+            DayRecordReader reader(content);
+            for (DayRecordFields fields; reader.Next(fields);)
+                take(fields);
+        };
+        EXPECT_EQ(RecordsReadBy([](const auto& take) { ReadDataFilesOnly(take); }), RecordsReadBy(whole));
+    }
+
+    // A missing file has no records, and is not created.
+    std::filesystem::remove(PathOf("TYUSER.DAT"));
+    EXPECT_EQ(RecordsReadBy([](const auto& take) { ReadDataFilesOnly(take); }), std::vector<std::string>{"no error"});
+    EXPECT_FALSE(Exists("TYUSER.DAT"));
 }

@@ -410,6 +410,50 @@ private slots:
         QCOMPARE(pdfMessage, QStringLiteral("Saved the report as ") + pdf);
     }
 
+    // A report made again is built into the memory of the one before: a smaller one shows and exports only its own.
+    void aReportMadeAgainShowsAndExportsOnlyItsOwn()
+    {
+        InfoList.Add({March5, "K1", Hms(0, 50, 0), "first draft"});
+        InfoList.Add({March6, "K2", Hms(1, 20, 10), "a long note that the second report has no line of"});
+        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportStart, March5);
+        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportEnd, March6);
+        frmTalmo->tbshtReport->rdgrpRounding->SetItemIndex(2);
+        const QString csv = env->Folder() + QStringLiteral("/again.csv");
+
+        QStringList shown;
+        const auto makeReport = [&] {
+            ModalHelper helper([&](QWidget* report) {
+                shown = ViewLines();
+                frmReport->ExportTo(csv, TfrmReport::ExportFormat::Csv);
+                ClickButton(report, QStringLiteral("Close report"));
+            });
+            QTest::mouseClick(frmTalmo->tbshtReport->btnReportRefresh, Qt::LeftButton);
+            QVERIFY(helper.Ran());
+        };
+        makeReport();
+        QCOMPARE(shown.size(), 15);
+        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportEnd, March5);
+        makeReport();
+
+        QCOMPARE(shown, QStringList({
+                            "B10|Report from 05-03-2001 to 05-03-2001",
+                            "R8|(actual and rounded times as hh:mm:ss)",
+                            "R8|",
+                            "B8|05-03-2001",
+                            "R8|Write minutes                            00:50:00   00:45:00",
+                            "R8|  first draft",
+                            "R8|                                         --------   --------",
+                            "R8|Total                                    00:50:00   00:45:00",
+                            "R8|Report total                             0:50:00   0:45:00",
+                        }));
+        QCOMPARE(frmReport->reReport->LineCount(), 9);
+        QFile csvFile(csv);
+        QVERIFY(csvFile.open(QIODevice::ReadOnly));
+        QCOMPARE(csvFile.readAll(),
+                 QByteArray("Date,Activity,Actual time,Rounded time,Actual hours,Rounded hours,Note\r\n"
+                            "2001-03-05,Write minutes,0:50:00,0:45:00,0.8333,0.75,first draft\r\n"));
+    }
+
     // File > Export report… makes the report of the settings page and goes straight to the file dialog.
     void theFileMenuExportsTheReportStraightAway()
     {

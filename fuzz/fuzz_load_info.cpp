@@ -1,10 +1,13 @@
 // The day record loader: whatever the file holds, a load never crashes, and a load, a save and a load again give
-// the same records, write the same file again, and keep every byte the reading rules did not take.
+// the same records, write the same file again, and keep every byte the reading rules did not take. The record
+// reader, with its quick path for usual lines, reads what the one-line parser reads line by line.
 #include <cstdio>
 #include <vector>
 
 #include "FuzzFolder.h"
+#include "platform/DataFile.h"
 #include "platform/NumberText.h"
+#include "store/DayRecordParser.h"
 #include "store/TYUtilsU.h"
 
 namespace {
@@ -18,6 +21,47 @@ struct Record
     std::string note;
     bool operator==(const Record&) const = default;
 };
+
+// A line's fields, or the error that ended the reading.
+std::string Shown(const DayRecordFields& fields)
+{
+    return std::to_string(fields.date) + "|" + std::string(fields.key) + "|" + FloatToStr(fields.timeSpend, '.') + "|" +
+           std::string(fields.note) + "|" + std::string(fields.tail);
+}
+
+std::vector<std::string> ReadLineByLine(std::string_view content)
+{
+    std::vector<std::string> records;
+    DataLineReader lines(content);
+    std::string_view line;
+    for (std::size_t number = 1; lines.Next(line); ++number) {
+        DayRecordFields fields;
+        try {
+            ParseDayRecordLine(line, number, fields);
+        } catch (const std::exception& error) {
+            records.push_back(error.what());
+            break;
+        }
+        records.push_back(Shown(fields));
+    }
+    return records;
+}
+
+std::vector<std::string> ReadWithReader(std::string_view content)
+{
+    std::vector<std::string> records;
+    DayRecordReader reader(content);
+    try {
+        for (DayRecordFields fields; reader.Next(fields);) {
+            records.push_back(Shown(fields));
+            // Making the record is where a key the reader already knew is taken.
+            FUZZ_CHECK(reader.Record(fields).ActNum.str() == fields.key);
+        }
+    } catch (const std::exception& error) {
+        records.push_back(error.what());
+    }
+    return records;
+}
 
 std::vector<Record> Records()
 {
@@ -33,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string path = FuzzFolder() + "/TYUSER.DAT";
     const std::string input(reinterpret_cast<const char*>(data), size);
+    FUZZ_CHECK(ReadWithReader(input) == ReadLineByLine(input));
     WriteBytes(FuzzFolder() + "/TYDESC.DAT", "");
     WriteBytes(path, input);
     ResetStore();

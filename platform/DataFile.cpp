@@ -239,6 +239,17 @@ std::size_t DataFileReader::Read(char* into, std::size_t bytes)
     }
 }
 
+std::size_t DataFileReader::ReadAt(unsigned long long offset, char* into, std::size_t bytes)
+{
+    for (;;) {
+        const ssize_t got = ::pread(fd_, into, bytes, static_cast<off_t>(offset));
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR)
+            ThrowFileError("read", path_, errno);
+    }
+}
+
 FileContent ReadFileContent(const std::string& path)
 {
     DataFileReader file(path);

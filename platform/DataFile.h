@@ -64,6 +64,9 @@ public:
     const FileIdentity& Identity() const { return identity_; }
     // Reads up to `bytes` bytes into `into`; 0 at the end of the file.
     std::size_t Read(char* into, std::size_t bytes);
+    // Reads up to `bytes` bytes from `offset` on, whatever Read has read; 0 at the end of the file. Threads may
+    // read different parts of the file at once.
+    std::size_t ReadAt(unsigned long long offset, char* into, std::size_t bytes);
 
 private:
     std::string path_;

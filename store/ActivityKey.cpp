@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <unordered_set>
 
 std::size_t HashKeyText(std::string_view text)
@@ -45,6 +46,9 @@ TActivityKey::TActivityKey() : TActivityKey(std::string_view()) {}
 
 TActivityKey::TActivityKey(std::string_view text)
 {
+    // Records are read on more than one thread at once.
+    static std::mutex keysInUse;
+    const std::lock_guard lock(keysInUse);
     auto& texts = KeyTexts();
     auto found = texts.find(text);
     if (found == texts.end())

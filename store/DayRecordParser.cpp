@@ -1,6 +1,7 @@
 #include "store/DayRecordParser.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <thread>
@@ -112,10 +113,128 @@ void DayRecordReader::Continue(std::string_view content)
     position_ = 0;
 }
 
+namespace {
+// Whether the eight bytes of a word, in memory order, are all decimal digits.
+bool EightDigits(uint64_t word)
+{
+    return ((word & 0xF0F0F0F0F0F0F0F0u) | (((word + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4)) ==
+           0x3333333333333333u;
+}
+
+// The value of eight digits in memory order, read in three steps of pairs rather than eight of single digits.
+uint32_t EightDigitsValue(uint64_t word)
+{
+    static_assert(std::endian::native == std::endian::little);
+    word -= 0x3030303030303030u;
+    word = word * 10 + (word >> 8);
+    constexpr uint64_t Mask = 0x000000FF000000FFu;
+    return static_cast<uint32_t>(((word & Mask) * 0x000F424000000064u + ((word >> 16) & Mask) * 0x0000271000000001u) >>
+                                 32);
+}
+
+// Adds the digits from `at` on to `mantissa`, eight at a time while there are eight.
+const char* AddDigits(const char* at, const char* end, uint64_t& mantissa)
+{
+    while (end - at >= 8) {
+        const uint64_t word = LoadWord(at);
+        if (!EightDigits(word))
+            break;
+        mantissa = mantissa * 100000000u + EightDigitsValue(word);
+        at += 8;
+    }
+    for (; at != end && static_cast<unsigned char>(*at - '0') <= 9; ++at)
+        mantissa = mantissa * 10 + static_cast<unsigned char>(*at - '0');
+    return at;
+}
+} // namespace
+
+bool DayRecordReader::NextUsual(DayRecordFields& fields)
+{
+    const char* at = content_.data() + position_;
+    const char* const end = content_.data() + content_.size();
+    const auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) - '0'); };
+
+    // The day: up to nine digits, which cannot overflow.
+    const char* const dateStart = at;
+    uint32_t date = 0;
+    for (; at != end && digit(*at) <= 9; ++at)
+        date = date * 10 + digit(*at);
+    if (at == dateStart || at - dateStart > 9 || at == end || *at != FieldSeparator)
+        return false;
+    ++at;
+
+    // The key: most often the one that followed the last key, which holds no separator or line end, so its bytes
+    // and a separator right after them are that field whole.
+    const char* const keyStart = at;
+    std::size_t knownKey = SIZE_MAX;
+    if (lastKey_ < followers_.size() && followers_[lastKey_] < keys_.size()) {
+        const std::string& guess = keys_[followers_[lastKey_]].str();
+        if (static_cast<std::size_t>(end - at) > guess.size() && at[guess.size()] == FieldSeparator &&
+            SameText(guess, std::string_view(at, guess.size()))) {
+            knownKey = followers_[lastKey_];
+            at += guess.size();
+        }
+    }
+    if (knownKey == SIZE_MAX)
+        for (; at != end && *at != FieldSeparator; ++at)
+            if (*at == '\r')
+                return false;
+    if (at == end)
+        return false;
+    const std::string_view key(keyStart, static_cast<std::size_t>(at - keyStart));
+    ++at;
+
+    // The time spent: digits with at most one separator, as the program writes it, read exactly as
+    // ReadTimeSpend reads it.
+    const char* const timeStart = at;
+    uint64_t mantissa = 0;
+    at = AddDigits(at, end, mantissa);
+    std::ptrdiff_t digits = at - timeStart;
+    std::ptrdiff_t fractionDigits = 0;
+    if (at != end && (*at == '.' || *at == ',')) {
+        const char* const fractionStart = ++at;
+        at = AddDigits(at, end, mantissa);
+        fractionDigits = at - fractionStart;
+        digits += fractionDigits;
+    }
+    if (digits == 0 || digits > 19 || mantissa > (uint64_t{1} << 53) || at == end || *at != FieldSeparator)
+        return false;
+    static constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                             1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+    const double timeSpend = static_cast<double>(mantissa) / PowersOfTen[fractionDigits];
+    if (!(timeSpend <= LargestTimeSpend))
+        return false;
+    ++at;
+
+    // The note, then the line end right after its separator.
+    const char* const noteStart = at;
+    for (; at != end && *at != FieldSeparator; ++at)
+        if (*at == '\r')
+            return false;
+    if (at == end || at + 1 == end || at[1] != '\r')
+        return false;
+    fields.date = static_cast<int32_t>(date);
+    fields.key = key;
+    fields.timeSpend = timeSpend;
+    fields.note = std::string_view(noteStart, static_cast<std::size_t>(at - noteStart));
+    fields.tail = {};
+    fields.knownKey = knownKey;
+    at += 2;
+    if (at != end && *at == '\n')
+        ++at;
+    position_ = static_cast<std::size_t>(at - content_.data());
+    lastLineEnded_ = true;
+    ++lineNumber_;
+    return true;
+}
+
 bool DayRecordReader::Next(DayRecordFields& fields)
 {
     if (failed_ || position_ >= content_.size())
         return false;
+    if (NextUsual(fields))
+        return true;
+    fields.knownKey = SIZE_MAX;
     // The line's end and its first four separators, found in one pass over its bytes.
     const char* const start = content_.data() + position_;
     const char* const end = content_.data() + content_.size();
@@ -171,8 +290,13 @@ bool DayRecordReader::Next(DayRecordFields& fields)
     return true;
 }
 
-const TActivityKey& DayRecordReader::Key(std::string_view text, std::size_t& keyNumber)
+const TActivityKey& DayRecordReader::Key(const DayRecordFields& fields, std::size_t& keyNumber)
 {
+    const std::string_view text = fields.key;
+    if (fields.knownKey < keys_.size() && keys_[fields.knownKey].size() == text.size()) {
+        keyNumber = lastKey_ = fields.knownKey;
+        return keys_[fields.knownKey];
+    }
     if (lastKey_ < followers_.size()) {
         const std::size_t guess = followers_[lastKey_];
         if (guess < keys_.size() && SameText(keys_[guess].str(), text)) {
@@ -222,8 +346,7 @@ const TActivityKey& DayRecordReader::LookUp(std::string_view text, std::size_t& 
 
 AInfo DayRecordReader::Record(const DayRecordFields& fields, std::size_t& keyNumber)
 {
-    return AInfo{static_cast<double>(fields.date), Key(fields.key, keyNumber), fields.timeSpend,
-                 TNoteText(fields.note)};
+    return AInfo{static_cast<double>(fields.date), Key(fields, keyNumber), fields.timeSpend, TNoteText(fields.note)};
 }
 
 AInfo DayRecordReader::Record(const DayRecordFields& fields)
@@ -325,6 +448,13 @@ DayRecordsRead ReadAll(DayRecordReader& reader, std::size_t capacity, int32_t da
 }
 } // namespace
 
+void JoinLaterRecords(DayRecordsRead& read)
+{
+    read.records.insert(read.records.end(), std::make_move_iterator(read.laterRecords.begin()),
+                        std::make_move_iterator(read.laterRecords.end()));
+    read.laterRecords = {};
+}
+
 DayRecordsRead ReadDayRecords(std::string_view content, int32_t day, std::string_view autoDeleteDaysText,
                               std::vector<AInfo> storage)
 {
@@ -339,36 +469,62 @@ DayRecordsRead ReadDayRecords(const FileContent& content, int32_t day, std::stri
     return ReadAll(reader, content.ReadableLineEnds() + 1, day, autoDeleteDaysText, std::move(storage));
 }
 
-DayRecordsRead ReadDayRecords(DataFileReader& file, int32_t day, std::string_view autoDeleteDaysText,
-                              std::vector<AInfo> storage)
+namespace {
+// Blocks small enough to stay in the cache while their lines are read.
+constexpr std::size_t BlockSize = 256 * 1024;
+
+// A stretch of a file, read a block at a time from its start: [offset, end), or up to the end of the file.
+class FileStretch
+{
+public:
+    FileStretch(DataFileReader& file, unsigned long long offset = 0, unsigned long long end = UINT64_MAX)
+        : file_(file), offset_(offset), end_(end)
+    {}
+    std::size_t Read(char* into, std::size_t bytes)
+    {
+        bytes = static_cast<std::size_t>(std::min<unsigned long long>(bytes, end_ - offset_));
+        if (bytes == 0)
+            return 0;
+        const std::size_t got = file_.ReadAt(offset_, into, bytes);
+        offset_ += got;
+        return got;
+    }
+    // The rest of the file from where this stretch got to.
+    FileStretch Rest() const { return FileStretch(file_, offset_); }
+
+private:
+    DataFileReader& file_;
+    unsigned long long offset_;
+    unsigned long long end_;
+};
+
+// Reads the records of a stretch that starts at a line's start, a block at a time, each block's lines while it is
+// still in the cache, without ever holding the whole stretch. When a line fails or an end-of-file mark ends the
+// records, the rest of the file is kept as unread text and text after the end. `lines` tells the lines read.
+DayRecordsRead ReadStretch(FileStretch stretch, int32_t day, std::string_view autoDeleteDaysText,
+                           std::vector<AInfo> storage, std::size_t& lines)
 {
     DayRecordsRead read = StartReading(storage.capacity(), std::move(storage), false);
-    // The system hands out the records' memory on another thread while the first blocks are read; the records
-    // are written far behind it. Mapping changes no byte, so it is harmless even where the list has outgrown
-    // that memory and given it back.
-    std::jthread prefault([records = read.records.data(), bytes = read.records.capacity() * sizeof(AInfo)] {
-        PrefaultMemory(records, bytes);
-    });
     RecordCollector collector(read, day, autoDeleteDaysText);
     DayRecordReader reader{std::string_view()};
 
-    // Blocks small enough to stay in the cache while their lines are read. The buffer grows only for a line
-    // longer than a block.
-    constexpr std::size_t BlockSize = 256 * 1024;
+    // The buffer grows only for a line longer than a block.
     std::vector<char> buffer(2 * BlockSize);
     std::size_t filled = 0; // bytes in the buffer; it starts with the start of a line
     std::size_t whole = 0;  // of them, those read as lines
     std::string_view rest;
     bool failed = false;
+    bool stopped = false; // by a failing line or an end-of-file mark
     for (;;) {
         if (buffer.size() - filled < BlockSize)
             buffer.resize(buffer.size() * 2);
-        const std::size_t got = file.Read(buffer.data() + filled, BlockSize);
+        const std::size_t got = stretch.Read(buffer.data() + filled, BlockSize);
         const char* const arrived = buffer.data() + filled;
         filled += got;
         const auto* mark = static_cast<const char*>(std::memchr(arrived, EndOfFileMark, got));
         const std::size_t readable = mark != nullptr ? static_cast<std::size_t>(mark - buffer.data()) : filled;
         const bool last = mark != nullptr || got == 0;
+        stopped = mark != nullptr;
         // Whole lines only while more may come: a line end's carriage return and line feed may arrive apart.
         whole = readable;
         if (!last) {
@@ -380,7 +536,7 @@ DayRecordsRead ReadDayRecords(DataFileReader& file, int32_t day, std::string_vie
         }
         reader.Continue(std::string_view(buffer.data(), whole));
         if (!collector.Take(reader, rest)) {
-            failed = true;
+            failed = stopped = true;
             break;
         }
         if (last)
@@ -388,10 +544,12 @@ DayRecordsRead ReadDayRecords(DataFileReader& file, int32_t day, std::string_vie
         std::memmove(buffer.data(), buffer.data() + whole, filled - whole);
         filled -= whole;
     }
+    lines = reader.LineNumber();
+    if (!stopped)
+        return read;
 
     // The rest of the file is only kept: up to an end-of-file mark as the unread text after a failing line, from
     // the mark on as the text after the end.
-    const std::size_t failingLine = reader.LineNumber();
     if (failed)
         read.unread.assign(rest);
     bool markFound = false;
@@ -410,14 +568,117 @@ DayRecordsRead ReadDayRecords(DataFileReader& file, int32_t day, std::string_vie
         read.afterEnd.append(bytes, count);
     };
     keep(buffer.data() + whole, filled - whole);
-    for (std::size_t got; (got = file.Read(buffer.data(), buffer.size())) != 0;)
+    FileStretch after = stretch.Rest();
+    for (std::size_t got; (got = after.Read(buffer.data(), buffer.size())) != 0;)
         keep(buffer.data(), got);
     if (markFound) {
         if (failed)
             read.endMarkLine =
-                failingLine + static_cast<std::size_t>(std::count(read.unread.begin(), read.unread.end(), '\r'));
+                lines + static_cast<std::size_t>(std::count(read.unread.begin(), read.unread.end(), '\r'));
         else
-            read.endMarkLine = reader.LineNumber() + (reader.LastLineEnded() || reader.LineNumber() == 0 ? 1 : 0);
+            read.endMarkLine = lines + (reader.LastLineEnded() || lines == 0 ? 1 : 0);
     }
     return read;
+}
+
+// Where the second part of a file starts: the start of the first line after its middle, or 0 when there is none
+// near it.
+unsigned long long SecondPartStart(DataFileReader& file, unsigned long long size)
+{
+    constexpr std::size_t Reach = 64 * 1024;
+    char bytes[Reach + 1];
+    const unsigned long long middle = size / 2;
+    const std::size_t got = file.ReadAt(middle, bytes, sizeof bytes);
+    const auto* lineEnd = static_cast<const char*>(std::memchr(bytes, '\r', std::min(got, Reach)));
+    if (lineEnd == nullptr)
+        return 0;
+    std::size_t start = static_cast<std::size_t>(lineEnd - bytes) + 1;
+    if (start < got && bytes[start] == '\n')
+        ++start;
+    return middle + start;
+}
+
+// Adds the reading of the second part of a file to that of the first, which ended at the end of a line after
+// `firstLines` lines.
+void Join(DayRecordsRead& first, std::size_t firstLines, DayRecordsRead&& second, std::size_t secondLines)
+{
+    const std::size_t base = first.records.size();
+    first.laterRecords = std::move(second.records);
+    for (const std::size_t position : second.expired)
+        first.expired.push_back(base + position);
+    for (auto& [position, tail] : second.tails)
+        first.tails.emplace_back(base + position, std::move(tail));
+    if (first.firstLineWithTail == 0 && second.firstLineWithTail != 0)
+        first.firstLineWithTail = firstLines + second.firstLineWithTail;
+    for (const TActivityKey& key : second.keptKeys)
+        if (std::find(first.keptKeys.begin(), first.keptKeys.end(), key) == first.keptKeys.end())
+            first.keptKeys.push_back(key);
+    first.recordsOfDay += second.recordsOfDay;
+    for (const auto& [runDay, count] : second.dayRuns) {
+        if (!first.dayRuns.empty() && first.dayRuns.back().first == runDay)
+            first.dayRuns.back().second += count;
+        else
+            first.dayRuns.emplace_back(runDay, count);
+    }
+    if (second.error) {
+        // The error names the line as the second part counted it: read the line again under its number in the
+        // file.
+        first.error = second.error;
+        const std::string_view failing = std::string_view(second.unread).substr(0, second.unread.find('\r'));
+        try {
+            DayRecordFields fields;
+            ParseDayRecordLine(failing, firstLines + secondLines, fields);
+        } catch (...) {
+            first.error = std::current_exception();
+        }
+    }
+    first.unread = std::move(second.unread);
+    first.afterEnd = std::move(second.afterEnd);
+    if (second.endMarkLine != 0)
+        first.endMarkLine = firstLines + second.endMarkLine;
+}
+} // namespace
+
+DayRecordsRead ReadDayRecords(DataFileReader& file, int32_t day, std::string_view autoDeleteDaysText,
+                              std::vector<AInfo> storage, std::size_t partsFrom)
+{
+    const auto size = static_cast<unsigned long long>(std::max(file.Identity().size, 0LL));
+    const unsigned long long secondStart = size >= partsFrom ? SecondPartStart(file, size) : 0;
+    std::size_t firstLines = 0;
+    if (secondStart == 0) {
+        // The system hands out the records' memory on another thread while the first blocks are read; the
+        // records are written far behind it. Mapping changes no byte, so it is harmless even where the list has
+        // outgrown that memory and given it back.
+        std::jthread prefault(
+            [records = storage.data(), bytes = storage.capacity() * sizeof(AInfo)] { PrefaultMemory(records, bytes); });
+        return ReadStretch(FileStretch(file), day, autoDeleteDaysText, std::move(storage), firstLines);
+    }
+
+    // A large file is read in two halves at once, the second on a thread of its own into records of its own, which
+    // then follow the first half's where they are.
+    DayRecordsRead second;
+    std::size_t secondLines = 0;
+    std::exception_ptr secondFailure;
+    const std::size_t secondCapacity = storage.capacity() - storage.capacity() * secondStart / size + 1;
+    std::jthread reading([&] {
+        try {
+            std::vector<AInfo> records;
+            records.reserve(secondCapacity);
+            second =
+                ReadStretch(FileStretch(file, secondStart), day, autoDeleteDaysText, std::move(records), secondLines);
+        } catch (...) {
+            secondFailure = std::current_exception();
+        }
+    });
+    DayRecordsRead first =
+        ReadStretch(FileStretch(file, 0, secondStart), day, autoDeleteDaysText, std::move(storage), firstLines);
+    reading.join();
+    // A failing line or an end-of-file mark in the first part ends the records there; the first part's reading
+    // then holds the rest of the file.
+    if (first.error || !first.afterEnd.empty() || first.endMarkLine != 0)
+        return first;
+    if (secondFailure)
+        std::rethrow_exception(secondFailure);
+    Join(first, firstLines, std::move(second), secondLines);
+    return first;
 }

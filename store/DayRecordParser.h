@@ -25,6 +25,8 @@ struct DayRecordFields
     std::string_view note;
     // What follows the note's separator: further fields, or text after the last separator.
     std::string_view tail;
+    // The number of the reader's key that `key` is, when the reader already knew it while reading the line.
+    std::size_t knownKey = SIZE_MAX;
 };
 
 // Reads one line, without its line end. The first field that is missing or cannot be read, in the order day,
@@ -62,7 +64,10 @@ public:
     std::size_t RecordsLeftAtMost() const;
 
 private:
-    const TActivityKey& Key(std::string_view text, std::size_t& keyNumber);
+    // Reads a line of the usual shape at once ("day|key|time|note|" with plain digits and its line end); false,
+    // having read nothing, for any other line.
+    bool NextUsual(DayRecordFields& fields);
+    const TActivityKey& Key(const DayRecordFields& fields, std::size_t& keyNumber);
     const TActivityKey& LookUp(std::string_view text, std::size_t& keyNumber);
 
     std::string_view content_; // up to the end-of-file mark
@@ -88,6 +93,9 @@ struct DayRecordsRead
 {
     // The records read, in file order, the expiring ones included.
     std::vector<AInfo> records;
+    // When the file was read in two parts at once, the second part's records, which follow `records`: they stay
+    // where they were made until JoinLaterRecords moves them. Positions below count across both.
+    std::vector<AInfo> laterRecords;
     // Positions in `records` of those older than the auto-delete limit, ascending.
     std::vector<std::size_t> expired;
     // What followed a record's fields, by position in `records`.
@@ -109,6 +117,9 @@ struct DayRecordsRead
     std::size_t endMarkLine = 0;
 };
 
+// Moves the later records of a reading after its first ones, so that `records` holds them all.
+void JoinLaterRecords(DayRecordsRead& read);
+
 // Reads every record of the day record file's content for a load of `day`. autoDeleteDaysText is read as an
 // integer text when the first line is; a record expires when day > its day + that limit and the limit is above 0.
 // `storage` lends its memory to the records; room it has beyond them stays free for more.
@@ -117,7 +128,8 @@ DayRecordsRead ReadDayRecords(std::string_view content, int32_t day, std::string
 DayRecordsRead ReadDayRecords(const FileContent& content, int32_t day, std::string_view autoDeleteDaysText,
                               std::vector<AInfo> storage = {});
 // The same, reading the file a block at a time and reading each block's lines while it is still in the cache,
-// without ever holding the whole file. Errors reading the file throw EInOutError; the records' capacity is
-// `storage`'s, grown when the file has more.
+// without ever holding the whole file. A file of partsFrom bytes or more is read in two parts at once. Errors
+// reading the file throw EInOutError; the records' capacity is `storage`'s, grown when the file has more.
+constexpr std::size_t DayRecordPartsFrom = 2 << 20;
 DayRecordsRead ReadDayRecords(DataFileReader& file, int32_t day, std::string_view autoDeleteDaysText,
-                              std::vector<AInfo> storage);
+                              std::vector<AInfo> storage, std::size_t partsFrom = DayRecordPartsFrom);

@@ -1,5 +1,6 @@
 #include "store/TInfoList.h"
 
+#include <iterator>
 #include <utility>
 
 std::size_t TDayIndices::size() const
@@ -10,9 +11,26 @@ std::size_t TDayIndices::size() const
     return total;
 }
 
+TInfoList::const_iterator TInfoList::begin() const
+{
+    const AInfo* const first = records_.data();
+    const AInfo* const later = later_.data();
+    if (later_.empty())
+        return {first, first + records_.size(), nullptr, nullptr};
+    if (records_.empty())
+        return {later, later + later_.size(), nullptr, nullptr};
+    return {first, first + records_.size(), later, later + later_.size()};
+}
+
+TInfoList::const_iterator TInfoList::end() const
+{
+    const AInfo* const last = later_.empty() ? records_.data() + records_.size() : later_.data() + later_.size();
+    return {last, last, nullptr, nullptr};
+}
+
 void TInfoList::Index(std::size_t position)
 {
-    auto& runs = byDay_[static_cast<int32_t>(records_[position].Date)];
+    auto& runs = byDay_[static_cast<int32_t>((*this)[position].Date)];
     const auto index = static_cast<uint32_t>(position);
     if (!runs.empty() && runs.back().first + runs.back().count == index)
         ++runs.back().count;
@@ -22,13 +40,14 @@ void TInfoList::Index(std::size_t position)
 
 void TInfoList::Add(AInfo info)
 {
-    records_.push_back(std::move(info));
-    Index(records_.size() - 1);
+    LastPart().push_back(std::move(info));
+    Index(size() - 1);
 }
 
 void TInfoList::Assign(std::vector<AInfo>&& records)
 {
     records_ = std::move(records);
+    later_.clear();
     byDay_.clear();
     // A day's records mostly follow each other, so the index is looked up once per run of one day.
     std::vector<TDayIndices::Run>* runs = nullptr;
@@ -44,9 +63,11 @@ void TInfoList::Assign(std::vector<AInfo>&& records)
     }
 }
 
-void TInfoList::Assign(std::vector<AInfo>&& records, const std::vector<std::pair<int32_t, uint32_t>>& dayRuns)
+void TInfoList::Assign(std::vector<AInfo>&& records, const std::vector<std::pair<int32_t, uint32_t>>& dayRuns,
+                       std::vector<AInfo>&& later)
 {
     records_ = std::move(records);
+    later_ = std::move(later);
     byDay_.clear();
     std::vector<TDayIndices::Run>* runs = nullptr;
     int32_t runDay = 0;
@@ -64,18 +85,24 @@ void TInfoList::Assign(std::vector<AInfo>&& records, const std::vector<std::pair
 std::vector<AInfo> TInfoList::Release()
 {
     byDay_.clear();
+    records_.insert(records_.end(), std::make_move_iterator(later_.begin()), std::make_move_iterator(later_.end()));
+    later_ = {};
     return std::exchange(records_, {});
 }
 
 void TInfoList::Clear()
 {
     records_.clear();
+    later_.clear();
     byDay_.clear();
 }
 
 void TInfoList::Reserve(std::size_t count)
 {
-    records_.reserve(count);
+    if (later_.empty())
+        records_.reserve(count);
+    else if (count > records_.size())
+        later_.reserve(count - records_.size());
 }
 
 TDayIndices TInfoList::IndicesOfDay(int32_t day) const
@@ -86,6 +113,7 @@ TDayIndices TInfoList::IndicesOfDay(int32_t day) const
 
 void TInfoList::SetTimeAndNote(std::size_t index, double timeSpend, const std::string& note)
 {
-    records_[index].TimeSpend = timeSpend;
-    records_[index].Note = note;
+    AInfo& record = index < records_.size() ? records_[index] : later_[index - records_.size()];
+    record.TimeSpend = timeSpend;
+    record.Note = note;
 }

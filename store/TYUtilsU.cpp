@@ -406,10 +406,12 @@ void TakeOutExpired(DayRecordsRead& read)
 // The records of a reading become InfoList.
 void Install(DayRecordsRead& read)
 {
-    if (!read.records.empty() && read.dayRuns.empty())
+    if (read.dayRuns.empty()) {
+        JoinLaterRecords(read);
         InfoList.Assign(std::move(read.records));
-    else
-        InfoList.Assign(std::move(read.records), read.dayRuns);
+    } else {
+        InfoList.Assign(std::move(read.records), read.dayRuns, std::move(read.laterRecords));
+    }
     infoState.recordTails = std::move(read.tails);
 }
 
@@ -605,6 +607,9 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
     });
     KeepTextAfterEnd(infoState, read.afterEnd, read.endMarkLine);
     ExpiredList.clear();
+    // Expired records are taken out by moving the others up, which needs them in one block.
+    if (!read.expired.empty())
+        JoinLaterRecords(read);
 
     // An archiving that an earlier run left unfinished is finished first. While it cannot be, this load archives
     // nothing: the expired records stay in the day record file.

@@ -70,6 +70,14 @@ TEST(DayRecordReader, ReadsEveryLineAsTheOneLineParserDoes)
         content + "40000|key|1|note|\r\n40001|key|one|note|\r\n40002|key|1|note|\r\n",
         content + "40000|key|1|note|\r\n40001|key|1\r\n",
         content + "\r\n",
+        // Lines that look usual until a byte that is not.
+        content + "40000|K|0,5||\r\n40001|K|.5||\r\n40002|K|5.||\r\n40003|K|-0.5||\r\n40004|K|.||\r\n",
+        content + "40000|K|1234567890123456789||\r\n40001|K|12345678901234567890||\r\n",
+        content + "40000|K|9007199254740993||\r\n40001|K|1000000||\r\n40002|K|1000001||\r\n",
+        content + "123456789|K|1||\r\n1234567890|K|1||\r\n",
+        content + "-40000|K|1||\r\n 40001|K|1||\r\n",
+        content + "40000|KK|1||\r\n40000|K|1||\r\n40000|KKK|1||\r\n40000||1||\r\n40000|K|1|n|\r",
+        content + "40000|K|1|n|\n|\r\n40001|K|1|n|t\r\n40002|K|1|n\r\n",
     };
     for (const std::string& text : variants) {
         const auto expected = ReadLineByLine(text);
@@ -141,9 +149,10 @@ namespace {
 std::vector<std::string> Show(const DayRecordsRead& read)
 {
     std::vector<std::string> shown;
-    for (const AInfo& record : read.records)
-        shown.push_back(std::to_string(record.Date) + "|" + record.ActNum.str() + "|" +
-                        std::to_string(record.TimeSpend) + "|" + record.Note.str());
+    for (const auto* part : {&read.records, &read.laterRecords})
+        for (const AInfo& record : *part)
+            shown.push_back(std::to_string(record.Date) + "|" + record.ActNum.str() + "|" +
+                            std::to_string(record.TimeSpend) + "|" + record.Note.str());
     for (const std::size_t index : read.expired)
         shown.push_back("expired " + std::to_string(index));
     for (const auto& [index, tail] : read.tails)
@@ -176,9 +185,10 @@ std::string Lines(std::size_t count, std::size_t noteLength = 9)
 }
 } // namespace
 
-// A file is read a block at a time: a line end split between two blocks, a line longer than a block, a failing
-// line or an end-of-file mark in a later block must all give what a reading of the whole content gives, with the
-// unread text and the text after the mark kept byte for byte.
+// A file is read a block at a time, and a large one in two parts at once: a line end split between two blocks, a
+// line longer than a block, a failing line or an end-of-file mark in a later block or in either part must all give
+// what a reading of the whole content gives, with the unread text and the text after the mark kept byte for byte
+// and errors naming the line of the whole file.
 TEST(ReadDayRecords, AFileReadBlockByBlockGivesWhatTheWholeContentGives)
 {
     constexpr std::size_t Block = 256 * 1024;
@@ -204,6 +214,9 @@ TEST(ReadDayRecords, AFileReadBlockByBlockGivesWhatTheWholeContentGives)
         {"a carriage return alone as the last byte", Lines(9000) + "\r"},
         {"an empty file", ""},
         {"a mark first", "\x1A" + Lines(3)},
+        {"a failing line near the end", Lines(18000) + "40100|K1|x||\r\n" + Lines(5)},
+        {"text after the fields in the last part only", Lines(9000) + "40100|K8|0|n|more\r\n" + Lines(5)},
+        {"a mark near the end", Lines(9000) + "40100|K1|0||\r\n\x1A" + "rest"},
     };
     const std::string path = (std::filesystem::temp_directory_path() / "tallymar-blocks.DAT").string();
     for (const auto& [name, content] : cases) {
@@ -212,13 +225,16 @@ TEST(ReadDayRecords, AFileReadBlockByBlockGivesWhatTheWholeContentGives)
         const FileContent whole = ReadFileContent(path);
         const DayRecordsRead expected = ReadDayRecords(whole, 40050, "30");
 
-        DataFileReader file(path);
-        EXPECT_EQ(file.Identity(), whole.Identity());
-        const DayRecordsRead read = ReadDayRecords(file, 40050, "30", {});
-        EXPECT_EQ(Show(read), Show(expected));
-        const std::size_t mark = whole.ReadableText().size();
-        EXPECT_EQ(read.afterEnd, content.substr(mark));
-        EXPECT_EQ(read.endMarkLine, mark == content.size() ? 0 : whole.ReadableLineEnds() + 1);
+        for (const std::size_t partsFrom : {DayRecordPartsFrom, std::size_t{1}}) {
+            SCOPED_TRACE(partsFrom == 1 ? "in two parts" : "in one part");
+            DataFileReader file(path);
+            EXPECT_EQ(file.Identity(), whole.Identity());
+            const DayRecordsRead read = ReadDayRecords(file, 40050, "30", {}, partsFrom);
+            EXPECT_EQ(Show(read), Show(expected));
+            const std::size_t mark = whole.ReadableText().size();
+            EXPECT_EQ(read.afterEnd, content.substr(mark));
+            EXPECT_EQ(read.endMarkLine, mark == content.size() ? 0 : whole.ReadableLineEnds() + 1);
+        }
     }
     std::remove(path.c_str());
 }

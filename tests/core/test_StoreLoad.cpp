@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "StoreTestFolder.h"
 #include "platform/Errors.h"
 #include "store/DayRecordParser.h"
@@ -259,6 +261,56 @@ TEST_F(StoreLoad, WithoutArchivingExpiredRecordsLeaveTheDayFileAtTheNextSave)
     EXPECT_EQ(ReadBytes("TYUSER.DAT"), Line(D, "A"));
 }
 
+// A file of a few megabytes is read in two halves at once. What lies in the second half must load, archive, fail
+// and save exactly as if the file had been read in one go.
+TEST_F(StoreLoad, AFileReadInTwoHalvesLoadsArchivesAndSavesAsOne)
+{
+    std::string firstHalf;
+    std::string secondHalf;
+    std::vector<std::string> expected;
+    while (firstHalf.size() < 1500 * 1024) {
+        firstHalf += Line(D - 1, "A", "first");
+        expected.push_back(Rec(D - 1, "A", "first"));
+    }
+    const std::string expired = Line(D - 61, "X", "old");
+    while (secondHalf.size() < 1500 * 1024) {
+        secondHalf += Line(D, "B") + expired;
+        expected.push_back(Rec(D, "B"));
+    }
+    secondHalf += "40000|C|0.5|n|more\r\n";
+    expected.push_back(Rec(D, "C", "n"));
+    std::string archived;
+    for (std::size_t at = 0; (at = secondHalf.find(expired, at)) != std::string::npos; at += expired.size())
+        archived += expired;
+
+    WriteBytes("TYUSER.DAT", firstHalf + secondHalf);
+    LoadInfo(D, "60", true);
+    EXPECT_EQ(Records(), expected);
+    EXPECT_EQ(ReadBytes("TYArchive.dat"), archived);
+    std::string kept = secondHalf;
+    for (std::size_t at; (at = kept.find(expired)) != std::string::npos;)
+        kept.erase(at, expired.size());
+    EXPECT_EQ(ReadBytes("TYUSER.DAT"), firstHalf + kept);
+
+    // A line that cannot be read in the second half is named by its line in the whole file, and a save keeps it
+    // and everything after it.
+    const std::size_t badLine = 1 + static_cast<std::size_t>(std::count(firstHalf.begin(), firstHalf.end(), '\r')) +
+                                static_cast<std::size_t>(std::count(kept.begin(), kept.end(), '\r'));
+    const std::string content = firstHalf + kept + "40000|B|x||\r\n" + Line(D, "B");
+    WriteBytes("TYUSER.DAT", content);
+    ResetStore();
+    try {
+        LoadInfo(D, "0", false);
+        ADD_FAILURE() << "no error";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "'x' is not a valid floating point value in TYUSER.DAT, line " + std::to_string(badLine));
+    }
+    EXPECT_EQ(InfoList.size(), expected.size());
+    SaveInfo();
+    EXPECT_EQ(ReadBytes("TYUSER.DAT"), content);
+}
+
 namespace {
 // Every record of a reading as "day|key|time|note|tail", then the error that ended it, if any.
 template <typename Read> std::vector<std::string> RecordsReadBy(Read read)
@@ -275,7 +327,8 @@ template <typename Read> std::vector<std::string> RecordsReadBy(Read read)
 } // namespace
 
 // The read-only reading (the command line's) reads the day record file a block at a time. Line ends split between
-// blocks, long lines, a failing line or an end-of-file mark in a later block must give what the whole content gives.
+// blocks, long lines, a failing line or an end-of-file mark in a later block must give what the whole content
+// gives.
 TEST_F(StoreLoadFromNothing, TheReadOnlyReadingGivesWhatTheWholeContentGives)
 {
     constexpr std::size_t Block = 256 * 1024;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "DayRecordReadings.h"
 #include "FuzzFolder.h"
 #include "platform/DataFile.h"
 #include "platform/NumberText.h"
@@ -21,47 +22,6 @@ struct Record
     std::string note;
     bool operator==(const Record&) const = default;
 };
-
-// A line's fields, or the error that ended the reading.
-std::string Shown(const DayRecordFields& fields)
-{
-    return std::to_string(fields.date) + "|" + std::string(fields.key) + "|" + FloatToStr(fields.timeSpend, '.') + "|" +
-           std::string(fields.note) + "|" + std::string(fields.tail);
-}
-
-std::vector<std::string> ReadLineByLine(std::string_view content)
-{
-    std::vector<std::string> records;
-    DataLineReader lines(content);
-    std::string_view line;
-    for (std::size_t number = 1; lines.Next(line); ++number) {
-        DayRecordFields fields;
-        try {
-            ParseDayRecordLine(line, number, fields);
-        } catch (const std::exception& error) {
-            records.push_back(error.what());
-            break;
-        }
-        records.push_back(Shown(fields));
-    }
-    return records;
-}
-
-std::vector<std::string> ReadWithReader(std::string_view content)
-{
-    std::vector<std::string> records;
-    DayRecordReader reader(content);
-    try {
-        for (DayRecordFields fields; reader.Next(fields);) {
-            records.push_back(Shown(fields));
-            // Making the record is where a key the reader already knew is taken.
-            FUZZ_CHECK(reader.Record(fields).ActNum.str() == fields.key);
-        }
-    } catch (const std::exception& error) {
-        records.push_back(error.what());
-    }
-    return records;
-}
 
 std::vector<Record> Records()
 {

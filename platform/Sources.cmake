@@ -5,6 +5,8 @@ tallymar_add_layer(platform
     AsciiText.h
     AwayWatch.cpp
     AwayWatch.h
+    BlockLines.cpp
+    BlockLines.h
     Clock.cpp
     Clock.h
     DataFile.cpp

@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/BlockLines.h"
 #include "platform/DataFile.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
@@ -470,82 +471,24 @@ DayRecordsRead ReadDayRecords(const FileContent& content, int32_t day, std::stri
 }
 
 namespace {
-// Blocks small enough to stay in the cache while their lines are read.
-constexpr std::size_t BlockSize = 256 * 1024;
-
-// A stretch of a file, read a block at a time from its start: [offset, end), or up to the end of the file.
-class FileStretch
-{
-public:
-    FileStretch(DataFileReader& file, unsigned long long offset = 0, unsigned long long end = UINT64_MAX)
-        : file_(file), offset_(offset), end_(end)
-    {}
-    std::size_t Read(char* into, std::size_t bytes)
-    {
-        bytes = static_cast<std::size_t>(std::min<unsigned long long>(bytes, end_ - offset_));
-        if (bytes == 0)
-            return 0;
-        const std::size_t got = file_.ReadAt(offset_, into, bytes);
-        offset_ += got;
-        return got;
-    }
-    // The rest of the file from where this stretch got to.
-    FileStretch Rest() const { return FileStretch(file_, offset_); }
-
-private:
-    DataFileReader& file_;
-    unsigned long long offset_;
-    unsigned long long end_;
-};
-
-// Reads the records of a stretch that starts at a line's start, a block at a time, each block's lines while it is
-// still in the cache, without ever holding the whole stretch. When a line fails or an end-of-file mark ends the
-// records, the rest of the file is kept as unread text and text after the end. `lines` tells the lines read.
-DayRecordsRead ReadStretch(FileStretch stretch, int32_t day, std::string_view autoDeleteDaysText,
-                           std::vector<AInfo> storage, std::size_t& lines)
+// Reads the records of [offset, end) of a file, which starts at a line's start, a block at a time. When a line
+// fails or an end-of-file mark ends the records, the rest of the file is kept as unread text and text after the
+// end. `lines` tells the lines read.
+DayRecordsRead ReadStretch(DataFileReader& file, unsigned long long offset, unsigned long long end, int32_t day,
+                           std::string_view autoDeleteDaysText, std::vector<AInfo> storage, std::size_t& lines)
 {
     DayRecordsRead read = StartReading(storage.capacity(), std::move(storage), false);
     RecordCollector collector(read, day, autoDeleteDaysText);
     DayRecordReader reader{std::string_view()};
-
-    // The buffer grows only for a line longer than a block.
-    std::vector<char> buffer(2 * BlockSize);
-    std::size_t filled = 0; // bytes in the buffer; it starts with the start of a line
-    std::size_t whole = 0;  // of them, those read as lines
+    BlockLines blocks(file, offset, end);
     std::string_view rest;
     bool failed = false;
-    bool stopped = false; // by a failing line or an end-of-file mark
-    for (;;) {
-        if (buffer.size() - filled < BlockSize)
-            buffer.resize(buffer.size() * 2);
-        const std::size_t got = stretch.Read(buffer.data() + filled, BlockSize);
-        const char* const arrived = buffer.data() + filled;
-        filled += got;
-        const auto* mark = static_cast<const char*>(std::memchr(arrived, EndOfFileMark, got));
-        const std::size_t readable = mark != nullptr ? static_cast<std::size_t>(mark - buffer.data()) : filled;
-        const bool last = mark != nullptr || got == 0;
-        stopped = mark != nullptr;
-        // Whole lines only while more may come: a line end's carriage return and line feed may arrive apart.
-        whole = readable;
-        if (!last) {
-            const std::string_view text(buffer.data(), readable - 1);
-            const std::size_t lastReturn = text.rfind('\r');
-            whole = lastReturn == std::string_view::npos ? 0 : lastReturn + 1;
-            if (whole != 0 && buffer[whole] == '\n')
-                ++whole;
-        }
-        reader.Continue(std::string_view(buffer.data(), whole));
-        if (!collector.Take(reader, rest)) {
-            failed = stopped = true;
-            break;
-        }
-        if (last)
-            break;
-        std::memmove(buffer.data(), buffer.data() + whole, filled - whole);
-        filled -= whole;
+    for (std::string_view text; !failed && blocks.Next(text);) {
+        reader.Continue(text);
+        failed = !collector.Take(reader, rest);
     }
     lines = reader.LineNumber();
-    if (!stopped)
+    if (!failed && !blocks.MarkFound())
         return read;
 
     // The rest of the file is only kept: up to an end-of-file mark as the unread text after a failing line, from
@@ -553,24 +496,20 @@ DayRecordsRead ReadStretch(FileStretch stretch, int32_t day, std::string_view au
     if (failed)
         read.unread.assign(rest);
     bool markFound = false;
-    const auto keep = [&](const char* bytes, std::size_t count) {
+    const auto keep = [&](std::string_view bytes) {
         if (!markFound) {
-            const auto* mark = static_cast<const char*>(std::memchr(bytes, EndOfFileMark, count));
-            const std::size_t before = mark != nullptr ? static_cast<std::size_t>(mark - bytes) : count;
+            const std::size_t before = std::min(bytes.find(EndOfFileMark), bytes.size());
             if (failed)
-                read.unread.append(bytes, before);
-            if (mark == nullptr)
+                read.unread.append(bytes.substr(0, before));
+            if (before == bytes.size())
                 return;
             markFound = true;
-            bytes += before;
-            count -= before;
+            bytes.remove_prefix(before);
         }
-        read.afterEnd.append(bytes, count);
+        read.afterEnd.append(bytes);
     };
-    keep(buffer.data() + whole, filled - whole);
-    FileStretch after = stretch.Rest();
-    for (std::size_t got; (got = after.Read(buffer.data(), buffer.size())) != 0;)
-        keep(buffer.data(), got);
+    keep(blocks.AfterLines());
+    blocks.ReadRest(keep);
     if (markFound) {
         if (failed)
             read.endMarkLine =
@@ -651,7 +590,7 @@ DayRecordsRead ReadDayRecords(DataFileReader& file, int32_t day, std::string_vie
         // outgrown that memory and given it back.
         std::jthread prefault(
             [records = storage.data(), bytes = storage.capacity() * sizeof(AInfo)] { PrefaultMemory(records, bytes); });
-        return ReadStretch(FileStretch(file), day, autoDeleteDaysText, std::move(storage), firstLines);
+        return ReadStretch(file, 0, UINT64_MAX, day, autoDeleteDaysText, std::move(storage), firstLines);
     }
 
     // A large file is read in two halves at once, the second on a thread of its own into records of its own, which
@@ -665,13 +604,12 @@ DayRecordsRead ReadDayRecords(DataFileReader& file, int32_t day, std::string_vie
             std::vector<AInfo> records;
             records.reserve(secondCapacity);
             second =
-                ReadStretch(FileStretch(file, secondStart), day, autoDeleteDaysText, std::move(records), secondLines);
+                ReadStretch(file, secondStart, UINT64_MAX, day, autoDeleteDaysText, std::move(records), secondLines);
         } catch (...) {
             secondFailure = std::current_exception();
         }
     });
-    DayRecordsRead first =
-        ReadStretch(FileStretch(file, 0, secondStart), day, autoDeleteDaysText, std::move(storage), firstLines);
+    DayRecordsRead first = ReadStretch(file, 0, secondStart, day, autoDeleteDaysText, std::move(storage), firstLines);
     reading.join();
     // A failing line or an end-of-file mark in the first part ends the records there; the first part's reading
     // then holds the rest of the file.

@@ -6,13 +6,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_set>
 #include <utility>
 
 #include "platform/AsciiText.h"
+#include "platform/BlockLines.h"
 #include "platform/Clock.h"
 #include "platform/DataFile.h"
 #include "platform/Errors.h"
@@ -29,7 +29,6 @@ const char* const UnknownActivityText = "<Unknown (probably deleted) activity>";
 
 namespace {
 constexpr char FieldSeparator = '|';
-constexpr char EndOfFileMark = '\x1A';
 constexpr std::string_view LineEnd = "\r\n";
 constexpr std::string_view BrokenBar = "\xC2\xA6";
 const std::string DescFileName = "TYDESC.DAT";
@@ -687,35 +686,6 @@ void ReadCatalogueOnly()
     }
 }
 
-// Memory for the blocks of a file read a block at a time, handed out by the system at once rather than a page at
-// a time, and never cleared: every byte is read into before it is looked at.
-class BlockBuffer
-{
-public:
-    explicit BlockBuffer(std::size_t size) { Allocate(size); }
-
-    char* data() { return data_.get(); }
-    std::size_t size() const { return size_; }
-    // Doubles the room, keeping the first `used` bytes.
-    void Grow(std::size_t used)
-    {
-        std::unique_ptr<char[]> old = std::move(data_);
-        Allocate(size_ * 2);
-        std::memcpy(data_.get(), old.get(), used);
-    }
-
-private:
-    void Allocate(std::size_t size)
-    {
-        data_.reset(new char[size]);
-        size_ = size;
-        PrefaultMemory(data_.get(), size_);
-    }
-
-    std::unique_ptr<char[]> data_;
-    std::size_t size_ = 0;
-};
-
 // Hands every record of the day record file to onRecord(reader, fields) in file order, reading the file a block
 // at a time so that each block's lines are read while it is still in the cache, without ever holding the whole
 // file. A missing file has no records; the end-of-file mark ends them. The fields' texts live only during the
@@ -727,45 +697,16 @@ template <typename OnRecord> void ForEachDayRecordOfFile(OnRecord&& onRecord)
         return;
     DataFileReader file(path);
     DayRecordReader reader{std::string_view()};
-
-    // The buffer grows only for a line longer than a block.
-    constexpr std::size_t BlockSize = 256 * 1024;
-    BlockBuffer buffer(2 * BlockSize);
-    std::size_t filled = 0; // bytes in the buffer; it starts with the start of a line
-    bool markFound = false;
-    for (;;) {
-        if (buffer.size() - filled < BlockSize)
-            buffer.Grow(filled);
-        const std::size_t got = file.Read(buffer.data() + filled, BlockSize);
-        const char* const arrived = buffer.data() + filled;
-        filled += got;
-        const auto* mark = static_cast<const char*>(std::memchr(arrived, EndOfFileMark, got));
-        const std::size_t readable = mark != nullptr ? static_cast<std::size_t>(mark - buffer.data()) : filled;
-        markFound = mark != nullptr;
-        const bool last = markFound || got == 0;
-        // Whole lines only while more may come: a line end's carriage return and line feed may arrive apart, so a
-        // carriage return at the very end waits for the next block.
-        std::size_t whole = readable;
-        if (!last) {
-            const std::string_view text(buffer.data(), readable - 1);
-            const std::size_t lastReturn = text.rfind('\r');
-            whole = lastReturn == std::string_view::npos ? 0 : lastReturn + 1;
-            if (whole != 0 && buffer.data()[whole] == '\n')
-                ++whole;
-        }
-        reader.Continue(std::string_view(buffer.data(), whole));
+    BlockLines blocks(file);
+    for (std::string_view lines; blocks.Next(lines);) {
+        reader.Continue(lines);
         for (DayRecordFields record; reader.Next(record);)
             onRecord(reader, record);
-        if (last)
-            break;
-        std::memmove(buffer.data(), buffer.data() + whole, filled - whole);
-        filled -= whole;
     }
     // The text after the mark is not read as records, but the file is still read to its end, so that it fails to
     // read exactly where a reading of the whole file would.
-    if (markFound)
-        while (file.Read(buffer.data(), buffer.size()) != 0) {
-        }
+    if (blocks.MarkFound())
+        blocks.ReadRest([](std::string_view) {});
 }
 
 } // namespace

@@ -7,50 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "DayRecordReadings.h"
 #include "platform/DataFile.h"
 #include "platform/Errors.h"
 #include "store/DayRecordParser.h"
-
-namespace {
-// A record as text, to compare what two readings gave.
-std::string Show(const DayRecordFields& fields)
-{
-    return std::to_string(fields.date) + "|" + std::string(fields.key) + "|" + std::to_string(fields.timeSpend) + "|" +
-           std::string(fields.note) + "|" + std::string(fields.tail);
-}
-
-// Every record of the content read line by line with the one-line parser, ending with the error if one fails.
-std::vector<std::string> ReadLineByLine(std::string_view content)
-{
-    std::vector<std::string> records;
-    DataLineReader lines(content);
-    std::string_view line;
-    for (std::size_t number = 1; lines.Next(line); ++number) {
-        DayRecordFields fields;
-        try {
-            ParseDayRecordLine(line, number, fields);
-        } catch (const std::exception& error) {
-            records.push_back(error.what());
-            break;
-        }
-        records.push_back(Show(fields));
-    }
-    return records;
-}
-
-std::vector<std::string> ReadWithReader(std::string_view content)
-{
-    std::vector<std::string> records;
-    DayRecordReader reader(content);
-    try {
-        for (DayRecordFields fields; reader.Next(fields);)
-            records.push_back(Show(fields));
-    } catch (const std::exception& error) {
-        records.push_back(error.what());
-    }
-    return records;
-}
-} // namespace
 
 // The reader finds line ends and separators several bytes at a time; whatever the byte positions, it must read
 // what the one-line parser reads.

@@ -377,6 +377,13 @@ void AtomicFileWriter::Write(std::string_view content)
     if (const int error = WriteAll(fd_, content, static_cast<off_t>(written_)))
         Fail(error);
     written_ += static_cast<long long>(content.size());
+    // The disk starts on what is written while the rest is still being made, so that the sync at the end has
+    // little left to wait for. Only a request: the sync in Commit is what makes the file safe, and reports errors.
+    constexpr long long WriteBackStep = 4 << 20;
+    if (written_ - writeBackStarted_ >= WriteBackStep) {
+        ::sync_file_range(fd_, writeBackStarted_, written_ - writeBackStarted_, SYNC_FILE_RANGE_WRITE);
+        writeBackStarted_ = written_;
+    }
 }
 
 void AtomicFileWriter::Commit()

@@ -115,6 +115,7 @@ private:
     std::string temporary_;
     int fd_ = -1;
     long long written_ = 0;
+    long long writeBackStarted_ = 0;
 };
 
 // Replaces a file as a whole with an AtomicFileWriter. On failure the previous file is untouched and EInOutError

@@ -7,6 +7,8 @@ tallymar_add_layer(store
     AInfo.h
     DayRecordParser.cpp
     DayRecordParser.h
+    LineWriter.cpp
+    LineWriter.h
     NoteText.cpp
     NoteText.h
     SplitFields.cpp

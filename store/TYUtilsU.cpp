@@ -8,6 +8,9 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <unordered_set>
 #include <utility>
 
@@ -21,6 +24,7 @@
 #include "platform/Paths.h"
 #include "platform/TDateTime.h"
 #include "store/DayRecordParser.h"
+#include "store/LineWriter.h"
 
 std::vector<AActDesc> ActDescList;
 TInfoList InfoList;
@@ -63,11 +67,32 @@ FileState infoState;
 FileState descState;
 
 // Whether a field would break its line. A line feed on its own is text inside a line, so a field read with one
-// is written back with it.
+// is written back with it. Sixteen bytes at a time: a save asks it of every key and note.
 bool NeedsSanitizing(std::string_view text)
 {
-    for (const char c : text)
-        if (c == '|' || c == '\r' || c == '\x1A')
+    const char* at = text.data();
+    const char* const end = at + text.size();
+#ifdef __SSE2__
+    if (end - at >= 16) {
+        const __m128i bar = _mm_set1_epi8(FieldSeparator);
+        const __m128i carriageReturn = _mm_set1_epi8('\r');
+        const __m128i mark = _mm_set1_epi8('\x1A');
+        const auto anyIn = [&](const char* from) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+            const __m128i found =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, bar), _mm_cmpeq_epi8(bytes, carriageReturn)),
+                             _mm_cmpeq_epi8(bytes, mark));
+            return _mm_movemask_epi8(found) != 0;
+        };
+        for (; end - at > 16; at += 16)
+            if (anyIn(at))
+                return true;
+        // The last sixteen bytes, which may overlap those already seen.
+        return anyIn(end - 16);
+    }
+#endif
+    for (; at != end; ++at)
+        if (*at == FieldSeparator || *at == '\r' || *at == '\x1A')
             return true;
     return false;
 }
@@ -89,9 +114,9 @@ char* PutField(char* at, std::string_view text)
     return at;
 }
 
-// A day record line without its line end. A line is made in a buffer of its own and added in one step; only a
-// field that must be sanitized, or one too long for the buffer, takes the slower way.
-void AppendInfoFields(std::string& out, const AInfo& info, char decimalSeparator)
+// A day record line, with its line end when asked. A line is made in a buffer of its own and added in one step;
+// only a field that must be sanitized, or one too long for the buffer, takes the slower way.
+void AppendInfoFields(std::string& out, const AInfo& info, char decimalSeparator, bool withLineEnd = false)
 {
     const std::string_view key = info.ActNum;
     const std::string_view note = info.Note;
@@ -104,7 +129,11 @@ void AppendInfoFields(std::string& out, const AInfo& info, char decimalSeparator
         at = WriteFloatText(at, info.TimeSpend, decimalSeparator);
         *at++ = FieldSeparator;
         at = PutField(at, note);
-        out.append(line, at);
+        if (withLineEnd) {
+            *at++ = '\r';
+            *at++ = '\n';
+        }
+        out.append(line, static_cast<std::size_t>(at - line));
         return;
     }
     char* at = std::to_chars(line, line + 24, static_cast<int64_t>(std::trunc(info.Date))).ptr;
@@ -115,36 +144,14 @@ void AppendInfoFields(std::string& out, const AInfo& info, char decimalSeparator
     *at++ = FieldSeparator;
     out.append(line, at);
     AppendField(out, note);
+    if (withLineEnd)
+        out += LineEnd;
 }
 
 void AppendInfoLine(std::string& out, const AInfo& info, char decimalSeparator)
 {
-    AppendInfoFields(out, info, decimalSeparator);
-    out += LineEnd;
+    AppendInfoFields(out, info, decimalSeparator, true);
 }
-
-// Lines go to the file in blocks as they are made, so that a save needs little memory at any list size.
-class LineWriter
-{
-public:
-    explicit LineWriter(AtomicFileWriter& file) : file_(file) { block_.reserve(BlockSize + 4096); }
-    std::string& Block() { return block_; }
-    void LineDone()
-    {
-        if (block_.size() >= BlockSize)
-            Flush();
-    }
-    void Flush()
-    {
-        file_.Write(block_);
-        block_.clear();
-    }
-
-private:
-    static constexpr std::size_t BlockSize = 1 << 20;
-    AtomicFileWriter& file_;
-    std::string block_;
-};
 
 std::string DatedCopyName(const std::string& path)
 {
@@ -200,12 +207,14 @@ void WriteInfoLines(LineWriter& lines, const TInfoList& records, const FileState
     const char decimalSeparator = UserFormats().DecimalSeparator;
     auto tail = state.recordTails.begin();
     for (std::size_t index = 0; index < records.size(); ++index) {
-        AppendInfoFields(lines.Block(), records[index], decimalSeparator);
         if (tail != state.recordTails.end() && tail->first == index) {
+            AppendInfoFields(lines.Block(), records[index], decimalSeparator);
             lines.Block() += tail->second;
+            lines.Block() += LineEnd;
             ++tail;
+        } else {
+            AppendInfoFields(lines.Block(), records[index], decimalSeparator, true);
         }
-        lines.Block() += LineEnd;
         lines.LineDone();
     }
 }

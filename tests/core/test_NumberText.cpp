@@ -186,14 +186,35 @@ TEST(NumberText, PlainDecimalsReadExactlyAtTheShortcutsLimits)
     }
 }
 
-// The general form takes the shortest digits that read back as the value when there are 15 or fewer; over many
-// values, what it writes must read back as the value rounded to 15 digits.
+// The general form holds the value rounded to 15 digits, worked out in integers for the values a file holds and by
+// the library for the others; over many values, and at the ties and powers of ten where the two could differ,
+// what it writes must read back as the library's rounding to 15 digits.
 TEST(NumberText, TheGeneralFormHoldsTheValueRoundedTo15Digits)
 {
+    const double edges[] = {123456789012345.5,
+                            123456789012344.5,
+                            12345678901234.25,
+                            12345678901234.75,
+                            1234567890123.125,
+                            999999999999999.5,
+                            999999999999999.4,
+                            1e15,
+                            1e-5,
+                            std::nextafter(1e-5, 0.0),
+                            9.999999999999999e-5,
+                            1e-4,
+                            0.1,
+                            1.0 / 3,
+                            2.0 / 3,
+                            100,
+                            99.99999999999999,
+                            0.30000000000000004,
+                            5e-324,
+                            1e300};
     std::mt19937_64 random(17);
-    for (int i = 0; i < 100000; ++i) {
+    for (int i = 0; i < 100000 + static_cast<int>(std::size(edges)); ++i) {
         double value = 0;
-        switch (i % 4) {
+        switch (i < 100000 ? i % 4 : 4) {
         case 0:
             value = std::uniform_real_distribution<double>(0, 1)(random);
             break;
@@ -203,8 +224,11 @@ TEST(NumberText, TheGeneralFormHoldsTheValueRoundedTo15Digits)
         case 2:
             value = std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 200) - 150);
             break;
-        default:
+        case 3:
             value = std::round(std::uniform_real_distribution<double>(-1e6, 1e6)(random) * 1e9) / 1e9;
+            break;
+        default:
+            value = edges[i - 100000];
             break;
         }
         char rounded[64];

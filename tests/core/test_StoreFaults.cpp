@@ -28,11 +28,11 @@ protected:
     }
 
     // Puts a small file system of its own under the data folder, so that it can be filled or made read-only.
-    void MountSmallFileSystem()
+    void MountSmallFileSystem(const char* size = "size=64k")
     {
         if (geteuid() != 0)
             GTEST_SKIP() << "mounting a small tmpfs needs root; run as root (as CI does) to test a full disk";
-        if (mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=64k") != 0)
+        if (mount("tmpfs", folder_.c_str(), "tmpfs", 0, size) != 0)
             GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
         mounted_ = true;
     }
@@ -92,6 +92,25 @@ TEST_F(StoreFaults, AFullDiskFailsTheSaveAndTheArchiveAndChangesNoFile)
     EXPECT_EQ(ErrorOf(SaveActDescs), "Cannot write \"" + PathOf("TYDESC.DAT") + "\": No space left on device");
     EXPECT_EQ(ReadBytes("TYDESC.DAT"), "A|a|\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 4) << "a temporary file was left";
+}
+
+// A save of several blocks writes them on a thread of its own while it makes the next; a full disk there fails the
+// save the same way.
+TEST_F(StoreFaults, AFullDiskFailsALargeSaveAndChangesNoFile)
+{
+    MountSmallFileSystem("size=8m");
+    if (IsSkipped())
+        return;
+    std::string info;
+    while (info.size() < (3 << 20))
+        info += Line(D, "A", "a note long enough to fill a few blocks quickly with some text");
+    WriteBytes("TYUSER.DAT", info);
+    LoadInfo(D, "0", false);
+    FillUp();
+
+    EXPECT_EQ(ErrorOf(SaveInfo), "Cannot write \"" + PathOf("TYUSER.DAT") + "\": No space left on device");
+    EXPECT_EQ(ReadBytes("TYUSER.DAT"), info);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 2) << "a temporary file was left";
 }
 
 TEST_F(StoreFaults, AnUnwritableFolderFailsTheSavesAndChangesNoFile)

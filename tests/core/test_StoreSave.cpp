@@ -104,6 +104,24 @@ TEST_F(StoreSave, FieldsThatWouldBreakALineAreStoredSanitizedAndLoadBackWhole)
     EXPECT_EQ(InfoList[0].Note, "met with \xC2\xA6 team");
 }
 
+// The check for a byte that breaks a line looks at many bytes at once: whatever the field's length and wherever
+// the byte lies in it, the field is stored sanitized, and a field without one as it is.
+TEST_F(StoreSave, ABreakingByteIsFoundAnywhereInAFieldOfAnyLength)
+{
+    std::string expected;
+    for (std::size_t length = 1; length <= 40; ++length)
+        for (std::size_t at = 0; at <= length; ++at)
+            for (const char breaking : {'|', '\r', '\x1A'}) {
+                std::string note(length, 'n');
+                if (at < length)
+                    note[at] = breaking;
+                AddInfo(38000, "K", 0, note);
+                expected += "38000|K|0|" + SanitizeField(note) + "|\r\n";
+            }
+    SaveInfo();
+    EXPECT_EQ(ReadBytes("TYUSER.DAT"), expected);
+}
+
 TEST(SplitFields, CutsBeforeEachSeparator)
 {
     const std::pair<const char*, std::vector<std::string>> cases[] = {

@@ -1,0 +1,50 @@
+#pragma once
+// Lines go to a data file in blocks as they are made, so that a save needs little memory at any list size. Once a
+// save is larger than a block, a thread of its own writes each full block while the next one is made: handing a
+// block to the system costs about a third of making it.
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/DataFile.h"
+
+class LineWriter
+{
+public:
+    explicit LineWriter(AtomicFileWriter& file);
+    ~LineWriter();
+    LineWriter(const LineWriter&) = delete;
+    LineWriter& operator=(const LineWriter&) = delete;
+
+    // The block the next lines go into.
+    std::string& Block() { return block_; }
+    // Passes the block on once it is full. A write that failed on the writing thread throws here.
+    void LineDone()
+    {
+        if (block_.size() >= BlockSize)
+            PassOn();
+    }
+    // Writes what is left and waits for every write to end; throws the error of a failed one.
+    void Flush();
+
+private:
+    static constexpr std::size_t BlockSize = 1 << 20;
+
+    void PassOn();
+    void WriteBlocks();
+    void Stop();
+
+    AtomicFileWriter& file_;
+    std::string block_;
+    // The writing thread, once there is more than a block to write, and what it shares with the one making lines.
+    std::thread writer_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::string waiting_; // a full block for the writer, when blockWaiting_
+    bool blockWaiting_ = false;
+    bool finished_ = false;
+    std::exception_ptr failure_;
+};

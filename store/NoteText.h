@@ -21,7 +21,8 @@ public:
 
     const std::string& str() const;
     operator const std::string&() const { return str(); }
-    operator std::string_view() const { return text_ ? std::string_view(*text_) : std::string_view(); }
+    // Never a null view, so that it can be copied from as it is.
+    operator std::string_view() const { return text_ ? std::string_view(*text_) : std::string_view(""); }
     const char* c_str() const { return str().c_str(); }
     const char* data() const { return str().data(); }
     std::size_t size() const { return text_ ? text_->size() : 0; }

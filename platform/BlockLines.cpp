@@ -6,7 +6,6 @@
 namespace {
 // Blocks small enough to stay in the cache while their lines are read.
 constexpr std::size_t BlockSize = 256 * 1024;
-constexpr char EndOfFileMark = '\x1A';
 } // namespace
 
 BlockLines::BlockLines(DataFileReader& file, unsigned long long offset, unsigned long long end)

@@ -22,7 +22,6 @@
 SaveStepHook saveStepHook = nullptr;
 
 namespace {
-constexpr char EndOfFileMark = 26;
 
 void Step()
 {

@@ -6,6 +6,9 @@
 #include <sys/types.h>
 #include <vector>
 
+// The end-of-file mark (byte 26): it ends a data file's readable content, and what follows it is kept as it is.
+inline constexpr char EndOfFileMark = '\x1A';
+
 // Which file a path named when it was read: a file replaced by renaming another over it is a different file.
 struct FileIdentity
 {

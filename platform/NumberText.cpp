@@ -9,6 +9,7 @@
 
 #include "platform/AsciiText.h"
 #include "platform/Errors.h"
+#include "platform/PlainNumbers.h"
 
 namespace {
 
@@ -33,43 +34,24 @@ bool ParsePlainInteger(std::string_view text, int32_t& value)
     const bool negative = at != end && *at == '-';
     if (negative)
         ++at;
-    if (at == end || end - at > 9)
-        return false;
     int32_t magnitude = 0;
-    for (; at != end; ++at) {
-        const auto digit = static_cast<unsigned char>(*at - '0');
-        if (digit > 9)
-            return false;
-        magnitude = magnitude * 10 + digit;
-    }
+    if (ReadPlainDigits(at, end, magnitude) != end)
+        return false;
     value = negative ? -magnitude : magnitude;
     return true;
 }
 
-// Digits with at most one decimal separator (either of two), after an optional minus, as the program writes
-// times: read exactly in one division when the digits fit in 53 bits and at most 22 follow the separator, since
-// both numbers are then exact doubles and the division rounds once. Anything else is left to the general reading.
+// A plain decimal (ReadPlainDecimal) after an optional minus, as the program writes times.
 bool ParsePlainDecimal(std::string_view text, char separator, char otherSeparator, double& value)
 {
-    static constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const char* at = text.data();
     const char* const end = at + text.size();
     const bool negative = at != end && *at == '-';
     if (negative)
         ++at;
-    uint64_t mantissa = 0;
-    int digits = 0;
-    int fractionDigits = 0;
-    for (; at != end && IsDigit(*at); ++at, ++digits)
-        mantissa = mantissa * 10 + static_cast<unsigned>(*at - '0');
-    if (at != end && (*at == separator || *at == otherSeparator)) {
-        for (++at; at != end && IsDigit(*at); ++at, ++digits, ++fractionDigits)
-            mantissa = mantissa * 10 + static_cast<unsigned>(*at - '0');
-    }
-    if (at != end || digits == 0 || digits > 19 || fractionDigits > 22 || mantissa > (uint64_t{1} << 53))
+    double magnitude = 0;
+    if (ReadPlainDecimal(at, end, separator, otherSeparator, magnitude) != end)
         return false;
-    const double magnitude = static_cast<double>(mantissa) / PowersOfTen[fractionDigits];
     value = negative ? -magnitude : magnitude;
     return true;
 }

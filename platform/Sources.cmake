@@ -24,6 +24,7 @@ tallymar_add_layer(platform
     NumberText.h
     Paths.cpp
     Paths.h
+    PlainNumbers.h
     Rounding.h
     Settings.cpp
     Settings.h

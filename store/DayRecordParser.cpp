@@ -1,7 +1,6 @@
 #include "store/DayRecordParser.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <thread>
@@ -13,13 +12,13 @@
 #include "platform/DataFile.h"
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
+#include "platform/PlainNumbers.h"
 #include "store/SplitFields.h"
 
 const char* const DayRecordFileName = "TYUSER.DAT";
 
 namespace {
 constexpr char FieldSeparator = '|';
-constexpr char EndOfFileMark = '\x1A';
 
 // No real time spent comes near a million days; a larger one is a damaged field, and one of 1E19 days or more
 // could not even be turned into a clock time.
@@ -114,53 +113,15 @@ void DayRecordReader::Continue(std::string_view content)
     position_ = 0;
 }
 
-namespace {
-// Whether the eight bytes of a word, in memory order, are all decimal digits.
-bool EightDigits(uint64_t word)
-{
-    return ((word & 0xF0F0F0F0F0F0F0F0u) | (((word + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4)) ==
-           0x3333333333333333u;
-}
-
-// The value of eight digits in memory order, read in three steps of pairs rather than eight of single digits.
-uint32_t EightDigitsValue(uint64_t word)
-{
-    static_assert(std::endian::native == std::endian::little);
-    word -= 0x3030303030303030u;
-    word = word * 10 + (word >> 8);
-    constexpr uint64_t Mask = 0x000000FF000000FFu;
-    return static_cast<uint32_t>(((word & Mask) * 0x000F424000000064u + ((word >> 16) & Mask) * 0x0000271000000001u) >>
-                                 32);
-}
-
-// Adds the digits from `at` on to `mantissa`, eight at a time while there are eight.
-const char* AddDigits(const char* at, const char* end, uint64_t& mantissa)
-{
-    while (end - at >= 8) {
-        const uint64_t word = LoadWord(at);
-        if (!EightDigits(word))
-            break;
-        mantissa = mantissa * 100000000u + EightDigitsValue(word);
-        at += 8;
-    }
-    for (; at != end && static_cast<unsigned char>(*at - '0') <= 9; ++at)
-        mantissa = mantissa * 10 + static_cast<unsigned char>(*at - '0');
-    return at;
-}
-} // namespace
-
 bool DayRecordReader::NextUsual(DayRecordFields& fields)
 {
     const char* at = content_.data() + position_;
     const char* const end = content_.data() + content_.size();
-    const auto digit = [](char c) { return static_cast<unsigned>(static_cast<unsigned char>(c) - '0'); };
 
-    // The day: up to nine digits, which cannot overflow.
-    const char* const dateStart = at;
-    uint32_t date = 0;
-    for (; at != end && digit(*at) <= 9; ++at)
-        date = date * 10 + digit(*at);
-    if (at == dateStart || at - dateStart > 9 || at == end || *at != FieldSeparator)
+    // The day, and the time spent further on, as the number readings read them first.
+    int32_t date = 0;
+    at = ReadPlainDigits(at, end, date);
+    if (at == nullptr || at == end || *at != FieldSeparator)
         return false;
     ++at;
 
@@ -185,25 +146,9 @@ bool DayRecordReader::NextUsual(DayRecordFields& fields)
     const std::string_view key(keyStart, static_cast<std::size_t>(at - keyStart));
     ++at;
 
-    // The time spent: digits with at most one separator, as the program writes it, read exactly as
-    // ReadTimeSpend reads it.
-    const char* const timeStart = at;
-    uint64_t mantissa = 0;
-    at = AddDigits(at, end, mantissa);
-    std::ptrdiff_t digits = at - timeStart;
-    std::ptrdiff_t fractionDigits = 0;
-    if (at != end && (*at == '.' || *at == ',')) {
-        const char* const fractionStart = ++at;
-        at = AddDigits(at, end, mantissa);
-        fractionDigits = at - fractionStart;
-        digits += fractionDigits;
-    }
-    if (digits == 0 || digits > 19 || mantissa > (uint64_t{1} << 53) || at == end || *at != FieldSeparator)
-        return false;
-    static constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
-                                             1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
-    const double timeSpend = static_cast<double>(mantissa) / PowersOfTen[fractionDigits];
-    if (!(timeSpend <= LargestTimeSpend))
+    double timeSpend = 0;
+    at = ReadPlainDecimal(at, end, '.', ',', timeSpend);
+    if (at == nullptr || at == end || *at != FieldSeparator || !(timeSpend <= LargestTimeSpend))
         return false;
     ++at;
 
@@ -214,7 +159,7 @@ bool DayRecordReader::NextUsual(DayRecordFields& fields)
             return false;
     if (at == end || at + 1 == end || at[1] != '\r')
         return false;
-    fields.date = static_cast<int32_t>(date);
+    fields.date = date;
     fields.key = key;
     fields.timeSpend = timeSpend;
     fields.note = std::string_view(noteStart, static_cast<std::size_t>(at - noteStart));
@@ -461,13 +406,6 @@ DayRecordsRead ReadDayRecords(std::string_view content, int32_t day, std::string
 {
     DayRecordReader reader(content);
     return ReadAll(reader, reader.RecordsLeftAtMost(), day, autoDeleteDaysText, std::move(storage));
-}
-
-DayRecordsRead ReadDayRecords(const FileContent& content, int32_t day, std::string_view autoDeleteDaysText,
-                              std::vector<AInfo> storage)
-{
-    DayRecordReader reader(content);
-    return ReadAll(reader, content.ReadableLineEnds() + 1, day, autoDeleteDaysText, std::move(storage));
 }
 
 namespace {

@@ -41,8 +41,6 @@ class DayRecordReader
 {
 public:
     explicit DayRecordReader(std::string_view content);
-    // The readable text of a file read whole, without a search of its own for the end-of-file mark.
-    explicit DayRecordReader(const FileContent& content) : content_(content.ReadableText()) {}
 
     // Goes on with the next part of the same file's readable text, which starts at a line's start: the line
     // numbers and the keys met go on from the part before. Searches no end-of-file mark.
@@ -124,8 +122,6 @@ void JoinLaterRecords(DayRecordsRead& read);
 // integer text when the first line is; a record expires when day > its day + that limit and the limit is above 0.
 // `storage` lends its memory to the records; room it has beyond them stays free for more.
 DayRecordsRead ReadDayRecords(std::string_view content, int32_t day, std::string_view autoDeleteDaysText,
-                              std::vector<AInfo> storage = {});
-DayRecordsRead ReadDayRecords(const FileContent& content, int32_t day, std::string_view autoDeleteDaysText,
                               std::vector<AInfo> storage = {});
 // The same, reading the file a block at a time and reading each block's lines while it is still in the cache,
 // without ever holding the whole file. A file of partsFrom bytes or more is read in two parts at once. Errors

@@ -76,7 +76,7 @@ bool NeedsSanitizing(std::string_view text)
     if (end - at >= 16) {
         const __m128i bar = _mm_set1_epi8(FieldSeparator);
         const __m128i carriageReturn = _mm_set1_epi8('\r');
-        const __m128i mark = _mm_set1_epi8('\x1A');
+        const __m128i mark = _mm_set1_epi8(EndOfFileMark);
         const auto anyIn = [&](const char* from) {
             const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
             const __m128i found =
@@ -92,7 +92,7 @@ bool NeedsSanitizing(std::string_view text)
     }
 #endif
     for (; at != end; ++at)
-        if (*at == FieldSeparator || *at == '\r' || *at == '\x1A')
+        if (*at == FieldSeparator || *at == '\r' || *at == EndOfFileMark)
             return true;
     return false;
 }
@@ -775,7 +775,7 @@ std::string SanitizeField(std::string_view text)
         const char c = text[i];
         if (c == FieldSeparator) {
             result += BrokenBar;
-        } else if (c == '\r' || c == '\n' || c == '\x1A') {
+        } else if (c == '\r' || c == '\n' || c == EndOfFileMark) {
             // A line end, or the end-of-file mark, which would hide everything after it.
             result += ' ';
             if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')

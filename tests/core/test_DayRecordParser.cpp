@@ -183,7 +183,7 @@ TEST(ReadDayRecords, AFileReadBlockByBlockGivesWhatTheWholeContentGives)
         SCOPED_TRACE(name);
         std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
         const FileContent whole = ReadFileContent(path);
-        const DayRecordsRead expected = ReadDayRecords(whole, 40050, "30");
+        const DayRecordsRead expected = ReadDayRecords(whole.Text(), 40050, "30");
 
         for (const std::size_t partsFrom : {DayRecordPartsFrom, std::size_t{1}}) {
             SCOPED_TRACE(partsFrom == 1 ? "in two parts" : "in one part");

@@ -6,7 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/CommandLineProgram.h"
-#include "app/Talmo.h"
+#include "app/WindowApplication.h"
 #include "forms/ReportPdf.h"
 
 namespace {
@@ -34,5 +34,5 @@ int main(int argc, char** argv)
     commandLine.Parse(arguments);
     if (commandLine.RunsWithoutWindow())
         return RunWithoutWindow(argc, argv, commandLine, &pdfSupport);
-    return Talmo(argc, argv);
+    return RunWindowApplication(argc, argv);
 }

@@ -19,9 +19,9 @@
 #include "bench/FigureReporter.h"
 #include "bench/PairedRatio.h"
 #include "forms/Forms.h"
-#include "forms/TYReportU.h"
-#include "forms/TYu.h"
-#include "forms/widgets/TRadioGroup.h"
+#include "forms/MainWindow.h"
+#include "forms/ReportWindow.h"
+#include "forms/widgets/RadioGroup.h"
 #include "platform/Clock.h"
 #include "platform/FormatSettings.h"
 #include "platform/Paths.h"
@@ -38,10 +38,10 @@ bool errorBoxShown = false;
 
 // The windows as the program creates them at start-up, on the last generated day of a folder. Reopened only when
 // the folder changes.
-TfrmTalmo& WindowsOn(const std::string& folder)
+MainWindow& WindowsOn(const std::string& folder)
 {
     if (openFolder != folder) {
-        if (frmTalmo)
+        if (mainWindow)
             DestroyForms();
         PinBenchFormats();
         Paths::PinDataFolder(folder);
@@ -51,7 +51,7 @@ TfrmTalmo& WindowsOn(const std::string& folder)
         CreateForms();
         openFolder = folder;
     }
-    return *frmTalmo;
+    return *mainWindow;
 }
 
 // Any error box would wait for a click that never comes: report it and close it. Seldom, so that the watch for an
@@ -61,7 +61,7 @@ void CloseErrorBoxes()
     auto* watcher = new QTimer(qApp);
     QObject::connect(watcher, &QTimer::timeout, [] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != frmReport) {
+        if (modal && modal != reportWindow) {
             std::cerr << "error box: " << modal->windowTitle().toStdString() << '\n';
             errorBoxShown = true;
             modal->close();
@@ -71,10 +71,10 @@ void CloseErrorBoxes()
 }
 
 // Selects the first row of the last day, which starts timing it; false when that did not happen.
-bool StartTiming(TfrmTalmo& window)
+bool StartTiming(MainWindow& window)
 {
-    TfrmTalmo::SetPickerValue(window.tbshtRegister->calAct,
-                              LastGeneratedDay()); // shows that day's rows, when not shown yet
+    MainWindow::SetPickerValue(window.tbshtRegister->calAct,
+                               LastGeneratedDay()); // shows that day's rows, when not shown yet
     QTreeWidgetItem* row = window.tbshtRegister->lvAct->topLevelItem(0);
     if (!row)
         return false;
@@ -84,7 +84,7 @@ bool StartTiming(TfrmTalmo& window)
 
 void Tick(benchmark::State& state, const std::string& folder)
 {
-    TfrmTalmo& window = WindowsOn(folder);
+    MainWindow& window = WindowsOn(folder);
     if (!StartTiming(window)) {
         state.SkipWithError("selecting a row did not start timing it");
         return;
@@ -96,15 +96,15 @@ void Tick(benchmark::State& state, const std::string& folder)
 
 // Through the day picker, as the user picks a day: the list is emptied and filled with that day's rows. A
 // different day each time, spread over the whole file.
-void PickNextDay(TfrmTalmo& window, int days)
+void PickNextDay(MainWindow& window, int days)
 {
     static int step = 0;
-    TfrmTalmo::SetPickerValue(window.tbshtRegister->calAct, LastGeneratedDay() - ++step * 37 % days);
+    MainWindow::SetPickerValue(window.tbshtRegister->calAct, LastGeneratedDay() - ++step * 37 % days);
 }
 
 void PickDay(benchmark::State& state, const std::string& folder, int days)
 {
-    TfrmTalmo& window = WindowsOn(folder);
+    MainWindow& window = WindowsOn(folder);
     for (auto _ : state)
         PickNextDay(window, days);
     state.counters["rows"] = window.tbshtRegister->lvAct->topLevelItemCount();
@@ -186,10 +186,10 @@ private:
 // report built and shown, and whatever the window does after it appears. Then the window is closed.
 double ReportClickToIdle(int years)
 {
-    TfrmTalmo& window = WindowsOn(folders.stress);
+    MainWindow& window = WindowsOn(folders.stress);
     const ReportOptions options = ReportOfYears(years);
-    TfrmTalmo::SetPickerValue(window.tbshtReport->calReportStart, options.startDate);
-    TfrmTalmo::SetPickerValue(window.tbshtReport->calReportEnd, options.endDate);
+    MainWindow::SetPickerValue(window.tbshtReport->calReportStart, options.startDate);
+    MainWindow::SetPickerValue(window.tbshtReport->calReportEnd, options.endDate);
     window.tbshtReport->rdgrpRounding->SetItemIndex(IndexOfRounding(options.rounding));
     window.tbshtReport->chkbxDisplayTimeSpend->setChecked(options.onlyWithTimeSpend);
     window.tbshtReport->chkbxNotes->setChecked(options.includeNotes);
@@ -198,9 +198,9 @@ double ReportClickToIdle(int years)
     bool watching = false;
     std::unique_ptr<IdleWatch> watch;
     // Starts watching once the window is up; until then the click runs without a return to the event loop.
-    QTimer::singleShot(0, frmReport, [&] {
+    QTimer::singleShot(0, reportWindow, [&] {
         watching = true;
-        watch = std::make_unique<IdleWatch>([] { frmReport->close(); });
+        watch = std::make_unique<IdleWatch>([] { reportWindow->close(); });
     });
     start = SteadyClock::now();
     window.btnReportRefreshClick();
@@ -226,7 +226,7 @@ void MeasureGrowth(int pairs)
         double pickTimes[2];
         const std::pair<const std::string*, int> sides[2] = {{&folders.stress, bigDays}, {&folders.small, smallDays}};
         for (int side = 0; side < 2; ++side) {
-            TfrmTalmo& window = WindowsOn(*sides[side].first);
+            MainWindow& window = WindowsOn(*sides[side].first);
             if (!StartTiming(window)) {
                 std::cerr << "selecting a row did not start timing it\n";
                 errorBoxShown = true;
@@ -286,7 +286,7 @@ int main(int argc, char** argv)
                          "report-" + span + "-builder-1m");
     }
 
-    if (frmTalmo)
+    if (mainWindow)
         DestroyForms();
     return measured && !errorBoxShown ? 0 : 1;
 }

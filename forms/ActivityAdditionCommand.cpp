@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "forms/ErrorBox.h"
-#include "forms/TYu.h"
+#include "forms/MainWindow.h"
 #include "store/TYUtilsU.h"
 
-ActivityAdditionCommand::ActivityAdditionCommand(TfrmTalmo* window, AActDesc activity, std::size_t position,
+ActivityAdditionCommand::ActivityAdditionCommand(MainWindow* window, AActDesc activity, std::size_t position,
                                                  std::vector<std::pair<int32_t, std::string>> seeded)
     : QUndoCommand(QStringLiteral("new activity \u201c%1\u201d").arg(QString::fromStdString(activity.Description))),
       window_(window), activity_(std::move(activity)), position_(position), seeded_(std::move(seeded))

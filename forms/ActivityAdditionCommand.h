@@ -11,21 +11,21 @@
 
 #include "store/AInfo.h"
 
-class TfrmTalmo;
+class MainWindow;
 
 class ActivityAdditionCommand : public QUndoCommand
 {
 public:
     // The activity has been added when the command is pushed: the first redo does nothing. `seeded` are the
     // records (day and key, in the order they were added) that came with it.
-    ActivityAdditionCommand(TfrmTalmo* window, AActDesc activity, std::size_t position,
+    ActivityAdditionCommand(MainWindow* window, AActDesc activity, std::size_t position,
                             std::vector<std::pair<int32_t, std::string>> seeded);
 
     void undo() override;
     void redo() override;
 
 private:
-    TfrmTalmo* window_;
+    MainWindow* window_;
     AActDesc activity_;
     std::size_t position_;
     std::vector<std::pair<int32_t, std::string>> seeded_;

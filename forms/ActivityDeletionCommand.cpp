@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "forms/TYu.h"
+#include "forms/MainWindow.h"
 
-ActivityDeletionCommand::ActivityDeletionCommand(TfrmTalmo* window, int row, QString actNum, QString description)
+ActivityDeletionCommand::ActivityDeletionCommand(MainWindow* window, int row, QString actNum, QString description)
     : QUndoCommand(QStringLiteral("deletion of \u201c%1\u201d").arg(description)), window_(window), row_(row),
       actNum_(std::move(actNum)), description_(std::move(description))
 {}

@@ -4,18 +4,18 @@
 #include <QString>
 #include <QUndoCommand>
 
-class TfrmTalmo;
+class MainWindow;
 
 class ActivityDeletionCommand : public QUndoCommand
 {
 public:
-    ActivityDeletionCommand(TfrmTalmo* window, int row, QString actNum, QString description);
+    ActivityDeletionCommand(MainWindow* window, int row, QString actNum, QString description);
 
     void undo() override;
     void redo() override;
 
 private:
-    TfrmTalmo* window_;
+    MainWindow* window_;
     int row_;
     QString actNum_;
     QString description_;

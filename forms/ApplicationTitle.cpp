@@ -1,7 +1,7 @@
 #include "forms/ApplicationTitle.h"
 
 #include "forms/Forms.h"
-#include "forms/TYu.h"
+#include "forms/MainWindow.h"
 
 namespace {
 // Kept apart from QGuiApplication::applicationDisplayName, which Qt would append to every window's title.
@@ -16,6 +16,6 @@ QString ApplicationTitle()
 void SetApplicationTitle(const QString& title)
 {
     currentTitle = title;
-    if (frmTalmo)
-        frmTalmo->setWindowTitle(title);
+    if (mainWindow)
+        mainWindow->setWindowTitle(title);
 }

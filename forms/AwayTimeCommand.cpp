@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "forms/TYu.h"
+#include "forms/MainWindow.h"
 #include "store/TYUtilsU.h"
 
-AwayTimeCommand::AwayTimeCommand(TfrmTalmo* window, std::vector<AwayCredit> credits)
+AwayTimeCommand::AwayTimeCommand(MainWindow* window, std::vector<AwayCredit> credits)
     : QUndoCommand(QStringLiteral("discarding the time away")), window_(window), credits_(std::move(credits))
 {}
 

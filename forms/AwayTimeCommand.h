@@ -6,18 +6,18 @@
 
 #include "platform/AwayWatch.h"
 
-class TfrmTalmo;
+class MainWindow;
 
 class AwayTimeCommand : public QUndoCommand
 {
 public:
-    AwayTimeCommand(TfrmTalmo* window, std::vector<AwayCredit> credits);
+    AwayTimeCommand(MainWindow* window, std::vector<AwayCredit> credits);
 
     void undo() override;
     void redo() override;
 
 private:
-    TfrmTalmo* window_;
+    MainWindow* window_;
     std::vector<AwayCredit> credits_;
     // What each record actually gave back, which is less than its credit when it was corrected below it.
     std::vector<double> taken_;

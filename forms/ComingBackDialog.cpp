@@ -34,14 +34,14 @@ QString MomentText(TDateTime moment, TDateTime now)
 }
 } // namespace
 
-QString TfrmComingBack::Question(const AwayStretch& stretch, const QString& description)
+QString ComingBackDialog::Question(const AwayStretch& stretch, const QString& description)
 {
     return QStringLiteral("You were away from %1 to %2 (%3) while \"%4\" was being timed.")
         .arg(MomentText(stretch.left, stretch.returned), MomentText(stretch.returned, stretch.returned),
              DurationText(stretch.returned - stretch.left), description);
 }
 
-TfrmComingBack::TfrmComingBack(QWidget* parent, const AwayStretch& stretch, const QString& description)
+ComingBackDialog::ComingBackDialog(QWidget* parent, const AwayStretch& stretch, const QString& description)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmComingBack"));
@@ -79,9 +79,9 @@ TfrmComingBack::TfrmComingBack(QWidget* parent, const AwayStretch& stretch, cons
     layout->addLayout(buttons);
 }
 
-AwayAnswer TfrmComingBack::Ask(QWidget* parent, const AwayStretch& stretch, const QString& description)
+AwayAnswer ComingBackDialog::Ask(QWidget* parent, const AwayStretch& stretch, const QString& description)
 {
-    TfrmComingBack dialog(parent, stretch, description);
+    ComingBackDialog dialog(parent, stretch, description);
     if (dialog.exec() != QDialog::Accepted)
         return AwayAnswer::Keep;
     return dialog.answer_;

@@ -12,11 +12,11 @@ enum class AwayAnswer
     DiscardAndStop, // and the activity stops
 };
 
-class TfrmComingBack : public QDialog
+class ComingBackDialog : public QDialog
 {
     Q_OBJECT
 public:
-    TfrmComingBack(QWidget* parent, const AwayStretch& stretch, const QString& description);
+    ComingBackDialog(QWidget* parent, const AwayStretch& stretch, const QString& description);
 
     // Asks and waits for the answer; closing the dialog keeps the time.
     static AwayAnswer Ask(QWidget* parent, const AwayStretch& stretch, const QString& description);

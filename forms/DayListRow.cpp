@@ -1,10 +1,10 @@
 #include "forms/DayListRow.h"
 
-TDayListRow::TDayListRow(const QStringList& texts, Compare compare)
+DayListRow::DayListRow(const QStringList& texts, Compare compare)
     : QTreeWidgetItem(texts, QTreeWidgetItem::UserType), compare_(std::move(compare))
 {}
 
-bool TDayListRow::operator<(const QTreeWidgetItem& other) const
+bool DayListRow::operator<(const QTreeWidgetItem& other) const
 {
     return compare_(this, &other) < 0;
 }

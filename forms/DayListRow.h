@@ -13,12 +13,12 @@ enum DayListColumn
     KeyColumn = 3,
 };
 
-class TDayListRow : public QTreeWidgetItem
+class DayListRow : public QTreeWidgetItem
 {
 public:
     using Compare = std::function<int(const QTreeWidgetItem*, const QTreeWidgetItem*)>;
 
-    TDayListRow(const QStringList& texts, Compare compare);
+    DayListRow(const QStringList& texts, Compare compare);
 
     bool operator<(const QTreeWidgetItem& other) const override;
 

@@ -2,7 +2,7 @@
 
 #include <QSignalBlocker>
 
-void TDayListSelectionModel::clear()
+void DayListSelectionModel::clear()
 {
     const QSignalBlocker quiet(this);
     QItemSelectionModel::clear();

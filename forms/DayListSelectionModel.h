@@ -3,7 +3,7 @@
 // clearing it raises no selection events, so the running activity's labels, light and title stay as they were.
 #include <QItemSelectionModel>
 
-class TDayListSelectionModel : public QItemSelectionModel
+class DayListSelectionModel : public QItemSelectionModel
 {
     Q_OBJECT
 public:

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "forms/TYu.h"
+#include "forms/MainWindow.h"
 
-DescriptionEditCommand::DescriptionEditCommand(TfrmTalmo* window, int editSession, int row, QString actNum,
+DescriptionEditCommand::DescriptionEditCommand(MainWindow* window, int editSession, int row, QString actNum,
                                                QString before, QString after)
     : QUndoCommand(QStringLiteral("description edit")), window_(window), editSession_(editSession), row_(row),
       actNum_(std::move(actNum)), before_(std::move(before)), after_(std::move(after))

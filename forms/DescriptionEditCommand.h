@@ -5,13 +5,13 @@
 #include <QString>
 #include <QUndoCommand>
 
-class TfrmTalmo;
+class MainWindow;
 
 class DescriptionEditCommand : public QUndoCommand
 {
 public:
     // The edit has already been made in the grid when the command is pushed: the first redo does nothing.
-    DescriptionEditCommand(TfrmTalmo* window, int editSession, int row, QString actNum, QString before, QString after);
+    DescriptionEditCommand(MainWindow* window, int editSession, int row, QString actNum, QString before, QString after);
 
     void undo() override;
     void redo() override;
@@ -23,7 +23,7 @@ public:
 private:
     void Apply(const QString& description);
 
-    TfrmTalmo* window_;
+    MainWindow* window_;
     int editSession_;
     int row_;
     QString actNum_;

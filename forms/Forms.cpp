@@ -1,36 +1,36 @@
 #include "forms/Forms.h"
 
-#include "forms/AddActU.h"
-#include "forms/EditTimeU.h"
+#include "forms/AddActivityDialog.h"
+#include "forms/EditTimeDialog.h"
 #include "forms/ErrorBox.h"
-#include "forms/TYReportU.h"
-#include "forms/TYu.h"
+#include "forms/MainWindow.h"
+#include "forms/ReportWindow.h"
 
-TfrmTalmo* frmTalmo = nullptr;
-TfrmAddActivity* frmAddActivity = nullptr;
-TfrmEditTime* frmEditTime = nullptr;
-TfrmReport* frmReport = nullptr;
+MainWindow* mainWindow = nullptr;
+AddActivityDialog* addActivityDialog = nullptr;
+EditTimeDialog* editTimeDialog = nullptr;
+ReportWindow* reportWindow = nullptr;
 
 void CreateForms()
 {
-    frmTalmo = new TfrmTalmo;
-    RunGuarded([] { frmTalmo->FormCreate(); });
-    frmAddActivity = new TfrmAddActivity;
-    RunGuarded([] { frmAddActivity->FormCreate(); });
-    frmEditTime = new TfrmEditTime;
-    RunGuarded([] { frmEditTime->FormCreate(); });
-    frmReport = new TfrmReport;
-    RunGuarded([] { frmReport->FormCreate(); });
+    mainWindow = new MainWindow;
+    RunGuarded([] { mainWindow->FormCreate(); });
+    addActivityDialog = new AddActivityDialog;
+    RunGuarded([] { addActivityDialog->FormCreate(); });
+    editTimeDialog = new EditTimeDialog;
+    RunGuarded([] { editTimeDialog->FormCreate(); });
+    reportWindow = new ReportWindow;
+    RunGuarded([] { reportWindow->FormCreate(); });
 }
 
 void DestroyForms()
 {
-    delete frmReport;
-    frmReport = nullptr;
-    delete frmEditTime;
-    frmEditTime = nullptr;
-    delete frmAddActivity;
-    frmAddActivity = nullptr;
-    delete frmTalmo;
-    frmTalmo = nullptr;
+    delete reportWindow;
+    reportWindow = nullptr;
+    delete editTimeDialog;
+    editTimeDialog = nullptr;
+    delete addActivityDialog;
+    addActivityDialog = nullptr;
+    delete mainWindow;
+    mainWindow = nullptr;
 }

@@ -1,14 +1,14 @@
 #pragma once
 // The program's four windows, each created once and alive until the end.
-class TfrmTalmo;
-class TfrmAddActivity;
-class TfrmEditTime;
-class TfrmReport;
+class MainWindow;
+class AddActivityDialog;
+class EditTimeDialog;
+class ReportWindow;
 
-extern TfrmTalmo* frmTalmo;
-extern TfrmAddActivity* frmAddActivity;
-extern TfrmEditTime* frmEditTime;
-extern TfrmReport* frmReport;
+extern MainWindow* mainWindow;
+extern AddActivityDialog* addActivityDialog;
+extern EditTimeDialog* editTimeDialog;
+extern ReportWindow* reportWindow;
 
 // Creates the four windows in order: main window, add-activity dialog, edit-time dialog, report window. Each
 // window's reference is set before its creation handler runs; a failing creation handler is shown in the error

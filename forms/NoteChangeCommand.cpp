@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "forms/TYu.h"
+#include "forms/MainWindow.h"
 
-NoteChangeCommand::NoteChangeCommand(TfrmTalmo* window, int32_t day, std::string actNum, QString before, QString after)
+NoteChangeCommand::NoteChangeCommand(MainWindow* window, int32_t day, std::string actNum, QString before, QString after)
     : QUndoCommand(QStringLiteral("note change")), window_(window), day_(day), actNum_(std::move(actNum)),
       before_(std::move(before)), after_(std::move(after))
 {}

@@ -6,19 +6,19 @@
 #include <cstdint>
 #include <string>
 
-class TfrmTalmo;
+class MainWindow;
 
 class NoteChangeCommand : public QUndoCommand
 {
 public:
     // The first redo makes the change without touching the note box, which holds what the user typed.
-    NoteChangeCommand(TfrmTalmo* window, int32_t day, std::string actNum, QString before, QString after);
+    NoteChangeCommand(MainWindow* window, int32_t day, std::string actNum, QString before, QString after);
 
     void undo() override;
     void redo() override;
 
 private:
-    TfrmTalmo* window_;
+    MainWindow* window_;
     int32_t day_;
     std::string actNum_;
     QString before_;

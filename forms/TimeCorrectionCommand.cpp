@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "forms/ErrorBox.h"
-#include "forms/TYu.h"
+#include "forms/MainWindow.h"
 #include "store/TYUtilsU.h"
 
-TimeCorrectionCommand::TimeCorrectionCommand(TfrmTalmo* window, int32_t day, std::string actNum, TDateTime before,
+TimeCorrectionCommand::TimeCorrectionCommand(MainWindow* window, int32_t day, std::string actNum, TDateTime before,
                                              TDateTime after)
     : QUndoCommand(QStringLiteral("time correction")), window_(window), day_(day), actNum_(std::move(actNum)),
       before_(before), after_(after)

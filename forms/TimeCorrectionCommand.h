@@ -7,12 +7,12 @@
 
 #include "platform/TDateTime.h"
 
-class TfrmTalmo;
+class MainWindow;
 
 class TimeCorrectionCommand : public QUndoCommand
 {
 public:
-    TimeCorrectionCommand(TfrmTalmo* window, int32_t day, std::string actNum, TDateTime before, TDateTime after);
+    TimeCorrectionCommand(MainWindow* window, int32_t day, std::string actNum, TDateTime before, TDateTime after);
 
     void undo() override;
     void redo() override;
@@ -20,7 +20,7 @@ public:
 private:
     void Apply(TDateTime time);
 
-    TfrmTalmo* window_;
+    MainWindow* window_;
     int32_t day_;
     std::string actNum_;
     TDateTime before_;

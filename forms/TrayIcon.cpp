@@ -31,13 +31,13 @@ QIcon StatePicture(bool running)
 }
 } // namespace
 
-TTrayIcon::TTrayIcon(QObject* parent, Window window)
+TrayIcon::TrayIcon(QObject* parent, Window window)
     : QObject(parent), window_(std::move(window)), menu_(new QMenu),
       hostAvailable_(QSystemTrayIcon::isSystemTrayAvailable())
 {
     menu_->setObjectName(QStringLiteral("pmnuTray"));
     icon_.setContextMenu(menu_);
-    connect(menu_, &QMenu::aboutToShow, this, &TTrayIcon::RebuildMenu);
+    connect(menu_, &QMenu::aboutToShow, this, &TrayIcon::RebuildMenu);
     // A click on the icon shows or hides the window, as panels usually do.
     connect(&icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
@@ -47,23 +47,23 @@ TTrayIcon::TTrayIcon(QObject* parent, Window window)
     RebuildMenu();
 }
 
-TTrayIcon::~TTrayIcon()
+TrayIcon::~TrayIcon()
 {
     delete menu_;
 }
 
-void TTrayIcon::Show()
+void TrayIcon::Show()
 {
     if (hostAvailable_)
         icon_.show();
 }
 
-bool TTrayIcon::InPanel() const
+bool TrayIcon::InPanel() const
 {
     return hostAvailable_ && icon_.isVisible();
 }
 
-void TTrayIcon::ShowState(const QString& description, const QString& timeText)
+void TrayIcon::ShowState(const QString& description, const QString& timeText)
 {
     const bool running = !description.isEmpty();
     if (running != running_ || icon_.icon().isNull())
@@ -77,12 +77,12 @@ void TTrayIcon::ShowState(const QString& description, const QString& timeText)
         icon_.setToolTip(QStringLiteral("Tallymar: ") + description + QStringLiteral(" / ") + timeText);
 }
 
-QString TTrayIcon::ToolTip() const
+QString TrayIcon::ToolTip() const
 {
     return icon_.toolTip();
 }
 
-void TTrayIcon::RebuildMenu()
+void TrayIcon::RebuildMenu()
 {
     menu_->clear();
     const auto add = [this](const QString& name, const QString& caption, std::function<void()> handler) {

@@ -10,7 +10,7 @@
 
 class QMenu;
 
-class TTrayIcon : public QObject
+class TrayIcon : public QObject
 {
     Q_OBJECT
 public:
@@ -32,8 +32,8 @@ public:
         std::function<void()> quit;
     };
 
-    TTrayIcon(QObject* parent, Window window);
-    ~TTrayIcon() override;
+    TrayIcon(QObject* parent, Window window);
+    ~TrayIcon() override;
 
     // Shows the icon when the desktop has a place for it.
     void Show();

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "forms/widgets/TDatePickerEdit.h"
+#include "forms/widgets/DatePickerEdit.h"
 #include "platform/AsciiText.h"
 #include "platform/FormatSettings.h"
 
@@ -63,7 +63,7 @@ QString QtDateFormat(const std::string& pattern, char dateSeparator)
 
 QDateTimeEdit* NewDatePicker(QWidget* parent, const QString& name)
 {
-    auto* picker = new TDatePickerEdit(parent);
+    auto* picker = new DatePickerEdit(parent);
     picker->setObjectName(name);
     // Kept free of time zones: a stored day is a calendar day, never shifted by daylight saving.
     picker->setTimeSpec(Qt::UTC);

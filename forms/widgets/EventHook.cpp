@@ -1,11 +1,11 @@
 #include "forms/widgets/EventHook.h"
 
-TEventHook::TEventHook(QObject* watched, Handler handler) : QObject(watched), handler_(std::move(handler))
+EventHook::EventHook(QObject* watched, Handler handler) : QObject(watched), handler_(std::move(handler))
 {
     watched->installEventFilter(this);
 }
 
-bool TEventHook::eventFilter(QObject* watched, QEvent* event)
+bool EventHook::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parent() && handler_(event))
         return true;

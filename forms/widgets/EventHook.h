@@ -5,7 +5,7 @@
 
 class QEvent;
 
-class TEventHook : public QObject
+class EventHook : public QObject
 {
     Q_OBJECT
 public:
@@ -13,7 +13,7 @@ public:
     using Handler = std::function<bool(QEvent*)>;
 
     // Installs itself on the watched object and lives as long as it.
-    TEventHook(QObject* watched, Handler handler);
+    EventHook(QObject* watched, Handler handler);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

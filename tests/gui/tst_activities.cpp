@@ -13,10 +13,10 @@
 #include <memory>
 
 #include "forms/Forms.h"
-#include "forms/TYu.h"
+#include "forms/MainWindow.h"
 #include "store/TYUtilsU.h"
 #include "support/GuiTest.h"
-#include "support/MainWindow.h"
+#include "support/MainWindowStart.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"
 
@@ -41,7 +41,7 @@ const QString Unknown = QStringLiteral("<Unknown (probably deleted) activity>");
 QStringList GridRows()
 {
     QStringList rows;
-    const QTableWidget* grid = frmTalmo->tbshtActivities->strgrdActDesc;
+    const QTableWidget* grid = mainWindow->tbshtActivities->strgrdActDesc;
     for (int row = 0; row < grid->rowCount(); ++row)
         rows << grid->item(row, 0)->text() + '|' + grid->item(row, 1)->text();
     return rows;
@@ -51,8 +51,8 @@ QStringList GridRows()
 QStringList DayRows()
 {
     QStringList rows;
-    for (int i = 0; i < frmTalmo->tbshtRegister->lvAct->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* row = frmTalmo->tbshtRegister->lvAct->topLevelItem(i);
+    for (int i = 0; i < mainWindow->tbshtRegister->lvAct->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = mainWindow->tbshtRegister->lvAct->topLevelItem(i);
         rows << row->text(0) + '|' + row->text(1) + '|' + row->text(3);
     }
     return rows;
@@ -73,7 +73,7 @@ QStringList RecordsOf(int32_t day)
 // Types into the description cell of a row through the grid's in-place editor and leaves the editor open.
 void TypeDescription(int row, const QString& text)
 {
-    QTableWidget* grid = frmTalmo->tbshtActivities->strgrdActDesc;
+    QTableWidget* grid = mainWindow->tbshtActivities->strgrdActDesc;
     grid->setCurrentCell(row, 1);
     grid->editItem(grid->item(row, 1));
     auto* editor = grid->viewport()->findChild<QLineEdit*>();
@@ -84,8 +84,8 @@ void TypeDescription(int row, const QString& text)
 
 void DeleteRow(int row)
 {
-    frmTalmo->tbshtActivities->strgrdActDesc->setCurrentCell(row, 1);
-    QTest::mouseClick(frmTalmo->tbshtActivities->btnDelete, Qt::LeftButton);
+    mainWindow->tbshtActivities->strgrdActDesc->setCurrentCell(row, 1);
+    QTest::mouseClick(mainWindow->tbshtActivities->btnDelete, Qt::LeftButton);
 }
 
 // Opens the add-activity dialog with `open`, types the description and presses "Save activity", or closes the
@@ -107,12 +107,12 @@ bool RunAddDialog(const std::function<void()>& open, const QString& description,
 
 void FromPage()
 {
-    QTest::mouseClick(frmTalmo->tbshtActivities->btnAdd, Qt::LeftButton);
+    QTest::mouseClick(mainWindow->tbshtActivities->btnAdd, Qt::LeftButton);
 }
 
 void FromDayList()
 {
-    frmTalmo->actAddActSpendTime->trigger();
+    mainWindow->actAddActSpendTime->trigger();
 }
 
 } // namespace
@@ -139,9 +139,9 @@ private slots:
             QAction* action;
             QString hint;
         } buttons[] = {
-            {frmTalmo->tbshtActivities->btnSaveDesc, frmTalmo->actSaveDesc, "Save the activity descriptions"},
-            {frmTalmo->tbshtActivities->btnAdd, frmTalmo->actAddActDesc, "Add a new activity"},
-            {frmTalmo->tbshtActivities->btnDelete, frmTalmo->actDelActDesc, "Delete an activity"}};
+            {mainWindow->tbshtActivities->btnSaveDesc, mainWindow->actSaveDesc, "Save the activity descriptions"},
+            {mainWindow->tbshtActivities->btnAdd, mainWindow->actAddActDesc, "Add a new activity"},
+            {mainWindow->tbshtActivities->btnDelete, mainWindow->actDelActDesc, "Delete an activity"}};
         for (const auto& expected : buttons) {
             QCOMPARE(expected.button->defaultAction(), expected.action);
             QCOMPARE(expected.button->toolTip(), expected.hint);
@@ -150,7 +150,7 @@ private slots:
             QVERIFY(!expected.button->icon().isNull());
             QCOMPARE(expected.button->size(), QSize(40, 40));
         }
-        const QTableWidget* grid = frmTalmo->tbshtActivities->strgrdActDesc;
+        const QTableWidget* grid = mainWindow->tbshtActivities->strgrdActDesc;
         QCOMPARE(grid->contextMenuPolicy(), Qt::CustomContextMenu);
         QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Created"));
         QCOMPARE(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Activity description"));
@@ -178,8 +178,8 @@ private slots:
         Start(catalogue.toStdString(), "");
         QCOMPARE(GridRows(), rows);
         for (int row = 0; row < rows.size(); ++row) {
-            QVERIFY(!(frmTalmo->tbshtActivities->strgrdActDesc->item(row, 0)->flags() & Qt::ItemIsEditable));
-            QVERIFY(frmTalmo->tbshtActivities->strgrdActDesc->item(row, 1)->flags() & Qt::ItemIsEditable);
+            QVERIFY(!(mainWindow->tbshtActivities->strgrdActDesc->item(row, 0)->flags() & Qt::ItemIsEditable));
+            QVERIFY(mainWindow->tbshtActivities->strgrdActDesc->item(row, 1)->flags() & Qt::ItemIsEditable);
         }
     }
 
@@ -209,7 +209,7 @@ private slots:
         if (row >= 0)
             DeleteRow(row);
         else
-            QTest::mouseClick(frmTalmo->tbshtActivities->btnDelete, Qt::LeftButton);
+            QTest::mouseClick(mainWindow->tbshtActivities->btnDelete, Qt::LeftButton);
         QVERIFY(!noErrorBox.Ran());
         QCOMPARE(GridRows(), rows);
         QCOMPARE(ActDescList.size(), entries);
@@ -241,13 +241,13 @@ private slots:
         QFETCH(QString, catalogue);
         QFETCH(QStringList, day);
         Start(Catalogue, DayRecords);
-        frmTalmo->tbshtRegister->lvAct->clear(); // a refill brings the rows back
+        mainWindow->tbshtRegister->lvAct->clear(); // a refill brings the rows back
         if (change == "edit")
             TypeDescription(1, QStringLiteral("Be|ta"));
         else if (change == "delete")
             DeleteRow(0);
 
-        QTest::mouseClick(frmTalmo->tbshtActivities->btnSaveDesc, Qt::LeftButton);
+        QTest::mouseClick(mainWindow->tbshtActivities->btnSaveDesc, Qt::LeftButton);
         QCOMPARE(env->ReadFile("TYDESC.DAT"), catalogue.toStdString());
         QCOMPARE(env->ReadFile("TYUSER.DAT"), DayRecords);
         QCOMPARE(DayRows(), day);
@@ -280,8 +280,8 @@ private slots:
         QFETCH(QStringList, day);
         Start(Catalogue, DayRecords);
         if (shownDay != Today) {
-            TfrmTalmo::SetPickerValue(frmTalmo->tbshtRegister->calAct, shownDay + 0.5);
-            frmTalmo->calActChange();
+            MainWindow::SetPickerValue(mainWindow->tbshtRegister->calAct, shownDay + 0.5);
+            mainWindow->calActChange();
             QCOMPARE(DayRows(), QStringList());
         }
 
@@ -321,7 +321,7 @@ private slots:
         if (save)
             expected << NewKey + "|Delta";
         QCOMPARE(GridRows(), expected);
-        frmTalmo->tbshtActivities->strgrdActDesc->setCurrentCell(
+        mainWindow->tbshtActivities->strgrdActDesc->setCurrentCell(
             1, 1); // an editor still open would write its text back now
         QCOMPARE(GridRows(), expected);
     }

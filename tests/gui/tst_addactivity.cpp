@@ -13,15 +13,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "forms/AddActU.h"
+#include "forms/AddActivityDialog.h"
 #include "forms/Forms.h"
-#include "forms/TYu.h"
+#include "forms/MainWindow.h"
 #include "platform/Clock.h"
 #include "platform/FormatSettings.h"
 #include "platform/TDateTime.h"
 #include "store/TYUtilsU.h"
 #include "support/GuiTest.h"
-#include "support/MainWindow.h"
+#include "support/MainWindowStart.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"
 
@@ -36,7 +36,7 @@ QLineEdit* DescriptionField(QWidget* dialog)
 bool InDialog(const std::function<void(QWidget*)>& action)
 {
     ModalHelper helper(action);
-    QTest::mouseClick(frmTalmo->tbshtActivities->btnAdd, Qt::LeftButton);
+    QTest::mouseClick(mainWindow->tbshtActivities->btnAdd, Qt::LeftButton);
     return helper.Ran();
 }
 
@@ -79,7 +79,7 @@ private slots:
             ClickButton(dialog, QStringLiteral("Save activity"));
         }));
         QCOMPARE(env->ReadFile("TYDESC.DAT"), key.toStdString() + "|Task|\r\n");
-        const QTableWidget* grid = frmTalmo->tbshtActivities->strgrdActDesc;
+        const QTableWidget* grid = mainWindow->tbshtActivities->strgrdActDesc;
         QCOMPARE(grid->rowCount(), 1);
         QCOMPARE(grid->item(0, 0)->text(), key);
         LoadActDescs();
@@ -104,7 +104,7 @@ private slots:
         }
         QCOMPARE(env->ReadFile("TYDESC.DAT"), std::string("14.01.2004 13:05:07|First|\r\n"
                                                           "14.01.2004 13:05:08|Second|\r\n"));
-        QCOMPARE(frmTalmo->tbshtRegister->lvAct->topLevelItemCount(), 2);
+        QCOMPARE(mainWindow->tbshtRegister->lvAct->topLevelItemCount(), 2);
     }
 
     void descriptionIsKeptBetweenOpenings()
@@ -116,7 +116,7 @@ private slots:
         }));
         QVERIFY(ActDescList.empty());
         QCOMPARE(env->ReadFile("TYDESC.DAT"), std::string());
-        QCOMPARE(frmTalmo->tbshtRegister->lvAct->topLevelItemCount(), 0);
+        QCOMPARE(mainWindow->tbshtRegister->lvAct->topLevelItemCount(), 0);
 
         QString shown;
         QVERIFY(InDialog([&shown](QWidget* dialog) {
@@ -165,8 +165,8 @@ private slots:
         QCOMPARE(shown, stored);
         const std::string key = "01/14/2004 10:00:00";
         QCOMPARE(env->ReadFile("TYDESC.DAT"), key + "|" + stored.toStdString() + "|\r\n");
-        QCOMPARE(frmTalmo->tbshtActivities->strgrdActDesc->item(0, 1)->text(), stored);
-        QCOMPARE(frmTalmo->tbshtRegister->lvAct->topLevelItem(0)->text(0), stored);
+        QCOMPARE(mainWindow->tbshtActivities->strgrdActDesc->item(0, 1)->text(), stored);
+        QCOMPARE(mainWindow->tbshtRegister->lvAct->topLevelItem(0)->text(0), stored);
     }
 
     void failedSaveKeepsTheDialogOpenAndAddsNothing()
@@ -190,8 +190,8 @@ private slots:
             ClickButton(dialog, QStringLiteral("Save activity"));
             openAfterFailure = dialog->isVisible();
             entriesAfterFailure = ActDescList.size();
-            rowsAfterFailure = frmTalmo->tbshtRegister->lvAct->topLevelItemCount() +
-                               frmTalmo->tbshtActivities->strgrdActDesc->rowCount();
+            rowsAfterFailure = mainWindow->tbshtRegister->lvAct->topLevelItemCount() +
+                               mainWindow->tbshtActivities->strgrdActDesc->rowCount();
             ::rmdir(catalogue.c_str());
             ClickButton(dialog, QStringLiteral("Save activity"));
         }));
@@ -202,7 +202,7 @@ private slots:
         // Pressing "Save activity" again adds the activity once.
         QCOMPARE(ActDescList.size(), std::size_t(1));
         QCOMPARE(env->ReadFile("TYDESC.DAT"), std::string("01/14/2004 10:00:00|Task|\r\n"));
-        QCOMPARE(frmTalmo->tbshtRegister->lvAct->topLevelItemCount(), 1);
+        QCOMPARE(mainWindow->tbshtRegister->lvAct->topLevelItemCount(), 1);
     }
 };
 

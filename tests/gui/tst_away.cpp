@@ -10,16 +10,16 @@
 
 #include "forms/AwayMonitor.h"
 #include "forms/Forms.h"
+#include "forms/MainWindow.h"
 #include "forms/ScreenLockWatch.h"
-#include "forms/TYu.h"
-#include "forms/widgets/TTimer.h"
+#include "forms/widgets/SettingsTimer.h"
 #include "platform/Clock.h"
 #include "platform/IdleSource.h"
 #include "platform/NumberText.h"
 #include "store/TYUtilsU.h"
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
-#include "support/RegisterPage.h"
+#include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -45,10 +45,10 @@ public:
         Pin();
         auto source = std::make_unique<FakeIdleSource>(Clock::Now());
         idle_ = source.get();
-        frmTalmo->awayMonitor->SetIdleSource(std::move(source));
+        mainWindow->awayMonitor->SetIdleSource(std::move(source));
         // The test makes every tick itself.
-        frmTalmo->tmrBusy->SetEnabled(false);
-        frmTalmo->tmrSaveData->SetEnabled(false);
+        mainWindow->tmrBusy->SetEnabled(false);
+        mainWindow->tmrSaveData->SetEnabled(false);
     }
 
     int Second() const { return second_; }
@@ -61,17 +61,17 @@ public:
             ++second_;
             Pin();
             if (second_ % 10 == 0)
-                frmTalmo->tmrBusy->Fire();
+                mainWindow->tmrBusy->Fire();
             if (second_ == saveAt)
-                frmTalmo->tmrSaveData->Fire();
+                mainWindow->tmrSaveData->Fire();
             if (second_ % 2 == 0)
-                frmTalmo->awayMonitor->Poll();
+                mainWindow->awayMonitor->Poll();
             if (present)
                 idle_->Input();
         }
     }
 
-    void Lock(bool locked) { frmTalmo->awayMonitor->LockWatch()->SetScreenSaverActive(locked); }
+    void Lock(bool locked) { mainWindow->awayMonitor->LockWatch()->SetScreenSaverActive(locked); }
     void Input() { idle_->Input(); }
 
     int saveAt = -1;
@@ -104,9 +104,9 @@ class TestAway : public GuiTest
         WriteDayFiles(*env, {{"Mail", 600}, {"Phone", 0}});
         if (!StartRegisterPage())
             return false;
-        frmTalmo->awayMonitor->Start();
+        mainWindow->awayMonitor->Start();
         ClickRow(RowOf("Mail"));
-        return frmTalmo->IsRowRunning(RowOf("Mail"));
+        return mainWindow->IsRowRunning(RowOf("Mail"));
     }
 
 private slots:
@@ -192,10 +192,10 @@ private slots:
                                       .arg(after / 60 % 60, 2, 10, QLatin1Char('0'))
                                       .arg(after % 60, 2, 10, QLatin1Char('0'));
         QCOMPARE(RowOf("Mail")->text(1), afterText);
-        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), QLatin1Char('0') + afterText);
+        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QLatin1Char('0') + afterText);
         if (answer.startsWith(QLatin1String("btnDiscard")))
             QCOMPARE(FileSeconds(*env, mail), double(after));
-        QCOMPARE(frmTalmo->IsRowRunning(RowOf("Mail")), runsAfter);
+        QCOMPARE(mainWindow->IsRowRunning(RowOf("Mail")), runsAfter);
 
         // Timing goes on from there, or not at all once stopped; the same absence is never asked about twice.
         desk.Pass(desk.Second() + 10, true);
@@ -203,9 +203,9 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
 
         // Giving the time back is one step of undo, which keeps the ticks that came since.
-        QCOMPARE(frmTalmo->UndoStack->count(), after != before ? 1 : 0);
+        QCOMPARE(mainWindow->UndoStack->count(), after != before ? 1 : 0);
         if (after != before) {
-            frmTalmo->UndoStack->undo();
+            mainWindow->UndoStack->undo();
             QCOMPARE(RecordSeconds(TestToday, mail), double(before + (runsAfter ? 10 : 0)));
             QCOMPARE(FileSeconds(*env, mail), double(before + (runsAfter ? 10 : 0)));
         }
@@ -215,13 +215,13 @@ private slots:
     {
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
-        frmTalmo->awayMonitor->Start();
+        mainWindow->awayMonitor->Start();
         Desk desk;
         desk.Pass(300, true);
         desk.Pass(2000, false); // nothing runs
         desk.Pass(2010, true);
         ClickRow(RowOf("Mail"));
-        frmTalmo->awayMonitor->SetThresholdMinutes(0);
+        mainWindow->awayMonitor->SetThresholdMinutes(0);
         desk.Pass(4000, false);
         desk.Pass(4010, true);
         QVERIFY(!QApplication::activeModalWidget());

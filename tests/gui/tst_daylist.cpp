@@ -10,12 +10,12 @@
 
 #include "forms/ApplicationTitle.h"
 #include "forms/Forms.h"
+#include "forms/MainWindow.h"
 #include "forms/RunningActivity.h"
-#include "forms/TYu.h"
-#include "forms/widgets/TTimer.h"
+#include "forms/widgets/SettingsTimer.h"
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
-#include "support/RegisterPage.h"
+#include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
 
 Q_DECLARE_METATYPE(std::vector<DayRecord>)
@@ -55,13 +55,13 @@ private slots:
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
 
-        QTreeWidget* list = frmTalmo->tbshtRegister->lvAct;
+        QTreeWidget* list = mainWindow->tbshtRegister->lvAct;
         QCOMPARE(Captions(), captions);
         QStringList shownTimes;
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             shownTimes << list->topLevelItem(i)->text(1);
         QCOMPARE(shownTimes, times);
-        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), total);
+        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), total);
         QVERIFY(list->selectedItems().isEmpty());
     }
 
@@ -71,7 +71,7 @@ private slots:
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
 
-        QTreeWidget* list = frmTalmo->tbshtRegister->lvAct;
+        QTreeWidget* list = mainWindow->tbshtRegister->lvAct;
         QCOMPARE(list->headerItem()->text(0), QStringLiteral("Activity"));
         QCOMPARE(list->headerItem()->text(1), QStringLiteral("Time spend"));
         QCOMPARE(list->header()->sectionSize(1), 85);
@@ -119,9 +119,9 @@ private slots:
         QTreeWidgetItem row2({"a", "a", "a", "a"});
         row1.setText(column, key1);
         row2.setText(column, key2);
-        frmTalmo->SortColumn = column;
-        frmTalmo->SortAscending = ascending;
-        const int result = frmTalmo->lvActCompare(&row1, &row2);
+        mainWindow->SortColumn = column;
+        mainWindow->SortAscending = ascending;
+        const int result = mainWindow->lvActCompare(&row1, &row2);
         QCOMPARE((result > 0) - (result < 0), expectedSign);
     }
 
@@ -156,24 +156,24 @@ private slots:
         ClickRow(RowOf("Mail"));
         ClickHeader(1);
         ClickHeader(1); // descending by time
-        QPlainTextEdit* memo = frmTalmo->tbshtRegister->mNote;
+        QPlainTextEdit* memo = mainWindow->tbshtRegister->mNote;
         memo->setFocus();
         QTest::keyClicks(memo, "first");
         QTest::keyClick(memo, Qt::Key_Return);
         QTest::keyClicks(memo, "second");
         const QString title = ApplicationTitle();
 
-        frmTalmo->tbshtRegister->calAct->setDate(frmTalmo->tbshtRegister->calAct->date().addDays(-1));
+        mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(-1));
 
         QCOMPARE(Captions(), (QStringList{"Admin", "Call", "Build"})); // ascending by time text
-        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("02:06:00"));
-        QVERIFY(frmTalmo->tbshtRegister->lvAct->selectedItems().isEmpty());
-        QVERIFY(!frmTalmo->IsRowRunning(RowOf("Admin")));
+        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("02:06:00"));
+        QVERIFY(mainWindow->tbshtRegister->lvAct->selectedItems().isEmpty());
+        QVERIFY(!mainWindow->IsRowRunning(RowOf("Admin")));
         QCOMPARE(memo->toPlainText(), QStringLiteral("Thanks for using Tallymar\nsecond"));
         QCOMPARE(ApplicationTitle(), title);
-        QCOMPARE(frmTalmo->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
-        QVERIFY(frmTalmo->tbshtRegister->btnEditTime->isEnabled());
-        QVERIFY(frmTalmo->Running->IsRunning());
+        QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
+        QVERIFY(mainWindow->tbshtRegister->btnEditTime->isEnabled());
+        QVERIFY(mainWindow->Running->IsRunning());
 
         ClickHeader(1);
         QCOMPARE(Captions(), (QStringList{"Build", "Call", "Admin"}));
@@ -187,11 +187,11 @@ private slots:
         QCOMPARE(Captions(), (QStringList{"Mail", "Phone"})); // 0:59:55 before 1:00:00
         ClickRow(RowOf("Mail"));
 
-        frmTalmo->tmrBusy->Fire();
+        mainWindow->tmrBusy->Fire();
 
         QCOMPARE(RowOf("Mail")->text(1), QStringLiteral("1:00:05"));
         QCOMPARE(Captions(), (QStringList{"Mail", "Phone"}));
-        QVERIFY(frmTalmo->IsRowRunning(frmTalmo->tbshtRegister->lvAct->selectedItems().value(0)));
+        QVERIFY(mainWindow->IsRowRunning(mainWindow->tbshtRegister->lvAct->selectedItems().value(0)));
         ClickHeader(1); // the next header click sorts descending, now by the new time
         QCOMPARE(Captions(), (QStringList{"Mail", "Phone"}));
         ClickHeader(1);

@@ -7,16 +7,16 @@
 #include <QtTest>
 #include <memory>
 
-#include "forms/EditTimeU.h"
+#include "forms/EditTimeDialog.h"
 #include "forms/Forms.h"
-#include "forms/TYu.h"
-#include "forms/widgets/TMaskEdit.h"
-#include "forms/widgets/TTimer.h"
+#include "forms/MainWindow.h"
+#include "forms/widgets/MaskEdit.h"
+#include "forms/widgets/SettingsTimer.h"
 #include "platform/FormatSettings.h"
 #include "platform/NumberText.h"
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
-#include "support/RegisterPage.h"
+#include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -43,8 +43,8 @@ struct Seen
 // Empties the field and types into it from its first position; a blank leaves a digit position empty.
 void TypeIntoField(const QString& keys)
 {
-    QVERIFY(QTest::qWaitForWindowActive(frmEditTime));
-    TMaskEdit* field = frmEditTime->edtTimeSpend;
+    QVERIFY(QTest::qWaitForWindowActive(editTimeDialog));
+    MaskEdit* field = editTimeDialog->edtTimeSpend;
     QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(3, field->height() / 2));
     QVERIFY(field->hasFocus());
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -99,13 +99,13 @@ private slots:
         QVERIFY(StartRegisterPage());
         QTreeWidgetItem* mail = RowOf("Mail");
         ClickRow(mail);
-        QVERIFY(frmTalmo->tbshtRegister->btnEditTime->isEnabled());
+        QVERIFY(mainWindow->tbshtRegister->btnEditTime->isEnabled());
 
         Seen seen;
         ModalHelper dialog([&](QWidget* modal) {
-            seen.caption = frmEditTime->lblSelectedAct->text();
-            seen.fieldText = frmEditTime->edtTimeSpend->MaskedText();
-            seen.busyTimerActive = frmTalmo->tmrBusy->IsActive();
+            seen.caption = editTimeDialog->lblSelectedAct->text();
+            seen.fieldText = editTimeDialog->edtTimeSpend->MaskedText();
+            seen.busyTimerActive = mainWindow->tmrBusy->IsActive();
             TypeIntoField(keys);
             if (finish == Finish::Save) {
                 ModalHelper box([&](QWidget* shown) {
@@ -122,12 +122,12 @@ private slots:
             } else if (finish == Finish::CloseBox) {
                 CloseModal(modal);
             } else {
-                QTest::keyClick(frmEditTime->edtTimeSpend, Qt::Key_Escape);
-                seen.fieldAfterEscape = frmEditTime->edtTimeSpend->MaskedText();
-                QTest::keyClick(frmEditTime->edtTimeSpend, Qt::Key_Escape);
+                QTest::keyClick(editTimeDialog->edtTimeSpend, Qt::Key_Escape);
+                seen.fieldAfterEscape = editTimeDialog->edtTimeSpend->MaskedText();
+                QTest::keyClick(editTimeDialog->edtTimeSpend, Qt::Key_Escape);
             }
         });
-        QTest::mouseClick(frmTalmo->tbshtRegister->btnEditTime, Qt::LeftButton);
+        QTest::mouseClick(mainWindow->tbshtRegister->btnEditTime, Qt::LeftButton);
 
         QVERIFY(dialog.Ran());
         QCOMPARE(seen.caption, QStringLiteral("Mail"));
@@ -139,18 +139,18 @@ private slots:
             QCOMPARE(seen.messageTitle, QStringLiteral("Error"));
         if (finish == Finish::Escape)
             QCOMPARE(seen.fieldAfterEscape, QStringLiteral(" 0:10:00"));
-        QVERIFY(!frmEditTime->isVisible());
+        QVERIFY(!editTimeDialog->isVisible());
 
         QCOMPARE(mail->text(1), rowTime);
         QCOMPARE(RecordSeconds(TestToday, KeyOf(records, "Mail")), double(recordSeconds));
-        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), total);
-        QCOMPARE(qRound(frmTalmo->TotalTimeToday * 86400), recordSeconds + 1200);
+        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), total);
+        QCOMPARE(qRound(mainWindow->TotalTimeToday * 86400), recordSeconds + 1200);
         // The file is rewritten at once, with the unchanged time when nothing was saved.
         QVERIFY(env->ReadFile("TYUSER.DAT").find("|K1|" + FloatToStr(recordSeconds / 86400.0, '.') + "|") !=
                 std::string::npos);
         // The busy timer is back, a whole period before its next tick.
-        QVERIFY(frmTalmo->tmrBusy->IsActive());
-        QVERIFY(frmTalmo->tmrBusy->RemainingTime() > frmTalmo->tmrBusy->Interval() - 2000);
+        QVERIFY(mainWindow->tmrBusy->IsActive());
+        QVERIFY(mainWindow->tmrBusy->RemainingTime() > mainWindow->tmrBusy->Interval() - 2000);
     }
 
     void theNextTickCountsOnFromTheCorrection()
@@ -163,13 +163,13 @@ private slots:
             TypeIntoField(" 13000");
             ClickButton(modal, QStringLiteral("Save time"));
         });
-        QTest::mouseClick(frmTalmo->tbshtRegister->btnEditTime, Qt::LeftButton);
+        QTest::mouseClick(mainWindow->tbshtRegister->btnEditTime, Qt::LeftButton);
         QCOMPARE(mail->text(1), QStringLiteral("1:30:00"));
 
-        frmTalmo->tmrBusy->Fire();
+        mainWindow->tmrBusy->Fire();
 
         QCOMPARE(mail->text(1), QStringLiteral("1:30:10"));
-        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("01:30:10"));
+        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("01:30:10"));
     }
 
     void aRunInA12HourLocaleIsCorrectedAsADuration()
@@ -184,27 +184,27 @@ private slots:
         QString shown;
         bool complained = false;
         ModalHelper dialog([&](QWidget* modal) {
-            shown = frmEditTime->edtTimeSpend->MaskedText();
+            shown = editTimeDialog->edtTimeSpend->MaskedText();
             // With the whole text selected, typing replaces it from its first position, a blank included.
             QVERIFY(QTest::qWaitForWindowActive(modal));
-            frmEditTime->edtTimeSpend->setFocus();
-            QTest::keyClick(frmEditTime->edtTimeSpend, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(frmEditTime->edtTimeSpend, QStringLiteral(" 13000"));
+            editTimeDialog->edtTimeSpend->setFocus();
+            QTest::keyClick(editTimeDialog->edtTimeSpend, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editTimeDialog->edtTimeSpend, QStringLiteral(" 13000"));
             ModalHelper box([&](QWidget* shownBox) {
                 complained = true;
                 CloseModal(shownBox);
             });
             ClickButton(modal, QStringLiteral("Save time"));
         });
-        QTest::mouseClick(frmTalmo->tbshtRegister->btnEditTime, Qt::LeftButton);
+        QTest::mouseClick(mainWindow->tbshtRegister->btnEditTime, Qt::LeftButton);
 
         QVERIFY(dialog.Ran());
         QVERIFY(!complained);
         QCOMPARE(shown, QStringLiteral(" 0:20:10"));
-        QVERIFY(!frmEditTime->isVisible());
+        QVERIFY(!editTimeDialog->isVisible());
         QCOMPARE(mail->text(1), QStringLiteral("1:30:00"));
         QCOMPARE(RecordSeconds(TestToday, KeyOf(records, "Mail")), 5400.0);
-        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("01:30:00"));
+        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("01:30:00"));
     }
 
     void whileAnotherDayIsShownTheButtonCorrectsTheRunningActivity()
@@ -213,22 +213,22 @@ private slots:
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
         ClickRow(RowOf("Mail"));
-        frmTalmo->tbshtRegister->calAct->setDate(frmTalmo->tbshtRegister->calAct->date().addDays(-1));
-        QVERIFY(frmTalmo->tbshtRegister->btnEditTime->isEnabled());
+        mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(-1));
+        QVERIFY(mainWindow->tbshtRegister->btnEditTime->isEnabled());
 
         QString caption;
         ModalHelper dialog([&](QWidget* modal) {
-            caption = frmEditTime->lblSelectedAct->text();
+            caption = editTimeDialog->lblSelectedAct->text();
             TypeIntoField(" 13000");
             ClickButton(modal, QStringLiteral("Save time"));
         });
-        QTest::mouseClick(frmTalmo->tbshtRegister->btnEditTime, Qt::LeftButton);
+        QTest::mouseClick(mainWindow->tbshtRegister->btnEditTime, Qt::LeftButton);
 
         QVERIFY(dialog.Ran());
         QCOMPARE(caption, QStringLiteral("Mail"));
         QCOMPARE(RecordSeconds(TestToday, KeyOf(records, "Mail")), 5400.0);
         QCOMPARE(RecordSeconds(TestToday - 1, KeyOf(records, "Phone")), 60.0);
-        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:01:00")); // the shown day's
+        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:01:00")); // the shown day's
         QCOMPARE(RowOf("Phone")->text(1), QStringLiteral("0:01:00"));
     }
 };

@@ -21,20 +21,20 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "forms/AddActU.h"
+#include "forms/AddActivityDialog.h"
 #include "forms/ApplicationTitle.h"
-#include "forms/EditTimeU.h"
+#include "forms/EditTimeDialog.h"
 #include "forms/ErrorBox.h"
 #include "forms/Forms.h"
-#include "forms/TYReportU.h"
-#include "forms/TYu.h"
+#include "forms/MainWindow.h"
+#include "forms/ReportWindow.h"
 #include "forms/widgets/DatePicker.h"
 #include "forms/widgets/DensityRescale.h"
 #include "forms/widgets/RunningMark.h"
-#include "forms/widgets/TStatusBar.h"
-#include "forms/widgets/TTimer.h"
+#include "forms/widgets/SettingsTimer.h"
+#include "forms/widgets/StatusBar.h"
 #include "support/GuiTest.h"
-#include "support/MainWindow.h"
+#include "support/MainWindowStart.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"
 
@@ -61,7 +61,7 @@ class TestFrame : public GuiTest
     Q_OBJECT
     void Start() { QVERIFY(StartMainWindow()); }
 
-    QString Hint() const { return frmTalmo->StatusBar->PanelText(1); }
+    QString Hint() const { return mainWindow->statusBar->PanelText(1); }
 
 private slots:
     void pagesShowTheirHints_data()
@@ -90,20 +90,20 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         QFETCH(QString, hint);
-        QCOMPARE(frmTalmo, nullptr);
+        QCOMPARE(mainWindow, nullptr);
         CreateForms();
         QCOMPARE(Hint(), QString());
-        frmTalmo->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frmTalmo));
+        mainWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
         // The first page's hint shows as soon as the window is shown.
         QCOMPARE(Hint(), QStringLiteral("Select or deselect an actitity...."));
-        QCOMPARE(frmTalmo->pgcntrlTY->widget(index)->objectName(), name);
-        QCOMPARE(frmTalmo->pgcntrlTY->tabText(index).remove(QLatin1Char('&')), caption);
-        QTest::mouseClick(frmTalmo->pgcntrlTY->tabBar(), Qt::LeftButton, {},
-                          frmTalmo->pgcntrlTY->tabBar()->tabRect(index).center());
-        QCOMPARE(frmTalmo->pgcntrlTY->currentIndex(), index);
+        QCOMPARE(mainWindow->pgcntrlTY->widget(index)->objectName(), name);
+        QCOMPARE(mainWindow->pgcntrlTY->tabText(index).remove(QLatin1Char('&')), caption);
+        QTest::mouseClick(mainWindow->pgcntrlTY->tabBar(), Qt::LeftButton, {},
+                          mainWindow->pgcntrlTY->tabBar()->tabRect(index).center());
+        QCOMPARE(mainWindow->pgcntrlTY->currentIndex(), index);
         QCOMPARE(Hint(), hint);
-        frmTalmo->pgcntrlTY->setCurrentIndex(0);
+        mainWindow->pgcntrlTY->setCurrentIndex(0);
         QCOMPARE(Hint(), QStringLiteral("Select or deselect an actitity...."));
     }
 
@@ -133,8 +133,8 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, caption);
         Start();
-        auto* popup = frmTalmo->findChild<QMenu*>(menu);
-        auto* bound = frmTalmo->findChild<QAction*>(action);
+        auto* popup = mainWindow->findChild<QMenu*>(menu);
+        auto* bound = mainWindow->findChild<QAction*>(action);
         QVERIFY(popup && bound);
         QAction* entry = popup->actions().value(position);
         QVERIFY(entry);
@@ -176,7 +176,7 @@ private slots:
     void timerKeepsItsCountdownForTheSamePeriod()
     {
         int ticks = 0;
-        TTimer timer(nullptr, 10000, [&ticks] { ++ticks; });
+        SettingsTimer timer(nullptr, 10000, [&ticks] { ++ticks; });
         QTRY_VERIFY(timer.RemainingTime() < 9980);
         timer.SetInterval(10000);
         QVERIFY(timer.RemainingTime() < 9980);
@@ -252,19 +252,19 @@ private slots:
     void mainWindowKeepsItsPlaceAndSizeOnRescale()
     {
         Start();
-        const QRect outer = frmTalmo->frameGeometry();
-        RescaleToDensity(frmTalmo, 120);
-        QCOMPARE(frmTalmo->frameGeometry(), outer);
-        QCOMPARE(frmTalmo->font().pixelSize(), 10);
-        QCOMPARE(frmTalmo->tbshtSettings->Label15->font().pixelSize(), 19);
-        QCOMPARE(frmTalmo->tbshtSettings->Label7->geometry().top(), 32);
+        const QRect outer = mainWindow->frameGeometry();
+        RescaleToDensity(mainWindow, 120);
+        QCOMPARE(mainWindow->frameGeometry(), outer);
+        QCOMPARE(mainWindow->font().pixelSize(), 10);
+        QCOMPARE(mainWindow->tbshtAbout->Label15->font().pixelSize(), 19);
+        QCOMPARE(mainWindow->tbshtAbout->Label7->geometry().top(), 32);
     }
 
     void everyControlHasAnAccessibleName()
     {
         Start();
         QStringList unnamed;
-        const QList<QWidget*> windows = {frmTalmo, frmAddActivity, frmEditTime, frmReport};
+        const QList<QWidget*> windows = {mainWindow, addActivityDialog, editTimeDialog, reportWindow};
         for (QWidget* window : windows) {
             for (QWidget* widget : window->findChildren<QWidget*>()) {
                 if (!IsOperable(widget))
@@ -277,9 +277,9 @@ private slots:
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
         // Fields are found through their labels.
-        QCOMPARE(QAccessible::queryAccessibleInterface(frmTalmo->tbshtReport->edtSaveData)->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(mainWindow->tbshtReport->edtSaveData)->text(QAccessible::Name),
                  QStringLiteral("Save data every"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(frmTalmo->tbshtReport->calReportEnd)->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(mainWindow->tbshtReport->calReportEnd)->text(QAccessible::Name),
                  QStringLiteral("Report end date"));
     }
 
@@ -350,7 +350,7 @@ private slots:
         QCOMPARE(QtDateFormat(pattern.toStdString(), separator), format);
         QDateTimeEdit picker;
         picker.setDisplayFormat(format);
-        TfrmTalmo::SetPickerValue(&picker, 37991.75);
+        MainWindow::SetPickerValue(&picker, 37991.75);
         QCOMPARE(picker.text(), shown);
     }
 
@@ -373,8 +373,8 @@ private slots:
         QFETCH(bool, localTime);
         std::unique_ptr<QDateTimeEdit> picker(localTime ? new QDateTimeEdit
                                                         : NewDatePicker(nullptr, QStringLiteral("calTest")));
-        TfrmTalmo::SetPickerValue(picker.get(), value);
-        QCOMPARE(TfrmTalmo::PickerValue(picker.get()), read);
+        MainWindow::SetPickerValue(picker.get(), value);
+        QCOMPARE(MainWindow::PickerValue(picker.get()), read);
     }
 };
 

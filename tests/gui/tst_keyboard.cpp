@@ -17,16 +17,16 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "forms/DayListView.h"
 #include "forms/Forms.h"
-#include "forms/TDayListView.h"
-#include "forms/TYReportU.h"
-#include "forms/TYu.h"
+#include "forms/MainWindow.h"
+#include "forms/ReportWindow.h"
 #include "store/TYUtilsU.h"
 #include "support/GuiTest.h"
 #include "support/Keyboard.h"
-#include "support/MainWindow.h"
+#include "support/MainWindowStart.h"
 #include "support/ModalHelper.h"
-#include "support/RegisterPage.h"
+#include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -39,7 +39,7 @@ QWidget* Focus()
 QStringList GridRows()
 {
     QStringList rows;
-    const QTableWidget* grid = frmTalmo->tbshtActivities->strgrdActDesc;
+    const QTableWidget* grid = mainWindow->tbshtActivities->strgrdActDesc;
     for (int row = 0; row < grid->rowCount(); ++row)
         rows << grid->item(row, 1)->text();
     return rows;
@@ -66,9 +66,9 @@ class TestKeyboard : public GuiTest
         if (!settings.empty())
             env->WriteFile("TY.ini", settings);
         QVERIFY(StartMainWindow(QStringLiteral("tbshtActivities")));
-        frmTalmo->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frmTalmo));
-        frmTalmo->tbshtActivities->strgrdActDesc->setFocus();
+        mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow));
+        mainWindow->tbshtActivities->strgrdActDesc->setFocus();
     }
 
 private slots:
@@ -122,11 +122,11 @@ private slots:
         QFETCH(QString, keys);
         QVERIFY(StartMainWindow());
         QMenu* found = nullptr;
-        for (QAction* item : frmTalmo->menuBar()->actions())
+        for (QAction* item : mainWindow->menuBar()->actions())
             if (item->text() == menu)
                 found = item->menu();
         QVERIFY(found);
-        auto* command = frmTalmo->findChild<QAction*>(action);
+        auto* command = mainWindow->findChild<QAction*>(action);
         QVERIFY(command);
         QVERIFY(found->actions().contains(command));
         // The documented key comes first; the desktop may add its own after it.
@@ -162,24 +162,24 @@ private slots:
     {
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
-        frmTalmo->tbshtRegister->calAct->setFocus();
+        mainWindow->tbshtRegister->calAct->setFocus();
         // The date picker is one stop; the edit button is skipped while nothing runs.
         Press(Qt::Key_Tab);
-        QCOMPARE(Focus(), frmTalmo->tbshtRegister->lvAct);
+        QCOMPARE(Focus(), mainWindow->tbshtRegister->lvAct);
         Press(Qt::Key_Tab);
-        QCOMPARE(Focus(), frmTalmo->tbshtRegister->mNote);
+        QCOMPARE(Focus(), mainWindow->tbshtRegister->mNote);
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(Focus(), frmTalmo->tbshtRegister->lvAct);
+        QCOMPARE(Focus(), mainWindow->tbshtRegister->lvAct);
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(Focus(), frmTalmo->tbshtRegister->calAct);
+        QCOMPARE(Focus(), mainWindow->tbshtRegister->calAct);
 
         Press(Qt::Key_Tab);
         Press(Qt::Key_Space); // selects the row, which starts it
-        QVERIFY(frmTalmo->tbshtRegister->btnEditTime->isEnabled());
+        QVERIFY(mainWindow->tbshtRegister->btnEditTime->isEnabled());
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(Focus(), frmTalmo->tbshtRegister->btnEditTime);
+        QCOMPARE(Focus(), mainWindow->tbshtRegister->btnEditTime);
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(Focus(), frmTalmo->tbshtRegister->calAct);
+        QCOMPARE(Focus(), mainWindow->tbshtRegister->calAct);
     }
 
     void tabLeavesTheNoteBoxAndCtrlTabTypesATab()
@@ -187,15 +187,15 @@ private slots:
         WriteDayFiles(*env, {{"Mail", 600}});
         const std::string key = "K1";
         QVERIFY(StartRegisterPage());
-        frmTalmo->tbshtRegister->lvAct->setFocus();
+        mainWindow->tbshtRegister->lvAct->setFocus();
         Press(Qt::Key_Space);
         Press(Qt::Key_Tab);
-        QCOMPARE(Focus(), frmTalmo->tbshtRegister->mNote);
+        QCOMPARE(Focus(), mainWindow->tbshtRegister->mNote);
         Type(QStringLiteral("call"));
         Press(Qt::Key_Tab, Qt::ControlModifier);
         Type(QStringLiteral("Ann"));
         Press(Qt::Key_Tab);
-        QVERIFY(Focus() != frmTalmo->tbshtRegister->mNote);
+        QVERIFY(Focus() != mainWindow->tbshtRegister->mNote);
         // Leaving the box took the note over.
         QCOMPARE(RecordNote(TestToday, key), std::string("call\tAnn"));
     }
@@ -214,7 +214,7 @@ private slots:
         QFETCH(QString, field);
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
-        frmTalmo->tbshtRegister->lvAct->setFocus();
+        mainWindow->tbshtRegister->lvAct->setFocus();
         Press(Qt::Key(key), Qt::AltModifier);
         QVERIFY(Focus());
         QCOMPARE(Focus()->objectName(), field);
@@ -243,8 +243,8 @@ private slots:
         QFETCH(QString, field);
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
-        frmTalmo->pgcntrlTY->setCurrentWidget(frmTalmo->tbshtReport);
-        frmTalmo->tbshtReport->btnReportRefresh->setFocus();
+        mainWindow->pgcntrlTY->setCurrentWidget(mainWindow->tbshtReport);
+        mainWindow->tbshtReport->btnReportRefresh->setFocus();
         Press(Qt::Key(key), Qt::AltModifier);
         QVERIFY(Focus());
         QCOMPARE(Focus()->objectName(), field);
@@ -267,10 +267,10 @@ private slots:
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
         if (page == QStringLiteral("tbshtRegister"))
-            frmTalmo->pgcntrlTY->setCurrentIndex(2);
-        frmTalmo->tbshtRegister->lvAct->setFocus();
+            mainWindow->pgcntrlTY->setCurrentIndex(2);
+        mainWindow->tbshtRegister->lvAct->setFocus();
         Press(Qt::Key(key), Qt::AltModifier);
-        QCOMPARE(frmTalmo->pgcntrlTY->currentWidget()->objectName(), page);
+        QCOMPARE(mainWindow->pgcntrlTY->currentWidget()->objectName(), page);
     }
 
     void deletingAsksFirst_data()
@@ -294,7 +294,7 @@ private slots:
         QFETCH(bool, yes);
         QFETCH(QStringList, rows);
         StartOnActivities();
-        frmTalmo->tbshtActivities->strgrdActDesc->setCurrentCell(row, 1);
+        mainWindow->tbshtActivities->strgrdActDesc->setCurrentCell(row, 1);
         ModalHelper answer([&](QWidget*) { Press(yes ? Qt::Key_Y : Qt::Key_N); });
         Press(Qt::Key_Delete);
         QVERIFY(answer.Ran());
@@ -308,14 +308,14 @@ private slots:
     void dontAskAgainIsKept()
     {
         StartOnActivities();
-        QVERIFY(frmTalmo->tbshtReport->chkbxConfirmDelete->isChecked());
+        QVERIFY(mainWindow->tbshtReport->chkbxConfirmDelete->isChecked());
         ModalHelper answer([](QWidget* modal) {
             Box(modal)->checkBox()->setChecked(true);
             ClickButton(modal, QStringLiteral("Yes"));
         });
         Press(Qt::Key_Delete);
         QVERIFY(answer.Ran());
-        QVERIFY(!frmTalmo->tbshtReport->chkbxConfirmDelete->isChecked());
+        QVERIFY(!mainWindow->tbshtReport->chkbxConfirmDelete->isChecked());
         QVERIFY(env->ReadFile("TY.ini").find("ConfirmDeleteActivity=0") != std::string::npos);
 
         ModalHelper none([](QWidget* modal) { CloseModal(modal); }, 2000);
@@ -327,14 +327,14 @@ private slots:
     void theDeleteKeyDeletesOnlyOnTheActivitiesPage()
     {
         StartOnActivities("[Settings]\r\nConfirmDeleteActivity=0\r\n");
-        frmTalmo->pgcntrlTY->setCurrentWidget(frmTalmo->tbshtRegister);
-        frmTalmo->tbshtRegister->lvAct->setFocus();
+        mainWindow->pgcntrlTY->setCurrentWidget(mainWindow->tbshtRegister);
+        mainWindow->tbshtRegister->lvAct->setFocus();
         Press(Qt::Key_Delete);
         QCOMPARE(GridRows().size(), 3);
-        QVERIFY(!frmTalmo->actDeleteActivity->isEnabled());
+        QVERIFY(!mainWindow->actDeleteActivity->isEnabled());
         // Editing a description, Del deletes a character.
-        frmTalmo->pgcntrlTY->setCurrentWidget(frmTalmo->tbshtActivities);
-        QTableWidget* grid = frmTalmo->tbshtActivities->strgrdActDesc;
+        mainWindow->pgcntrlTY->setCurrentWidget(mainWindow->tbshtActivities);
+        QTableWidget* grid = mainWindow->tbshtActivities->strgrdActDesc;
         grid->setFocus();
         grid->setCurrentCell(0, 1);
         Press(Qt::Key_F2);
@@ -362,7 +362,7 @@ private slots:
         QFETCH(bool, closed);
         QFETCH(std::string, catalogue);
         StartOnActivities("[Settings]\r\nConfirmDeleteActivity=0\r\n");
-        QTableWidget* grid = frmTalmo->tbshtActivities->strgrdActDesc;
+        QTableWidget* grid = mainWindow->tbshtActivities->strgrdActDesc;
         grid->setCurrentCell(2, 1);
         Type(QStringLiteral("Gamma2")); // typing into a cell replaces its text
         Press(Qt::Key_Return);
@@ -372,11 +372,11 @@ private slots:
         ModalHelper question([&](QWidget* modal) { ClickButton(modal, answer); });
         Press(Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(question.Ran());
-        QCOMPARE(frmTalmo->isVisible(), !closed);
+        QCOMPARE(mainWindow->isVisible(), !closed);
         QCOMPARE(env->ReadFile("TYDESC.DAT"), catalogue);
         if (!closed)
             QCOMPARE(GridRows(), (QStringList{"Alpha", "Gamma2"}));
-        frmTalmo->hide();
+        mainWindow->hide();
     }
 
     void closingWithNothingUnsavedDoesNotAsk()
@@ -387,19 +387,19 @@ private slots:
         ModalHelper none([](QWidget* modal) { CloseModal(modal); }, 2000);
         Press(Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!none.Ran());
-        QVERIFY(!frmTalmo->isVisible());
+        QVERIFY(!mainWindow->isVisible());
     }
 
     void theReportIsCreatedExportedAndClosedFromTheKeyboard()
     {
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
-        QSignalSpy exported(frmReport->btnExport, &QPushButton::clicked);
+        QSignalSpy exported(reportWindow->btnExport, &QPushButton::clicked);
         bool exportDialogSeen = false;
         ModalHelper report([&](QWidget* window) {
-            QCOMPARE(window, static_cast<QWidget*>(frmReport));
+            QCOMPARE(window, static_cast<QWidget*>(reportWindow));
             ModalHelper fileDialog([&](QWidget* dialog) {
-                exportDialogSeen = dialog != frmReport;
+                exportDialogSeen = dialog != reportWindow;
                 CloseModal(dialog);
             });
             Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
@@ -410,7 +410,7 @@ private slots:
         QVERIFY(report.Ran());
         QCOMPARE(exported.count(), 1);
         QVERIFY(exportDialogSeen);
-        QVERIFY(!frmReport->isVisible());
+        QVERIFY(!reportWindow->isVisible());
     }
 
     void theShortcutsListNamesEveryShortcut()
@@ -431,7 +431,7 @@ private slots:
     void anEmptyProgramShowsHints()
     {
         QVERIFY(StartRegisterPage());
-        auto* list = static_cast<TDayListView*>(frmTalmo->tbshtRegister->lvAct);
+        auto* list = static_cast<DayListView*>(mainWindow->tbshtRegister->lvAct);
         QCOMPARE(list->PlaceholderText(),
                  QStringLiteral("No activities yet: press Ctrl+N or right-click here to add one"));
         QCOMPARE(list->topLevelItemCount(), 0);
@@ -440,9 +440,9 @@ private slots:
         list->SetPlaceholderText(QString());
         QVERIFY(list->viewport()->grab().toImage() != withHint);
         // The greeting of the note box is no text of its own.
-        QCOMPARE(frmTalmo->tbshtRegister->mNote->toPlainText(), QString());
-        QVERIFY(
-            frmTalmo->tbshtRegister->mNote->placeholderText().startsWith(QStringLiteral("Thanks for using Tallymar!")));
+        QCOMPARE(mainWindow->tbshtRegister->mNote->toPlainText(), QString());
+        QVERIFY(mainWindow->tbshtRegister->mNote->placeholderText().startsWith(
+            QStringLiteral("Thanks for using Tallymar!")));
 
         ModalHelper add([](QWidget*) {
             Type(QStringLiteral("Mail"));

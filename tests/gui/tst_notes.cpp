@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "forms/Forms.h"
-#include "forms/TYu.h"
+#include "forms/MainWindow.h"
 #include "store/TYUtilsU.h"
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
-#include "support/RegisterPage.h"
+#include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -25,14 +25,14 @@ void ClickInto(QWidget* widget)
 // Leaves the memo for the date picker, which changes nothing else.
 void LeaveMemo()
 {
-    ClickInto(frmTalmo->tbshtRegister->calAct);
-    QVERIFY(frmTalmo->tbshtRegister->calAct->hasFocus());
+    ClickInto(mainWindow->tbshtRegister->calAct);
+    QVERIFY(mainWindow->tbshtRegister->calAct->hasFocus());
 }
 
 // Types into the memo: a line break is the Enter key.
 void TypeIntoMemo(const QString& text)
 {
-    QPlainTextEdit* memo = frmTalmo->tbshtRegister->mNote;
+    QPlainTextEdit* memo = mainWindow->tbshtRegister->mNote;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
@@ -53,9 +53,9 @@ private slots:
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
         ClickRow(RowOf("Mail"));
-        QCOMPARE(frmTalmo->tbshtRegister->mNote->toPlainText(), QStringLiteral("old"));
-        ClickInto(frmTalmo->tbshtRegister->mNote->viewport());
-        QTest::keyClick(frmTalmo->tbshtRegister->mNote, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(mainWindow->tbshtRegister->mNote->toPlainText(), QStringLiteral("old"));
+        ClickInto(mainWindow->tbshtRegister->mNote->viewport());
+        QTest::keyClick(mainWindow->tbshtRegister->mNote, Qt::Key_A, Qt::ControlModifier);
         TypeIntoMemo("to Ann");
 
         ClickRow(RowOf("Phone"));
@@ -63,8 +63,8 @@ private slots:
         QCOMPARE(RowOf("Mail")->text(2), QStringLiteral("to Ann"));
         QCOMPARE(RecordNote(TestToday, KeyOf(records, "Mail")), "to Ann");
         QCOMPARE(RecordNote(TestToday, KeyOf(records, "Phone")), "call back");
-        QCOMPARE(frmTalmo->tbshtRegister->mNote->toPlainText(), QStringLiteral("call back"));
-        QVERIFY(frmTalmo->IsRowRunning(RowOf("Phone")));
+        QCOMPARE(mainWindow->tbshtRegister->mNote->toPlainText(), QStringLiteral("call back"));
+        QVERIFY(mainWindow->IsRowRunning(RowOf("Phone")));
     }
 
     void theMemoBecomesAOneLineNote_data()
@@ -96,13 +96,13 @@ private slots:
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
         ClickRow(RowOf("Mail"));
-        ClickInto(frmTalmo->tbshtRegister->mNote->viewport());
-        QTest::keyClick(frmTalmo->tbshtRegister->mNote, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(frmTalmo->tbshtRegister->mNote, Qt::Key_Delete);
+        ClickInto(mainWindow->tbshtRegister->mNote->viewport());
+        QTest::keyClick(mainWindow->tbshtRegister->mNote, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(mainWindow->tbshtRegister->mNote, Qt::Key_Delete);
         TypeIntoMemo(typed);
         if (!pasted.isEmpty()) {
             QApplication::clipboard()->setText(pasted);
-            QTest::keyClick(frmTalmo->tbshtRegister->mNote, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(mainWindow->tbshtRegister->mNote, Qt::Key_V, Qt::ControlModifier);
         }
 
         LeaveMemo();
@@ -131,8 +131,8 @@ private slots:
         // The record now differs from the row, so that a write from the memo would show.
         UpdateInfo(TestToday, KeyOf(records, "Mail"), "kept", 600 / 86400.0);
         if (pickAnotherDay)
-            frmTalmo->tbshtRegister->calAct->setDate(frmTalmo->tbshtRegister->calAct->date().addDays(-1));
-        ClickInto(frmTalmo->tbshtRegister->mNote->viewport());
+            mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(-1));
+        ClickInto(mainWindow->tbshtRegister->mNote->viewport());
         if (typeSomething)
             TypeIntoMemo("typed");
 

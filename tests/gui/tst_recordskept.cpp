@@ -9,10 +9,10 @@
 
 #include "forms/FileText.h"
 #include "forms/Forms.h"
-#include "forms/TYu.h"
+#include "forms/MainWindow.h"
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
-#include "support/RegisterPage.h"
+#include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -26,15 +26,15 @@ void ClickInto(QWidget* widget)
 void TypeNoteFor(const QString& caption, const QString& text)
 {
     ClickRow(RowOf(caption));
-    ClickInto(frmTalmo->tbshtRegister->mNote->viewport());
-    QTest::keyClick(frmTalmo->tbshtRegister->mNote, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(frmTalmo->tbshtRegister->mNote, text);
+    ClickInto(mainWindow->tbshtRegister->mNote->viewport());
+    QTest::keyClick(mainWindow->tbshtRegister->mNote, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(mainWindow->tbshtRegister->mNote, text);
 }
 
 // Closes the main window with its close box.
 void CloseMainWindow()
 {
-    QVERIFY(frmTalmo->close());
+    QVERIFY(mainWindow->close());
 }
 
 } // namespace
@@ -58,16 +58,16 @@ private slots:
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
         TypeNoteFor(QStringLiteral("Mail"), QStringLiteral(" and new"));
-        QVERIFY(frmTalmo->tbshtRegister->mNote->hasFocus());
+        QVERIFY(mainWindow->tbshtRegister->mNote->hasFocus());
 
         if (way == "close") {
             CloseMainWindow();
-            QVERIFY(!frmTalmo->isVisible());
+            QVERIFY(!mainWindow->isVisible());
         } else if (way == "save tick") {
-            frmTalmo->tmrSaveDataTimer();
+            mainWindow->tmrSaveDataTimer();
         } else {
-            frmTalmo->SetPickerValue(frmTalmo->tbshtRegister->calAct, TestToday + 1 + 10.0 / 24);
-            frmTalmo->tmrSaveDataTimer();
+            mainWindow->SetPickerValue(mainWindow->tbshtRegister->calAct, TestToday + 1 + 10.0 / 24);
+            mainWindow->tmrSaveDataTimer();
         }
         QCOMPARE(env->ReadFile("TYUSER.DAT").find("38000|K1|0.00694444444444444|old and new|\r\n"), 0u);
     }
@@ -79,13 +79,13 @@ private slots:
         env->WriteFile("TYUSER.DAT", "38000|K\xE9|0.00694444444444444|B\xFCro|\r\n");
         QVERIFY(StartRegisterPage());
         ClickRow(RowOf(TextOfBytes("B\xFCro")));
-        frmTalmo->tmrBusyTimer();
-        frmTalmo->tmrSaveDataTimer();
+        mainWindow->tmrBusyTimer();
+        mainWindow->tmrSaveDataTimer();
         QCOMPARE(env->ReadFile("TYUSER.DAT"), std::string("38000|K\xE9|0.00706018518518518|B\xFCro|\r\n"));
 
         // "Save descriptions" writes the catalogue as it was read.
-        frmTalmo->pgcntrlTY->setCurrentWidget(frmTalmo->tbshtActivities);
-        frmTalmo->actSaveDesc->trigger();
+        mainWindow->pgcntrlTY->setCurrentWidget(mainWindow->tbshtActivities);
+        mainWindow->actSaveDesc->trigger();
         QCOMPARE(env->ReadFile("TYDESC.DAT"), std::string("K\xE9|B\xFCro|\r\n"));
         QCOMPARE(RowOf(TextOfBytes("B\xFCro"))->text(1), QStringLiteral("0:10:10"));
         CloseMainWindow();
@@ -103,7 +103,7 @@ private slots:
             QTRY_VERIFY(helper.Ran());
             QCOMPARE(helper.SeenText(), QStringLiteral("List index out of bounds (0) in TYDESC.DAT, line 2."));
         }
-        QCOMPARE(frmTalmo->tbshtRegister->lvAct->topLevelItemCount(), 1);
+        QCOMPARE(mainWindow->tbshtRegister->lvAct->topLevelItemCount(), 1);
         CloseMainWindow();
         QCOMPARE(env->ReadFile("TYUSER.DAT"), dayRecords);
         QCOMPARE(env->ReadFile("TYDESC.DAT"), std::string("K1|Mail|\r\n"));
@@ -118,17 +118,17 @@ private slots:
         QVERIFY(QDir(env->Folder()).mkdir("TYUSER.DAT"));
         {
             ModalHelper helper([](QWidget* box) { ClickButton(box, QStringLiteral("Cancel")); });
-            QVERIFY(!frmTalmo->close());
+            QVERIFY(!mainWindow->close());
             QVERIFY(helper.Ran());
             QVERIFY(helper.SeenText().startsWith("Cannot write"));
         }
-        QVERIFY(frmTalmo->isVisible());
+        QVERIFY(mainWindow->isVisible());
         {
             ModalHelper helper([this](QWidget* box) {
                 QDir(env->Folder()).rmdir("TYUSER.DAT");
                 ClickButton(box, QStringLiteral("Retry"));
             });
-            QVERIFY(frmTalmo->close());
+            QVERIFY(mainWindow->close());
             QVERIFY(helper.Ran());
         }
         QCOMPARE(env->ReadFile("TYUSER.DAT"), std::string("38000|K1|0.00694444444444444||\r\n"));
@@ -144,7 +144,7 @@ private slots:
             QVERIFY(static_cast<QMessageBox*>(box)->informativeText().contains("are lost"));
             ClickButton(box, QStringLiteral("Quit without saving"));
         });
-        QVERIFY(frmTalmo->close());
+        QVERIFY(mainWindow->close());
         QVERIFY(helper.Ran());
     }
 };

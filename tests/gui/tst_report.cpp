@@ -18,10 +18,10 @@
 
 #include "forms/ErrorBox.h"
 #include "forms/Forms.h"
-#include "forms/TReportView.h"
-#include "forms/TYReportU.h"
-#include "forms/TYu.h"
-#include "forms/widgets/TRadioGroup.h"
+#include "forms/MainWindow.h"
+#include "forms/ReportView.h"
+#include "forms/ReportWindow.h"
+#include "forms/widgets/RadioGroup.h"
 #include "platform/FormatSettings.h"
 #include "platform/Paths.h"
 #include "platform/TDateTime.h"
@@ -45,7 +45,7 @@ double Hms(int hours, int minutes, int seconds)
 QStringList ViewLines()
 {
     QStringList lines;
-    const std::unique_ptr<QTextDocument> document = frmReport->reReport->ToDocument();
+    const std::unique_ptr<QTextDocument> document = reportWindow->reReport->ToDocument();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         const QTextCharFormat format =
             block.begin().atEnd() ? block.charFormat() : block.begin().fragment().charFormat();
@@ -106,21 +106,21 @@ private slots:
         InfoList.Add({March6, "K1", Hms(2, 7, 40), ""});
         InfoList.Add({March6, "K2", Hms(0, 5, 0), ""});
         InfoList.Add({March7, "K1", Hms(0, 30, 0), ""});
-        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportStart, March5 + 0.5);
-        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportEnd, March6);
-        frmTalmo->tbshtReport->chkbxDisplayTimeSpend->setChecked(true);
-        frmTalmo->tbshtReport->chkbxNotes->setChecked(true);
-        frmTalmo->tbshtReport->rdgrpRounding->SetItemIndex(2);
+        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportStart, March5 + 0.5);
+        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportEnd, March6);
+        mainWindow->tbshtReport->chkbxDisplayTimeSpend->setChecked(true);
+        mainWindow->tbshtReport->chkbxNotes->setChecked(true);
+        mainWindow->tbshtReport->rdgrpRounding->SetItemIndex(2);
 
         QStringList shown;
         std::string formatWhileShown;
         ModalHelper helper([&](QWidget* modal) {
-            QCOMPARE(modal, frmReport);
+            QCOMPARE(modal, reportWindow);
             shown = ViewLines();
             formatWhileShown = UserFormats().LongTimeFormat;
             ClickButton(modal, QStringLiteral("Close report"));
         });
-        QTest::mouseClick(frmTalmo->tbshtReport->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
 
         const QStringList expected = {
@@ -152,18 +152,18 @@ private slots:
     void keepsTheSettingsEvenWhenNothingIsPrinted()
     {
         InfoList.Add({March5, "K1", Hms(1, 0, 0), ""});
-        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportStart, March7);
-        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportEnd, March6);
-        frmTalmo->tbshtReport->chkbxDisplayTimeSpend->setChecked(false);
-        frmTalmo->tbshtReport->chkbxNotes->setChecked(false);
-        frmTalmo->tbshtReport->rdgrpRounding->SetItemIndex(-1);
+        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportStart, March7);
+        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportEnd, March6);
+        mainWindow->tbshtReport->chkbxDisplayTimeSpend->setChecked(false);
+        mainWindow->tbshtReport->chkbxNotes->setChecked(false);
+        mainWindow->tbshtReport->rdgrpRounding->SetItemIndex(-1);
 
         QStringList shown;
         ModalHelper helper([&](QWidget* modal) {
             shown = ViewLines();
             CloseModal(modal);
         });
-        QTest::mouseClick(frmTalmo->tbshtReport->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
         QCOMPARE(shown.mid(2), QStringList({"R8|", "R8|                                         --------   --------",
                                             "R8|Total                                    00:00:00   00:00:00",
@@ -195,11 +195,11 @@ private slots:
             else
                 QTest::keyClick(modal, Qt::Key_Escape);
         });
-        QTest::mouseClick(frmTalmo->tbshtReport->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
         QCOMPARE(formatWhileShown, std::string("hh:mm:ss"));
         QCOMPARE(UserFormats().LongTimeFormat, std::string("h:mm:ss"));
-        QVERIFY(!frmReport->isVisible());
+        QVERIFY(!reportWindow->isVisible());
     }
 
     void aSettingsFileThatCannotBeWrittenStopsTheReport()
@@ -208,52 +208,52 @@ private slots:
         // A folder where the file should be: no one, root included, can write it.
         QVERIFY(QDir(env->Folder()).mkdir(QStringLiteral("blocked")));
         Paths::PinSettingsFile(env->PathOf("blocked"));
-        const QString before = frmReport->reReport->toPlainText();
+        const QString before = reportWindow->reReport->toPlainText();
 
         ModalHelper helper([](QWidget* modal) { ClickButton(modal, QStringLiteral("OK")); });
-        QTest::mouseClick(frmTalmo->tbshtReport->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
         QCOMPARE(helper.SeenTitle(), QStringLiteral("Tallymar"));
         QVERIFY2(helper.SeenText().contains(QStringLiteral("blocked")), qPrintable(helper.SeenText()));
-        QCOMPARE(frmReport->reReport->toPlainText(), before);
+        QCOMPARE(reportWindow->reReport->toPlainText(), before);
         QCOMPARE(UserFormats().LongTimeFormat, std::string("h:mm:ss"));
     }
 
     void theWindowIsLaidOutToReadTheReport()
     {
-        QCOMPARE(frmReport->windowTitle(), QStringLiteral("Tallymar - Report"));
-        QVERIFY(!(frmReport->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QVERIFY(!frmReport->windowIcon().isNull());
-        QCOMPARE(frmReport->btnPrint->geometry(), QRect(7, 8, 130, 41));
-        QCOMPARE(frmReport->btnCloseReport->geometry(), QRect(149, 8, 130, 41));
-        QCOMPARE(frmReport->btnPrint->text(), QStringLiteral("Print report"));
-        QCOMPARE(frmReport->btnCloseReport->text(), QStringLiteral("Close report"));
+        QCOMPARE(reportWindow->windowTitle(), QStringLiteral("Tallymar - Report"));
+        QVERIFY(!(reportWindow->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(!reportWindow->windowIcon().isNull());
+        QCOMPARE(reportWindow->btnPrint->geometry(), QRect(7, 8, 130, 41));
+        QCOMPARE(reportWindow->btnCloseReport->geometry(), QRect(149, 8, 130, 41));
+        QCOMPARE(reportWindow->btnPrint->text(), QStringLiteral("Print report"));
+        QCOMPARE(reportWindow->btnCloseReport->text(), QStringLiteral("Close report"));
 
-        TReportView* view = frmReport->reReport;
+        ReportView* view = reportWindow->reReport;
         QCOMPARE(view->objectName(), QStringLiteral("reReport"));
         QVERIFY(view->isReadOnly());
         QVERIFY(view->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
         QVERIFY(view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
         QVERIFY(QFontInfo(view->font()).fixedPitch());
         QCOMPARE(view->font().pixelSize(), 11);
-        QCOMPARE(NextWithTabFocus(view), frmReport->btnPrint);
-        QCOMPARE(NextWithTabFocus(frmReport->btnPrint), frmReport->btnCloseReport);
-        QCOMPARE(NextWithTabFocus(frmReport->btnCloseReport), frmReport->btnPreview);
-        QCOMPARE(NextWithTabFocus(frmReport->btnPreview), frmReport->btnExport);
-        QCOMPARE(NextWithTabFocus(frmReport->btnExport), view);
+        QCOMPARE(NextWithTabFocus(view), reportWindow->btnPrint);
+        QCOMPARE(NextWithTabFocus(reportWindow->btnPrint), reportWindow->btnCloseReport);
+        QCOMPARE(NextWithTabFocus(reportWindow->btnCloseReport), reportWindow->btnPreview);
+        QCOMPARE(NextWithTabFocus(reportWindow->btnPreview), reportWindow->btnExport);
+        QCOMPARE(NextWithTabFocus(reportWindow->btnExport), view);
 
-        frmReport->show();
+        reportWindow->show();
         // 566 x 603 with its frame, in the centre of the 1920 x 1080 screen.
-        QTRY_COMPARE(frmReport->frameGeometry(), QRect((1920 - 566) / 2, (1080 - 603) / 2, 566, 603));
+        QTRY_COMPARE(reportWindow->frameGeometry(), QRect((1920 - 566) / 2, (1080 - 603) / 2, 566, 603));
         for (const QSize size : {QSize(800, 700), QSize(400, 300), QSize(558, 576)}) {
-            frmReport->resize(size);
-            const QWidget* statusBar = frmReport->sbReport;
+            reportWindow->resize(size);
+            const QWidget* statusBar = reportWindow->sbReport;
             QTRY_COMPARE(view->geometry(), QRect(0, 55, size.width(), size.height() - 55 - statusBar->height()));
             QCOMPARE(statusBar->geometry(), QRect(0, view->geometry().bottom() + 1, size.width(), statusBar->height()));
-            QCOMPARE(frmReport->btnPrint->geometry(), QRect(7, 8, 130, 41));
-            QCOMPARE(frmReport->btnCloseReport->geometry(), QRect(149, 8, 130, 41));
+            QCOMPARE(reportWindow->btnPrint->geometry(), QRect(7, 8, 130, 41));
+            QCOMPARE(reportWindow->btnCloseReport->geometry(), QRect(149, 8, 130, 41));
         }
-        frmReport->hide();
+        reportWindow->hide();
     }
 
     void everyShowingStartsAtTheTopWithNothingSelected()
@@ -261,14 +261,14 @@ private slots:
         std::vector<StyledLine> lines;
         for (int i = 0; i < 500; ++i)
             lines.push_back({std::string(i % 7 * 30, 'x') + " line " + std::to_string(i), false, 8});
-        frmReport->ShowReport(lines);
+        reportWindow->ShowReport(lines);
         for (int showing = 0; showing < 2; ++showing) {
-            TReportView::Position position{-1, -1};
+            ReportView::Position position{-1, -1};
             bool selection = true;
             int scrolled = -1;
             bool focused = false;
             ModalHelper helper([&](QWidget* modal) {
-                TReportView* view = frmReport->reReport;
+                ReportView* view = reportWindow->reReport;
                 position = view->CaretPosition();
                 selection = view->HasSelection();
                 scrolled = view->verticalScrollBar()->value() + view->horizontalScrollBar()->value();
@@ -280,9 +280,9 @@ private slots:
                 QVERIFY(view->HasSelection());
                 CloseModal(modal);
             });
-            frmReport->exec();
+            reportWindow->exec();
             QVERIFY(helper.Ran());
-            QCOMPARE(position, TReportView::Position{});
+            QCOMPARE(position, ReportView::Position{});
             QVERIFY(!selection);
             QCOMPARE(scrolled, 0);
             QVERIFY(focused);
@@ -292,14 +292,14 @@ private slots:
     // The text is read-only but can be selected with the keyboard and the mouse and copied.
     void theReportIsSelectedAndCopiedAsText()
     {
-        frmReport->ShowReport({{"Report from 05-03-2001 to 06-03-2001", true, 10},
-                               {"(actual and rounded times as hh:mm:ss)", false, 8},
-                               {"", false, 8},
-                               {"05-03-2001", true, 8},
-                               {"Write minutes \xC3\xA9t\xC3\xA9   00:50:00   00:45:00", false, 8}});
+        reportWindow->ShowReport({{"Report from 05-03-2001 to 06-03-2001", true, 10},
+                                  {"(actual and rounded times as hh:mm:ss)", false, 8},
+                                  {"", false, 8},
+                                  {"05-03-2001", true, 8},
+                                  {"Write minutes \xC3\xA9t\xC3\xA9   00:50:00   00:45:00", false, 8}});
         QClipboard* clipboard = QApplication::clipboard();
         ModalHelper helper([&](QWidget* modal) {
-            TReportView* view = frmReport->reReport;
+            ReportView* view = reportWindow->reReport;
             // Keyboard: to the end of the second line, then two lines further down with Shift held.
             QTest::keyClick(view, Qt::Key_Down);
             QTest::keyClick(view, Qt::Key_End);
@@ -329,7 +329,7 @@ private slots:
             QVERIFY(view->toPlainText().startsWith(QStringLiteral("Report from 05-03-2001 to 06-03-2001\n(actual")));
             CloseModal(modal);
         });
-        frmReport->exec();
+        reportWindow->exec();
         QVERIFY(helper.Ran());
     }
 
@@ -341,15 +341,15 @@ private slots:
         for (int day = 0; day < 365; ++day)
             for (int a = 0; a < 60; ++a)
                 InfoList.Add({March5 + day, "A" + std::to_string(a), Hms(0, a, 10), a % 3 ? "" : "a note"});
-        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportStart, March5);
-        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportEnd, March5 + 364);
+        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportStart, March5);
+        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportEnd, March5 + 364);
 
         int blocks = 0;
         ModalHelper helper([&](QWidget* modal) {
-            blocks = frmReport->reReport->LineCount();
+            blocks = reportWindow->reReport->LineCount();
             CloseModal(modal);
         });
-        QTest::mouseClick(frmTalmo->tbshtReport->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
         // The head, then per day its line, 60 activities, 20 notes, separator, total and spacer (or report total).
         QCOMPARE(blocks, 3 + 365 * (1 + 60 + 20 + 3));
@@ -360,9 +360,9 @@ private slots:
         InfoList.Add({March5, "K1", Hms(0, 50, 0), "first draft"});
         InfoList.Add({March5, "K2", Hms(1, 20, 10), ""});
         InfoList.Add({March6, "K1", Hms(2, 7, 40), ""});
-        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportStart, March5);
-        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportEnd, March6);
-        frmTalmo->tbshtReport->rdgrpRounding->SetItemIndex(2);
+        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportStart, March5);
+        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportEnd, March6);
+        mainWindow->tbshtReport->rdgrpRounding->SetItemIndex(2);
         const QString csv = env->Folder() + QStringLiteral("/week.csv");
         const QString pdf = env->Folder() + QStringLiteral("/week.pdf");
 
@@ -388,12 +388,12 @@ private slots:
             // The running activity's time may change meanwhile; the file holds the report as shown.
             InfoList.SetTimeAndNote(0, Hms(3, 0, 0), "changed");
             exportAs(report, csv, QStringLiteral("CSV files (*.csv)"));
-            csvMessage = frmReport->sbReport->currentMessage();
+            csvMessage = reportWindow->sbReport->currentMessage();
             exportAs(report, env->Folder() + QStringLiteral("/week"), QStringLiteral("PDF files (*.pdf)"));
-            pdfMessage = frmReport->sbReport->currentMessage();
+            pdfMessage = reportWindow->sbReport->currentMessage();
             ClickButton(report, QStringLiteral("Close report"));
         });
-        QTest::mouseClick(frmTalmo->tbshtReport->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
 
         QFile csvFile(csv);
@@ -415,24 +415,24 @@ private slots:
     {
         InfoList.Add({March5, "K1", Hms(0, 50, 0), "first draft"});
         InfoList.Add({March6, "K2", Hms(1, 20, 10), "a long note that the second report has no line of"});
-        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportStart, March5);
-        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportEnd, March6);
-        frmTalmo->tbshtReport->rdgrpRounding->SetItemIndex(2);
+        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportStart, March5);
+        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportEnd, March6);
+        mainWindow->tbshtReport->rdgrpRounding->SetItemIndex(2);
         const QString csv = env->Folder() + QStringLiteral("/again.csv");
 
         QStringList shown;
         const auto makeReport = [&] {
             ModalHelper helper([&](QWidget* report) {
                 shown = ViewLines();
-                frmReport->ExportTo(csv, TfrmReport::ExportFormat::Csv);
+                reportWindow->ExportTo(csv, ReportWindow::ExportFormat::Csv);
                 ClickButton(report, QStringLiteral("Close report"));
             });
-            QTest::mouseClick(frmTalmo->tbshtReport->btnReportRefresh, Qt::LeftButton);
+            QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
             QVERIFY(helper.Ran());
         };
         makeReport();
         QCOMPARE(shown.size(), 15);
-        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportEnd, March5);
+        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportEnd, March5);
         makeReport();
 
         QCOMPARE(shown, QStringList({
@@ -446,7 +446,7 @@ private slots:
                             "R8|Total                                    00:50:00   00:45:00",
                             "R8|Report total                             0:50:00   0:45:00",
                         }));
-        QCOMPARE(frmReport->reReport->LineCount(), 9);
+        QCOMPARE(reportWindow->reReport->LineCount(), 9);
         QFile csvFile(csv);
         QVERIFY(csvFile.open(QIODevice::ReadOnly));
         QCOMPARE(csvFile.readAll(),
@@ -458,9 +458,9 @@ private slots:
     void theFileMenuExportsTheReportStraightAway()
     {
         InfoList.Add({March5, "K1", Hms(0, 50, 0), "first draft"});
-        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportStart, March5);
-        TfrmTalmo::SetPickerValue(frmTalmo->tbshtReport->calReportEnd, March5);
-        frmTalmo->tbshtReport->rdgrpRounding->SetItemIndex(2);
+        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportStart, March5);
+        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportEnd, March5);
+        mainWindow->tbshtReport->rdgrpRounding->SetItemIndex(2);
         const QString csv = env->Folder() + QStringLiteral("/day.csv");
 
         bool saved = false;
@@ -476,11 +476,11 @@ private slots:
             emit dialog->filterSelected(filter);
             dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(csv);
             QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
-            QTimer::singleShot(0, frmReport, [] { frmReport->close(); });
+            QTimer::singleShot(0, reportWindow, [] { reportWindow->close(); });
         });
         poll.start();
         const ModalHelper guard([](QWidget*) {}); // closes whatever is left open should the dialog never come
-        frmTalmo->actExportReport->trigger();
+        mainWindow->actExportReport->trigger();
         QVERIFY(saved);
 
         QFile csvFile(csv);
@@ -492,19 +492,20 @@ private slots:
 
     void aFailedExportSaysWhyAndKeepsTheEarlierFile()
     {
-        frmReport->ShowReport({{"Report from 05-03-2001 to 06-03-2001", true, 10}});
+        reportWindow->ShowReport({{"Report from 05-03-2001 to 06-03-2001", true, 10}});
         const std::string earlier = "an earlier file";
         env->WriteFile("kept.pdf", earlier);
         ModalHelper errorBox([&](QWidget* box) { ClickButton(box, QStringLiteral("OK")); });
         const bool done = RunGuarded([] {
             // A folder where the file should be: the new file cannot take its name.
             QDir().mkpath(QString::fromStdString(Paths::DataFile("taken.csv")));
-            frmReport->ExportTo(QString::fromStdString(Paths::DataFile("taken.csv")), TfrmReport::ExportFormat::Csv);
+            reportWindow->ExportTo(QString::fromStdString(Paths::DataFile("taken.csv")),
+                                   ReportWindow::ExportFormat::Csv);
         });
         QVERIFY(!done);
         QVERIFY(errorBox.Ran());
         QVERIFY2(errorBox.SeenText().contains(QStringLiteral("taken.csv")), qPrintable(errorBox.SeenText()));
-        QCOMPARE(frmReport->sbReport->currentMessage(), QString());
+        QCOMPARE(reportWindow->sbReport->currentMessage(), QString());
         QCOMPARE(env->ReadFile("kept.pdf"), earlier);
     }
 
@@ -513,7 +514,7 @@ private slots:
         std::vector<StyledLine> lines = {{"A long report", true, 10}};
         for (int i = 1; i <= 300; ++i)
             lines.push_back({"Line " + std::to_string(i), false, 8});
-        frmReport->ShowReport(lines);
+        reportWindow->ShowReport(lines);
         int pages = 0;
         QString title;
         ModalHelper helper([&](QWidget* report) {
@@ -529,7 +530,7 @@ private slots:
             QVERIFY(preview.Ran());
             ClickButton(report, QStringLiteral("Close report"));
         });
-        frmReport->exec();
+        reportWindow->exec();
         QVERIFY(helper.Ran());
         QCOMPARE(title, QStringLiteral("Tallymar - Print preview"));
         QVERIFY2(pages > 2, qPrintable(QString::number(pages)));

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "forms/Forms.h"
-#include "forms/TReportView.h"
-#include "forms/TYReportU.h"
+#include "forms/ReportView.h"
+#include "forms/ReportWindow.h"
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"
@@ -30,8 +30,8 @@ private slots:
 
     void printingShowsTheErrorAndKeepsTheReportOpen()
     {
-        frmReport->ShowReport({{"Report from 05-03-2001 to 06-03-2001", true, 10}, {"Total", false, 8}});
-        const QString text = frmReport->reReport->toPlainText();
+        reportWindow->ShowReport({{"Report from 05-03-2001 to 06-03-2001", true, 10}, {"Total", false, 8}});
+        const QString text = reportWindow->reReport->toPlainText();
 
         QString seenTitle;
         QString seenText;
@@ -44,10 +44,10 @@ private slots:
             seenTitle = errorBox.SeenTitle();
             seenText = errorBox.SeenText();
             openAfterError = report->isVisible();
-            textAfterError = frmReport->reReport->toPlainText();
+            textAfterError = reportWindow->reReport->toPlainText();
             ClickButton(report, QStringLiteral("Close report"));
         });
-        frmReport->exec();
+        reportWindow->exec();
         QVERIFY(helper.Ran());
         QCOMPARE(seenTitle, QStringLiteral("Tallymar"));
         QCOMPARE(seenText, QStringLiteral("No printer is installed."));

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "forms/Forms.h"
-#include "forms/TYReportU.h"
+#include "forms/ReportWindow.h"
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"
@@ -186,12 +186,12 @@ private:
     PrintedJob Print(const std::vector<StyledLine>& lines)
     {
         const QStringList before = PdfFiles();
-        frmReport->ShowReport(lines);
+        reportWindow->ShowReport(lines);
         ModalHelper helper([](QWidget* modal) {
             ClickButton(modal, QStringLiteral("Print report"));
             ClickButton(modal, QStringLiteral("Close report"));
         });
-        frmReport->exec();
+        reportWindow->exec();
         if (!helper.Ran())
             return {};
 

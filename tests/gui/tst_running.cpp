@@ -10,16 +10,16 @@
 
 #include "forms/ApplicationTitle.h"
 #include "forms/Forms.h"
-#include "forms/TYu.h"
-#include "forms/widgets/TStatusBar.h"
-#include "forms/widgets/TTimer.h"
+#include "forms/MainWindow.h"
+#include "forms/widgets/SettingsTimer.h"
+#include "forms/widgets/StatusBar.h"
 #include "platform/Clock.h"
 #include "platform/FormatSettings.h"
 #include "platform/NumberText.h"
 #include "store/TYUtilsU.h"
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
-#include "support/RegisterPage.h"
+#include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -30,8 +30,8 @@ const QColor Red(255, 0, 0);
 // The status light: the whole of left 2, top 3 up to right and bottom 20 of the 22-pixel bar, and nothing more.
 bool LightShows(const QColor& colour)
 {
-    const QImage bar = frmTalmo->StatusBar->grab().toImage();
-    const int h = frmTalmo->StatusBar->height();
+    const QImage bar = mainWindow->statusBar->grab().toImage();
+    const int h = mainWindow->statusBar->height();
     for (const QPoint inside : {QPoint(2, 3), QPoint(h - 3, h - 3)})
         if (bar.pixelColor(inside) != colour)
             return false;
@@ -43,7 +43,7 @@ bool LightShows(const QColor& colour)
 
 QTreeWidgetItem* SelectedRow()
 {
-    return frmTalmo->tbshtRegister->lvAct->selectedItems().value(0);
+    return mainWindow->tbshtRegister->lvAct->selectedItems().value(0);
 }
 
 void PinClock(int hour, int minute)
@@ -62,21 +62,21 @@ private slots:
         WriteDayFiles(*env, {{"Mail", 600, "to Ann"}, {"Phone", 1200, "call back"}});
         QVERIFY(StartRegisterPage());
         QVERIFY(LightShows(Red));
-        QCOMPARE(frmTalmo->tbshtRegister->lblStartStop->text(), QStringLiteral("Not started:"));
+        QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Not started:"));
         ClickRow(RowOf("Mail"));
         PinClock(10, 7);
 
         ClickRow(RowOf("Phone"));
 
-        QVERIFY(!frmTalmo->IsRowRunning(RowOf("Mail")));
+        QVERIFY(!mainWindow->IsRowRunning(RowOf("Mail")));
         QCOMPARE(RowOf("Mail")->text(1), QStringLiteral("0:10:00"));
-        QVERIFY(frmTalmo->IsRowRunning(RowOf("Phone")));
-        QCOMPARE(frmTalmo->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
-        QCOMPARE(frmTalmo->tbshtRegister->lblStartedStopped->text(), QStringLiteral("10:07"));
-        QCOMPARE(frmTalmo->tbshtRegister->lblTime->text(), QStringLiteral("10:07"));
+        QVERIFY(mainWindow->IsRowRunning(RowOf("Phone")));
+        QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
+        QCOMPARE(mainWindow->tbshtRegister->lblStartedStopped->text(), QStringLiteral("10:07"));
+        QCOMPARE(mainWindow->tbshtRegister->lblTime->text(), QStringLiteral("10:07"));
         QCOMPARE(ApplicationTitle(), QStringLiteral("Phone"));
-        QCOMPARE(frmTalmo->tbshtRegister->mNote->toPlainText(), QStringLiteral("call back"));
-        QVERIFY(frmTalmo->tbshtRegister->btnEditTime->isEnabled());
+        QCOMPARE(mainWindow->tbshtRegister->mNote->toPlainText(), QStringLiteral("call back"));
+        QVERIFY(mainWindow->tbshtRegister->btnEditTime->isEnabled());
         QVERIFY(LightShows(Green));
     }
 
@@ -102,13 +102,13 @@ private slots:
             ClickRow(mail);
             if (&click != &clicks[0])
                 QCOMPARE(ApplicationTitle(), title); // clicks leave the title alone
-            QCOMPARE(frmTalmo->tbshtRegister->lblStartStop->text(), click.label);
-            QCOMPARE(frmTalmo->tbshtRegister->lblStartedStopped->text(), click.time);
-            QCOMPARE(frmTalmo->tbshtRegister->lblTime->text(), click.time);
-            QCOMPARE(frmTalmo->IsRowRunning(mail), click.running);
-            QCOMPARE(frmTalmo->tbshtRegister->btnEditTime->isEnabled(), click.running);
+            QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), click.label);
+            QCOMPARE(mainWindow->tbshtRegister->lblStartedStopped->text(), click.time);
+            QCOMPARE(mainWindow->tbshtRegister->lblTime->text(), click.time);
+            QCOMPARE(mainWindow->IsRowRunning(mail), click.running);
+            QCOMPARE(mainWindow->tbshtRegister->btnEditTime->isEnabled(), click.running);
             QVERIFY(LightShows(click.running ? Green : Red));
-            frmTalmo->tmrBusy->Fire();
+            mainWindow->tmrBusy->Fire();
             QCOMPARE(mail->text(1), click.timeAfterTick);
         }
     }
@@ -117,19 +117,19 @@ private slots:
     {
         WriteDayFiles(*env, {{"Mail", 600}, {"Phone", 1200}});
         QVERIFY(StartRegisterPage());
-        frmTalmo->tbshtRegister->lvAct->setFocus();
-        QTest::keyClick(frmTalmo->tbshtRegister->lvAct, Qt::Key_Down);
+        mainWindow->tbshtRegister->lvAct->setFocus();
+        QTest::keyClick(mainWindow->tbshtRegister->lvAct, Qt::Key_Down);
         QTreeWidgetItem* row = SelectedRow();
         QVERIFY(row);
-        QVERIFY(frmTalmo->IsRowRunning(row));
-        QVERIFY(frmTalmo->SelectJustDone);
+        QVERIFY(mainWindow->IsRowRunning(row));
+        QVERIFY(mainWindow->SelectJustDone);
 
         ClickRow(row);
-        QVERIFY(!frmTalmo->SelectJustDone);
-        QVERIFY(frmTalmo->IsRowRunning(row));
+        QVERIFY(!mainWindow->SelectJustDone);
+        QVERIFY(mainWindow->IsRowRunning(row));
         ClickRow(row);
-        QVERIFY(!frmTalmo->IsRowRunning(row));
-        QCOMPARE(frmTalmo->tbshtRegister->lblStartStop->text(), QStringLiteral("Stopped at:"));
+        QVERIFY(!mainWindow->IsRowRunning(row));
+        QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Stopped at:"));
     }
 
     void aDoubleClickCountsAsOneClick()
@@ -137,14 +137,14 @@ private slots:
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
         QTreeWidgetItem* mail = RowOf("Mail");
-        const QPoint centre = frmTalmo->tbshtRegister->lvAct->visualItemRect(mail).center();
-        QWidget* viewport = frmTalmo->tbshtRegister->lvAct->viewport();
+        const QPoint centre = mainWindow->tbshtRegister->lvAct->visualItemRect(mail).center();
+        QWidget* viewport = mainWindow->tbshtRegister->lvAct->viewport();
         QTest::mouseClick(viewport, Qt::LeftButton, {}, centre);
         // A double click as the desktop delivers it: a click, then the double click and its release.
         QTest::mouseClick(viewport, Qt::LeftButton, {}, centre);
         QTest::mouseDClick(viewport, Qt::LeftButton, {}, centre);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre);
-        QVERIFY(!frmTalmo->IsRowRunning(mail)); // selected and started, then stopped once
+        QVERIFY(!mainWindow->IsRowRunning(mail)); // selected and started, then stopped once
     }
 
     void removingTheSelectionKeepsTheRowRunning()
@@ -158,14 +158,14 @@ private slots:
         ClickEmptyArea();
 
         QVERIFY(!SelectedRow());
-        QVERIFY(frmTalmo->IsRowRunning(mail));
+        QVERIFY(mainWindow->IsRowRunning(mail));
         QVERIFY(LightShows(Green));
-        QCOMPARE(frmTalmo->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
-        QCOMPARE(frmTalmo->tbshtRegister->lblStartedStopped->text(), QStringLiteral("10:09"));
-        QVERIFY(!frmTalmo->SelectJustDone); // the click that removed the selection ended it
-        frmTalmo->tmrBusy->Fire();
+        QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
+        QCOMPARE(mainWindow->tbshtRegister->lblStartedStopped->text(), QStringLiteral("10:09"));
+        QVERIFY(!mainWindow->SelectJustDone); // the click that removed the selection ended it
+        mainWindow->tmrBusy->Fire();
         QCOMPARE(mail->text(1), QStringLiteral("0:10:10"));
-        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:10:10"));
+        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:10:10"));
     }
 
     void aTickAddsItsIntervalToTheRunningRow_data()
@@ -196,16 +196,16 @@ private slots:
         const std::vector<DayRecord> records{{"Mail", seconds, "", day}, {"Phone", 60, "", day}};
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
-        frmTalmo->tbshtRegister->calAct->setDate(frmTalmo->tbshtRegister->calAct->date().addDays(dayOffset));
-        frmTalmo->tmrBusy->SetInterval(interval);
+        mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(dayOffset));
+        mainWindow->tmrBusy->SetInterval(interval);
         ClickRow(RowOf("Mail"));
-        const double totalBefore = frmTalmo->TotalTimeToday;
+        const double totalBefore = mainWindow->TotalTimeToday;
 
-        frmTalmo->tmrBusy->Fire();
+        mainWindow->tmrBusy->Fire();
 
         QCOMPARE(RowOf("Mail")->text(1), shown);
         QCOMPARE(RecordSeconds(day, KeyOf(records, "Mail")), double(recordSeconds));
-        QCOMPARE(qRound((frmTalmo->TotalTimeToday - totalBefore) * 86400 * 1000), interval);
+        QCOMPARE(qRound((mainWindow->TotalTimeToday - totalBefore) * 86400 * 1000), interval);
         QCOMPARE(ApplicationTitle(), QStringLiteral("Mail / ") + shown);
     }
 
@@ -214,8 +214,8 @@ private slots:
         env->WriteFile("TY.ini", "[Settings]\r\nUpdateTimeSpend=0\r\n");
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
-        QCOMPARE(frmTalmo->tmrBusy->Interval(), 0);
-        QVERIFY(!frmTalmo->tmrBusy->IsActive());
+        QCOMPARE(mainWindow->tmrBusy->Interval(), 0);
+        QVERIFY(!mainWindow->tmrBusy->IsActive());
     }
 
     void aRunReadsAsADurationInTheUserLocale_data()
@@ -258,15 +258,15 @@ private slots:
         QCOMPARE(mail->text(1), before);
         ClickRow(mail);
 
-        frmTalmo->tmrBusy->Fire();
+        mainWindow->tmrBusy->Fire();
 
         QCOMPARE(mail->text(1), afterTick);
         QCOMPARE(ApplicationTitle(), QStringLiteral("Mail / ") + afterTick);
         // The day total always has two-digit hours.
-        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), afterTick.rightJustified(8, QLatin1Char('0')));
+        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), afterTick.rightJustified(8, QLatin1Char('0')));
         QCOMPARE(RecordSeconds(TestToday, KeyOf(records, "Mail")), double(seconds + 10));
         // Times of day keep the locale's clock.
-        QCOMPARE(frmTalmo->tbshtRegister->lblStartedStopped->text(), QStringLiteral("10:00"));
+        QCOMPARE(mainWindow->tbshtRegister->lblStartedStopped->text(), QStringLiteral("10:00"));
     }
 
     void aRunPastADayIsKeptWholeInTheFileAndAfterARestart()
@@ -275,8 +275,8 @@ private slots:
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
         ClickRow(RowOf("Mail"));
-        frmTalmo->tmrBusy->Fire();
-        frmTalmo->tmrSaveData->Fire();
+        mainWindow->tmrBusy->Fire();
+        mainWindow->tmrSaveData->Fire();
         QCOMPARE(env->ReadFile("TYUSER.DAT"),
                  std::to_string(TestToday) + "|K1|" + FloatToStr(86405 / 86400.0, '.') + "||\r\n");
 
@@ -285,7 +285,7 @@ private slots:
         QVERIFY(StartRegisterPage());
 
         QCOMPARE(RowOf("Mail")->text(1), QStringLiteral("24:00:05"));
-        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("24:00:05"));
+        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("24:00:05"));
     }
 
     void browsingDaysKeepsTheRunningActivityCrediting()
@@ -300,39 +300,39 @@ private slots:
         const std::string mail = KeyOf(records, "Mail");
         PinClock(10, 30);
 
-        frmTalmo->tbshtRegister->calAct->setDate(frmTalmo->tbshtRegister->calAct->date().addDays(-1));
-        frmTalmo->tmrBusy->Fire();
+        mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(-1));
+        mainWindow->tmrBusy->Fire();
 
         QCOMPARE(RecordSeconds(TestToday, mail), 610.0);
         QCOMPARE(RecordSeconds(TestToday - 1, KeyOf(records, "Admin")), 60.0);
-        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:03:00")); // the shown day's
+        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:03:00")); // the shown day's
         QCOMPARE(RowOf("Admin")->text(1), QStringLiteral("0:01:00"));
-        QVERIFY(!frmTalmo->IsRowRunning(RowOf("Admin")) && !frmTalmo->IsRowRunning(RowOf("Build")));
+        QVERIFY(!mainWindow->IsRowRunning(RowOf("Admin")) && !mainWindow->IsRowRunning(RowOf("Build")));
         QVERIFY(!SelectedRow());
         QCOMPARE(ApplicationTitle(), QStringLiteral("Mail / 0:10:10"));
         QVERIFY(LightShows(Green));
-        QCOMPARE(frmTalmo->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
-        QCOMPARE(frmTalmo->tbshtRegister->lblStartedStopped->text(), QStringLiteral("10:00"));
-        QVERIFY(frmTalmo->tbshtRegister->btnEditTime->isEnabled());
+        QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
+        QCOMPARE(mainWindow->tbshtRegister->lblStartedStopped->text(), QStringLiteral("10:00"));
+        QVERIFY(mainWindow->tbshtRegister->btnEditTime->isEnabled());
 
-        frmTalmo->tbshtRegister->calAct->setDate(frmTalmo->tbshtRegister->calAct->date().addDays(1));
+        mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(1));
 
         QTreeWidgetItem* mailRow = RowOf("Mail");
         QCOMPARE(mailRow->text(1), QStringLiteral("0:10:10"));
-        QVERIFY(frmTalmo->IsRowRunning(mailRow));
+        QVERIFY(mainWindow->IsRowRunning(mailRow));
         QCOMPARE(SelectedRow(), mailRow);
-        QCOMPARE(frmTalmo->tbshtRegister->mNote->toPlainText(), QStringLiteral("to Ann"));
-        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:30:10"));
-        frmTalmo->tmrBusy->Fire();
+        QCOMPARE(mainWindow->tbshtRegister->mNote->toPlainText(), QStringLiteral("to Ann"));
+        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:30:10"));
+        mainWindow->tmrBusy->Fire();
         QCOMPARE(mailRow->text(1), QStringLiteral("0:10:20"));
         QCOMPARE(RecordSeconds(TestToday, mail), 620.0);
-        QCOMPARE(frmTalmo->tbshtRegister->lblStartedStopped->text(),
+        QCOMPARE(mainWindow->tbshtRegister->lblStartedStopped->text(),
                  QStringLiteral("10:00")); // coming back started nothing
 
         // The row it came back to is the selected one: the next click stops it.
         ClickRow(mailRow);
-        QVERIFY(!frmTalmo->IsRowRunning(mailRow));
-        QCOMPARE(frmTalmo->tbshtRegister->lblStartStop->text(), QStringLiteral("Stopped at:"));
+        QVERIFY(!mainWindow->IsRowRunning(mailRow));
+        QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Stopped at:"));
         QVERIFY(LightShows(Red));
     }
 
@@ -342,17 +342,17 @@ private slots:
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
         ClickRow(RowOf("Mail"));
-        frmTalmo->tbshtRegister->calAct->setDate(frmTalmo->tbshtRegister->calAct->date().addDays(-1));
+        mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(-1));
 
         ClickRow(RowOf("Admin"));
-        frmTalmo->tmrBusy->Fire();
+        mainWindow->tmrBusy->Fire();
 
         QCOMPARE(RecordSeconds(TestToday - 1, KeyOf(records, "Admin")), 70.0);
         QCOMPARE(RecordSeconds(TestToday, KeyOf(records, "Mail")), 600.0);
-        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:01:10"));
+        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:01:10"));
         QCOMPARE(ApplicationTitle(), QStringLiteral("Admin / 0:01:10"));
-        frmTalmo->tbshtRegister->calAct->setDate(frmTalmo->tbshtRegister->calAct->date().addDays(1));
-        QVERIFY(!frmTalmo->IsRowRunning(RowOf("Mail")));
+        mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(1));
+        QVERIFY(!mainWindow->IsRowRunning(RowOf("Mail")));
         QVERIFY(!SelectedRow());
     }
 
@@ -361,10 +361,10 @@ private slots:
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
         ClickRow(RowOf("Mail"));
-        frmTalmo->tmrBusy->Fire();
+        mainWindow->tmrBusy->Fire();
         QVERIFY(env->ReadFile("TYUSER.DAT").find(FloatToStr(600 / 86400.0, '.')) != std::string::npos);
 
-        frmTalmo->tmrSaveData->Fire();
+        mainWindow->tmrSaveData->Fire();
 
         QCOMPARE(env->ReadFile("TYUSER.DAT"),
                  std::to_string(TestToday) + "|K1|" + FloatToStr(610 / 86400.0, '.') + "||\r\n");

@@ -10,10 +10,10 @@
 
 #include "forms/AwayMonitor.h"
 #include "forms/Forms.h"
-#include "forms/TYu.h"
-#include "forms/widgets/TTimer.h"
+#include "forms/MainWindow.h"
+#include "forms/widgets/SettingsTimer.h"
 #include "support/GuiTest.h"
-#include "support/MainWindow.h"
+#include "support/MainWindowStart.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"
 
@@ -26,7 +26,7 @@ class TestSettingsPage : public GuiTest
     QString SaveChanges()
     {
         ModalHelper helper([](QWidget* box) { ClickButton(box, QStringLiteral("OK")); });
-        QTest::mouseClick(frmTalmo->tbshtReport->btnApplySettings, Qt::LeftButton);
+        QTest::mouseClick(mainWindow->tbshtReport->btnApplySettings, Qt::LeftButton);
         return helper.Ran() ? helper.SeenText() : QString();
     }
 
@@ -116,53 +116,53 @@ private slots:
         QFETCH(int, savePeriod);
         QFETCH(QString, stored);
         Start();
-        frmTalmo->tbshtReport->edtUpdateTimeSpend->setText(update);
-        frmTalmo->tbshtReport->edtSaveData->setText(save);
-        frmTalmo->tbshtReport->edtAutoDeleteDays->setText(autoDelete);
-        frmTalmo->tbshtReport->chkbxArchive->setChecked(archive);
-        frmTalmo->tbshtReport->edtAskAfterAway->setText(askAfter);
-        frmTalmo->tbshtReport->chkbxCloseToTray->setChecked(closeToTray);
-        QTRY_VERIFY(frmTalmo->tmrSaveData->RemainingTime() < 119990);
-        const int saveRemaining = frmTalmo->tmrSaveData->RemainingTime();
+        mainWindow->tbshtReport->edtUpdateTimeSpend->setText(update);
+        mainWindow->tbshtReport->edtSaveData->setText(save);
+        mainWindow->tbshtReport->edtAutoDeleteDays->setText(autoDelete);
+        mainWindow->tbshtReport->chkbxArchive->setChecked(archive);
+        mainWindow->tbshtReport->edtAskAfterAway->setText(askAfter);
+        mainWindow->tbshtReport->chkbxCloseToTray->setChecked(closeToTray);
+        QTRY_VERIFY(mainWindow->tmrSaveData->RemainingTime() < 119990);
+        const int saveRemaining = mainWindow->tmrSaveData->RemainingTime();
 
         QCOMPARE(SaveChanges(), error);
-        QCOMPARE(frmTalmo->tmrBusy->Interval(), busyPeriod);
-        QCOMPARE(frmTalmo->tmrBusy->IsActive(), busyPeriod > 0);
-        QCOMPARE(frmTalmo->tmrSaveData->Interval(), savePeriod);
+        QCOMPARE(mainWindow->tmrBusy->Interval(), busyPeriod);
+        QCOMPARE(mainWindow->tmrBusy->IsActive(), busyPeriod > 0);
+        QCOMPARE(mainWindow->tmrSaveData->Interval(), savePeriod);
         QCOMPARE(StoredSettings(), stored);
         // The question's threshold changes with the saved field only.
-        QCOMPARE(frmTalmo->awayMonitor->ThresholdMinutes(), error.isEmpty() ? askAfter.toInt() : 15);
+        QCOMPARE(mainWindow->awayMonitor->ThresholdMinutes(), error.isEmpty() ? askAfter.toInt() : 15);
         // An unchanged period leaves the countdown running undisturbed.
         if (savePeriod == 120000)
-            QVERIFY(frmTalmo->tmrSaveData->RemainingTime() <= saveRemaining);
+            QVERIFY(mainWindow->tmrSaveData->RemainingTime() <= saveRemaining);
         // The fields keep what the user typed.
-        QCOMPARE(frmTalmo->tbshtReport->edtUpdateTimeSpend->text(), update);
-        QCOMPARE(frmTalmo->tbshtReport->edtSaveData->text(), save);
-        QCOMPARE(frmTalmo->tbshtReport->edtAutoDeleteDays->text(), autoDelete);
+        QCOMPARE(mainWindow->tbshtReport->edtUpdateTimeSpend->text(), update);
+        QCOMPARE(mainWindow->tbshtReport->edtSaveData->text(), save);
+        QCOMPARE(mainWindow->tbshtReport->edtAutoDeleteDays->text(), autoDelete);
     }
 
     void stoppedBusyTimerRunsAgainOnceSavedNonZero()
     {
         Start();
-        frmTalmo->tbshtReport->edtUpdateTimeSpend->setText(QStringLiteral("0"));
+        mainWindow->tbshtReport->edtUpdateTimeSpend->setText(QStringLiteral("0"));
         QCOMPARE(SaveChanges(), QString());
-        QVERIFY(!frmTalmo->tmrBusy->IsActive());
-        frmTalmo->tbshtReport->edtUpdateTimeSpend->setText(QStringLiteral("5"));
+        QVERIFY(!mainWindow->tmrBusy->IsActive());
+        mainWindow->tbshtReport->edtUpdateTimeSpend->setText(QStringLiteral("5"));
         QCOMPARE(SaveChanges(), QString());
-        QVERIFY(frmTalmo->tmrBusy->IsActive());
-        QCOMPARE(frmTalmo->tmrBusy->Interval(), 5000);
+        QVERIFY(mainWindow->tmrBusy->IsActive());
+        QCOMPARE(mainWindow->tmrBusy->Interval(), 5000);
     }
 
     void unwritableSettingsFileFailsAfterTheTimersChanged()
     {
         Start();
         QVERIFY(QDir().mkpath(QString::fromStdString(env->PathOf("TY.ini"))));
-        frmTalmo->tbshtReport->edtUpdateTimeSpend->setText(QStringLiteral("20"));
-        frmTalmo->tbshtReport->edtSaveData->setText(QStringLiteral("5"));
+        mainWindow->tbshtReport->edtUpdateTimeSpend->setText(QStringLiteral("20"));
+        mainWindow->tbshtReport->edtSaveData->setText(QStringLiteral("5"));
         QCOMPARE(SaveChanges(),
                  QStringLiteral("Unable to write to %1.").arg(QString::fromStdString(env->PathOf("TY.ini"))));
-        QCOMPARE(frmTalmo->tmrBusy->Interval(), 20000);
-        QCOMPARE(frmTalmo->tmrSaveData->Interval(), 300000);
+        QCOMPARE(mainWindow->tmrBusy->Interval(), 20000);
+        QCOMPARE(mainWindow->tmrSaveData->Interval(), 300000);
     }
 
     void keyboardOrderOfTheProgramSettings()
@@ -170,12 +170,12 @@ private slots:
         Start();
         // Top to bottom, the button last.
         const QList<QWidget*> order = {
-            frmTalmo->tbshtReport->edtUpdateTimeSpend, frmTalmo->tbshtReport->edtSaveData,
-            frmTalmo->tbshtReport->edtAutoDeleteDays,  frmTalmo->tbshtReport->chkbxArchive,
-            frmTalmo->tbshtReport->chkbxConfirmDelete, frmTalmo->tbshtReport->edtAskAfterAway,
-            frmTalmo->tbshtReport->chkbxCloseToTray,   frmTalmo->tbshtReport->btnApplySettings};
-        frmTalmo->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(frmTalmo));
+            mainWindow->tbshtReport->edtUpdateTimeSpend, mainWindow->tbshtReport->edtSaveData,
+            mainWindow->tbshtReport->edtAutoDeleteDays,  mainWindow->tbshtReport->chkbxArchive,
+            mainWindow->tbshtReport->chkbxConfirmDelete, mainWindow->tbshtReport->edtAskAfterAway,
+            mainWindow->tbshtReport->chkbxCloseToTray,   mainWindow->tbshtReport->btnApplySettings};
+        mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow));
         order.first()->setFocus();
         for (qsizetype i = 1; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -14,22 +14,22 @@
 
 #include "forms/AwayMonitor.h"
 #include "forms/Forms.h"
+#include "forms/MainWindow.h"
+#include "forms/RegisterPage.h"
 #include "forms/StartupLoad.h"
-#include "forms/TRegisterPage.h"
-#include "forms/TYu.h"
-#include "forms/widgets/TRadioGroup.h"
-#include "forms/widgets/TTimer.h"
+#include "forms/widgets/RadioGroup.h"
+#include "forms/widgets/SettingsTimer.h"
 #include "platform/Clock.h"
 #include "store/TYUtilsU.h"
 #include "support/GuiTest.h"
-#include "support/MainWindow.h"
+#include "support/MainWindowStart.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"
 
 namespace {
 constexpr int32_t Today = 38000; // the pinned clock's day
 
-QString TimerState(const TTimer* timer, const QLineEdit* field)
+QString TimerState(const SettingsTimer* timer, const QLineEdit* field)
 {
     return QStringLiteral("%1 %2 %3")
         .arg(timer->Interval())
@@ -45,7 +45,7 @@ QString Checked(const QCheckBox* box)
 // What the window shows of one setting, as text, so that a table can name what it expects.
 QString Observe(const QString& what)
 {
-    TfrmTalmo* w = frmTalmo;
+    MainWindow* w = mainWindow;
     if (what == QLatin1String("size"))
         return QStringLiteral("%1x%2").arg(w->frameGeometry().width()).arg(w->frameGeometry().height());
     if (what == QLatin1String("busy"))
@@ -62,9 +62,9 @@ QString Observe(const QString& what)
     if (what == QLatin1String("closeToTray"))
         return Checked(w->tbshtReport->chkbxCloseToTray);
     if (what == QLatin1String("reportStart"))
-        return QString::number(DayNumber(TfrmTalmo::PickerValue(w->tbshtReport->calReportStart)));
+        return QString::number(DayNumber(MainWindow::PickerValue(w->tbshtReport->calReportStart)));
     if (what == QLatin1String("reportEnd"))
-        return QString::number(DayNumber(TfrmTalmo::PickerValue(w->tbshtReport->calReportEnd)));
+        return QString::number(DayNumber(MainWindow::PickerValue(w->tbshtReport->calReportEnd)));
     if (what == QLatin1String("onlyTimeSpend"))
         return Checked(w->tbshtReport->chkbxDisplayTimeSpend);
     if (what == QLatin1String("notes"))
@@ -108,9 +108,9 @@ private slots:
         };
         for (const auto& [what, value] : expected)
             QCOMPARE(Observe(QLatin1String(what)), value);
-        QCOMPARE(TfrmTalmo::PickerValue(frmTalmo->tbshtRegister->calAct), Clock::Now());
-        QCOMPARE(frmTalmo->LastSortColumn, -1);
-        QCOMPARE(frmTalmo->tmrCurrentTime->Interval(), 45000);
+        QCOMPARE(MainWindow::PickerValue(mainWindow->tbshtRegister->calAct), Clock::Now());
+        QCOMPARE(mainWindow->LastSortColumn, -1);
+        QCOMPARE(mainWindow->tmrCurrentTime->Interval(), 45000);
         QVERIFY(!env->Exists("TY.ini"));
     }
 
@@ -242,7 +242,7 @@ private slots:
         if (readWhileBuilding)
             StartupLoad::Begin();
         Start();
-        QCOMPARE(frmTalmo->tbshtRegister->lvAct->topLevelItemCount(), 1); // today's row, seeded
+        QCOMPARE(mainWindow->tbshtRegister->lvAct->topLevelItemCount(), 1); // today's row, seeded
         bool kept = false;
         for (const AInfo& info : InfoList)
             kept = kept || info.Date == 37000;
@@ -273,9 +273,9 @@ private slots:
         }
         // The steps before the failure stay done, and the program goes on with all four windows.
         QCOMPARE(Observe(QStringLiteral("busy")), QStringLiteral("20000 ticks 20"));
-        QVERIFY(frmAddActivity && frmEditTime && frmReport);
-        frmTalmo->show();
-        QVERIFY(QTest::qWaitForWindowExposed(frmTalmo));
+        QVERIFY(addActivityDialog && editTimeDialog && reportWindow);
+        mainWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
     }
 
     void recordsReadBeforeTheDayTurnedAreReadAgainForTheNewDay()
@@ -288,7 +288,7 @@ private slots:
         // The records of the day before stay, and the new day gets its rows.
         QCOMPARE(InfoList.IndicesOfDay(Today).size(), std::size_t{1});
         QCOMPARE(InfoList.IndicesOfDay(Today + 1).size(), std::size_t{2});
-        QCOMPARE(frmTalmo->tbshtRegister->lvAct->topLevelItemCount(), 2);
+        QCOMPARE(mainWindow->tbshtRegister->lvAct->topLevelItemCount(), 2);
     }
 
     // The stored size and place, brought within the 1920 x 1080 screen of the tests.
@@ -312,7 +312,7 @@ private slots:
         QFETCH(QRect, expected);
         env->WriteFile("TY.ini", "[FormSettings]\n" + settings.toStdString());
         Start();
-        QTRY_COMPARE(frmTalmo->frameGeometry(), expected);
+        QTRY_COMPARE(mainWindow->frameGeometry(), expected);
     }
 
     void closeWritesTheDataFilesAndTheOuterSize()
@@ -324,11 +324,11 @@ private slots:
         // only in memory.
         QVERIFY(QFile::remove(QString::fromStdString(env->PathOf("TYDESC.DAT"))));
         QFile::remove(QString::fromStdString(env->PathOf("TYUSER.DAT")));
-        frmTalmo->SetRecordNote(Today, "K1", QStringLiteral("closing note"), false);
-        const QSize frame = frmTalmo->frameGeometry().size() - frmTalmo->size();
-        frmTalmo->resize(QSize(720, 640) - frame);
-        frmTalmo->move(30, 20);
-        QVERIFY(frmTalmo->close());
+        mainWindow->SetRecordNote(Today, "K1", QStringLiteral("closing note"), false);
+        const QSize frame = mainWindow->frameGeometry().size() - mainWindow->size();
+        mainWindow->resize(QSize(720, 640) - frame);
+        mainWindow->move(30, 20);
+        QVERIFY(mainWindow->close());
         QCOMPARE(env->ReadFile("TYDESC.DAT"), std::string("K1|Writing|\r\n"));
         const std::string records = env->ReadFile("TYUSER.DAT");
         QVERIFY2(records.find(std::to_string(Today) + "|K1|") == 0, records.c_str());
@@ -348,17 +348,17 @@ private slots:
         MakeFolder("TYUSER.DAT");
         {
             ModalHelper helper([](QWidget* box) { ClickButton(box, QStringLiteral("OK")); });
-            QVERIFY(!frmTalmo->close());
+            QVERIFY(!mainWindow->close());
             QVERIFY(helper.Ran());
             QCOMPARE(helper.SeenTitle(), QStringLiteral("Tallymar"));
             QVERIFY2(helper.SeenText().contains(QLatin1String("TYUSER.DAT")), qPrintable(helper.SeenText()));
         }
-        QVERIFY(frmTalmo->isVisible());
+        QVERIFY(mainWindow->isVisible());
         QCOMPARE(Settings(), settingsBefore);
 
         // Closing again runs the whole sequence again.
         QVERIFY(QDir(QString::fromStdString(env->PathOf("TYUSER.DAT"))).removeRecursively());
-        QVERIFY(frmTalmo->close());
+        QVERIFY(mainWindow->close());
         QVERIFY(Settings().find("FormWidth=1000") != std::string::npos);
     }
 
@@ -379,11 +379,11 @@ private slots:
             ClickButton(box, QStringLiteral("OK"));
         });
         answer.start(10);
-        const bool closed = frmTalmo->close();
+        const bool closed = mainWindow->close();
         answer.stop();
 
         QVERIFY(closed);
-        QVERIFY(!frmTalmo->isVisible());
+        QVERIFY(!mainWindow->isVisible());
         QCOMPARE(boxes.size(), 1);
         const QString expected = QStringLiteral("Tallymar|Unable to write to %1 (Is a directory).")
                                      .arg(QString::fromStdString(env->PathOf("TY.ini")));

@@ -9,13 +9,13 @@
 #include <memory>
 
 #include "forms/Forms.h"
-#include "forms/TYu.h"
+#include "forms/MainWindow.h"
 #include "forms/TrayIcon.h"
-#include "forms/widgets/TTimer.h"
+#include "forms/widgets/SettingsTimer.h"
 #include "platform/Clock.h"
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
-#include "support/RegisterPage.h"
+#include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -23,7 +23,7 @@ namespace {
 // "(off)" on what cannot be chosen.
 QStringList MenuItems()
 {
-    QMenu* menu = frmTalmo->trayIcon->Menu();
+    QMenu* menu = mainWindow->trayIcon->Menu();
     emit menu->aboutToShow();
     QStringList items;
     for (QAction* action : menu->actions()) {
@@ -39,7 +39,7 @@ QStringList MenuItems()
 
 void Choose(const QString& caption)
 {
-    QMenu* menu = frmTalmo->trayIcon->Menu();
+    QMenu* menu = mainWindow->trayIcon->Menu();
     emit menu->aboutToShow();
     for (QAction* action : menu->actions())
         if (action->text() == caption) {
@@ -59,39 +59,39 @@ private slots:
         WriteDayFiles(*env, {{"Phone", 0}, {"mail", 600}, {"Old", 60, "", TestToday - 1}});
         QVERIFY(StartRegisterPage());
         QCOMPARE(MenuItems(), QStringList({"mail", "Phone", "-", "Stop timing (off)", "Hide the window", "-", "Quit"}));
-        QCOMPARE(frmTalmo->trayIcon->ToolTip(), QStringLiteral("Tallymar: nothing is being timed"));
-        QVERIFY(!frmTalmo->trayIcon->ShowsRunning());
+        QCOMPARE(mainWindow->trayIcon->ToolTip(), QStringLiteral("Tallymar: nothing is being timed"));
+        QVERIFY(!mainWindow->trayIcon->ShowsRunning());
 
         // While yesterday is shown, an activity of today is timed all the same; back on today its row runs.
-        frmTalmo->tbshtRegister->calAct->setDate(frmTalmo->tbshtRegister->calAct->date().addDays(-1));
+        mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(-1));
         QCOMPARE(Captions(), QStringList({"Old"}));
         Choose(QStringLiteral("mail"));
-        QVERIFY(frmTalmo->trayIcon->ShowsRunning());
-        QCOMPARE(frmTalmo->trayIcon->ToolTip(), QStringLiteral("Tallymar: mail / 0:10:00"));
-        frmTalmo->tmrBusy->Fire();
-        QCOMPARE(frmTalmo->trayIcon->ToolTip(), QStringLiteral("Tallymar: mail / 0:10:10"));
+        QVERIFY(mainWindow->trayIcon->ShowsRunning());
+        QCOMPARE(mainWindow->trayIcon->ToolTip(), QStringLiteral("Tallymar: mail / 0:10:00"));
+        mainWindow->tmrBusy->Fire();
+        QCOMPARE(mainWindow->trayIcon->ToolTip(), QStringLiteral("Tallymar: mail / 0:10:10"));
         QCOMPARE(RecordSeconds(TestToday, "K2"), 610.0);
-        frmTalmo->tbshtRegister->calAct->setDate(frmTalmo->tbshtRegister->calAct->date().addDays(1));
-        QVERIFY(frmTalmo->IsRowRunning(RowOf("mail")));
-        QCOMPARE(frmTalmo->tbshtRegister->lvAct->selectedItems().value(0), RowOf("mail"));
+        mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(1));
+        QVERIFY(mainWindow->IsRowRunning(RowOf("mail")));
+        QCOMPARE(mainWindow->tbshtRegister->lvAct->selectedItems().value(0), RowOf("mail"));
         QCOMPARE(MenuItems(), QStringList({"mail [x]", "Phone", "-", "Stop timing", "Hide the window", "-", "Quit"}));
 
         Choose(QStringLiteral("Phone"));
-        QVERIFY(!frmTalmo->IsRowRunning(RowOf("mail")));
-        QVERIFY(frmTalmo->IsRowRunning(RowOf("Phone")));
-        QCOMPARE(frmTalmo->trayIcon->ToolTip(), QStringLiteral("Tallymar: Phone / 0:00:00"));
+        QVERIFY(!mainWindow->IsRowRunning(RowOf("mail")));
+        QVERIFY(mainWindow->IsRowRunning(RowOf("Phone")));
+        QCOMPARE(mainWindow->trayIcon->ToolTip(), QStringLiteral("Tallymar: Phone / 0:00:00"));
 
         Choose(QStringLiteral("Stop timing"));
-        QVERIFY(!frmTalmo->IsRowRunning(RowOf("Phone")));
-        QCOMPARE(frmTalmo->tbshtRegister->lblStartStop->text(), QStringLiteral("Stopped at:"));
-        QVERIFY(!frmTalmo->trayIcon->ShowsRunning());
-        frmTalmo->tmrBusy->Fire();
+        QVERIFY(!mainWindow->IsRowRunning(RowOf("Phone")));
+        QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Stopped at:"));
+        QVERIFY(!mainWindow->trayIcon->ShowsRunning());
+        mainWindow->tmrBusy->Fire();
         QCOMPARE(RecordSeconds(TestToday, KeyOf({{"Phone", 0}}, "Phone")), 0.0);
 
         // The stopped row starts again from the menu, as a click on it would.
         Choose(QStringLiteral("Phone"));
-        QVERIFY(frmTalmo->IsRowRunning(RowOf("Phone")));
-        QCOMPARE(frmTalmo->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
+        QVERIFY(mainWindow->IsRowRunning(RowOf("Phone")));
+        QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
     }
 
     void showHideCloseToTheTrayAndQuit()
@@ -99,24 +99,24 @@ private slots:
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
         Choose(QStringLiteral("Hide the window"));
-        QVERIFY(!frmTalmo->isVisible());
+        QVERIFY(!mainWindow->isVisible());
         QCOMPARE(MenuItems().at(3), QStringLiteral("Show the window"));
         Choose(QStringLiteral("Show the window"));
-        QVERIFY(frmTalmo->isVisible());
+        QVERIFY(mainWindow->isVisible());
 
         // With "Close to the tray" and the icon in the panel, closing only hides the window.
-        frmTalmo->tbshtReport->chkbxCloseToTray->setChecked(true);
-        frmTalmo->trayIcon->SetHostAvailable(true);
-        frmTalmo->trayIcon->Show();
-        QVERIFY(frmTalmo->trayIcon->InPanel());
-        QVERIFY(!frmTalmo->close());
-        QVERIFY(!frmTalmo->isVisible());
+        mainWindow->tbshtReport->chkbxCloseToTray->setChecked(true);
+        mainWindow->trayIcon->SetHostAvailable(true);
+        mainWindow->trayIcon->Show();
+        QVERIFY(mainWindow->trayIcon->InPanel());
+        QVERIFY(!mainWindow->close());
+        QVERIFY(!mainWindow->isVisible());
         QVERIFY(!env->Exists("TY.ini")); // the shut-down did not run
 
         // Only the shut-down brings the day records back.
         QVERIFY(QFile::remove(QString::fromStdString(env->PathOf("TYUSER.DAT"))));
         Choose(QStringLiteral("Quit"));
-        QVERIFY(!frmTalmo->isVisible());
+        QVERIFY(!mainWindow->isVisible());
         QVERIFY(env->ReadFile("TY.ini").find("FormWidth=") != std::string::npos);
         QVERIFY(env->Exists("TYUSER.DAT"));
     }
@@ -124,11 +124,11 @@ private slots:
     void withoutPanelClosingEndsTheProgram()
     {
         QVERIFY(StartRegisterPage());
-        frmTalmo->tbshtReport->chkbxCloseToTray->setChecked(true);
-        frmTalmo->trayIcon->SetHostAvailable(false);
-        frmTalmo->trayIcon->Show();
-        QVERIFY(!frmTalmo->trayIcon->InPanel());
-        QVERIFY(frmTalmo->close());
+        mainWindow->tbshtReport->chkbxCloseToTray->setChecked(true);
+        mainWindow->trayIcon->SetHostAvailable(false);
+        mainWindow->trayIcon->Show();
+        QVERIFY(!mainWindow->trayIcon->InPanel());
+        QVERIFY(mainWindow->close());
         QVERIFY(env->ReadFile("TY.ini").find("FormWidth=") != std::string::npos);
     }
 };

@@ -14,19 +14,19 @@
 #include <functional>
 #include <memory>
 
-#include "forms/EditTimeU.h"
+#include "forms/EditTimeDialog.h"
 #include "forms/Forms.h"
-#include "forms/TYu.h"
-#include "forms/widgets/TMaskEdit.h"
-#include "forms/widgets/TStatusBar.h"
-#include "forms/widgets/TTimer.h"
+#include "forms/MainWindow.h"
+#include "forms/widgets/MaskEdit.h"
+#include "forms/widgets/SettingsTimer.h"
+#include "forms/widgets/StatusBar.h"
 #include "platform/Clock.h"
 #include "store/TYUtilsU.h"
 #include "support/GuiTest.h"
 #include "support/Keyboard.h"
-#include "support/MainWindow.h"
+#include "support/MainWindowStart.h"
 #include "support/ModalHelper.h"
-#include "support/RegisterPage.h"
+#include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
 
 using Step = std::function<void()>;
@@ -75,15 +75,15 @@ private slots:
         QVERIFY(StartRegisterPage());
         Press(Qt::Key_S, Qt::AltModifier); // the day picker
         Press(Qt::Key_Tab);
-        QCOMPARE(KeyTarget(), frmTalmo->tbshtRegister->lvAct);
+        QCOMPARE(KeyTarget(), mainWindow->tbshtRegister->lvAct);
 
         Press(Qt::Key_Space); // the first row starts
-        QVERIFY(frmTalmo->IsRowRunning(RowOf("Mail")));
-        frmTalmo->tmrBusy->Fire();
+        QVERIFY(mainWindow->IsRowRunning(RowOf("Mail")));
+        mainWindow->tmrBusy->Fire();
         Press(Qt::Key_Down); // the next row takes over
-        QVERIFY(frmTalmo->IsRowRunning(RowOf("Phone")));
-        frmTalmo->tmrBusy->Fire();
-        frmTalmo->tmrBusy->Fire();
+        QVERIFY(mainWindow->IsRowRunning(RowOf("Phone")));
+        mainWindow->tmrBusy->Fire();
+        mainWindow->tmrBusy->Fire();
         QCOMPARE(RecordSeconds(TestToday, mail), 610.0);
         QCOMPARE(RecordSeconds(TestToday, phone), 20.0);
 
@@ -93,25 +93,25 @@ private slots:
         QCOMPARE(RecordNote(TestToday, phone), std::string("call Ann"));
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(KeyTarget(), frmTalmo->tbshtRegister->lvAct);
+        QCOMPARE(KeyTarget(), mainWindow->tbshtRegister->lvAct);
 
         Press(Qt::Key_Space); // stops
-        QVERIFY(!frmTalmo->IsRowRunning(RowOf("Phone")));
-        frmTalmo->tmrBusy->Fire();
+        QVERIFY(!mainWindow->IsRowRunning(RowOf("Phone")));
+        mainWindow->tmrBusy->Fire();
         Press(Qt::Key_Return); // starts again
-        QVERIFY(frmTalmo->IsRowRunning(RowOf("Phone")));
+        QVERIFY(mainWindow->IsRowRunning(RowOf("Phone")));
         QVERIFY(CorrectTime(QStringLiteral(" 13000")));
         QCOMPARE(RecordSeconds(TestToday, phone), 5400.0);
         QCOMPARE(RowOf("Phone")->text(1), QStringLiteral("1:30:00"));
-        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("01:40:10"));
+        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("01:40:10"));
         const std::string corrected = env->ReadFile("TYUSER.DAT");
         Press(Qt::Key_Escape); // stops timing
-        QVERIFY(!frmTalmo->IsRowRunning(RowOf("Phone")));
+        QVERIFY(!mainWindow->IsRowRunning(RowOf("Phone")));
 
         Undo(); // the correction
         QCOMPARE(RecordSeconds(TestToday, phone), 20.0);
         QCOMPARE(RowOf("Phone")->text(1), QStringLiteral("0:00:20"));
-        QCOMPARE(frmTalmo->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:10:30"));
+        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:10:30"));
         QVERIFY(env->ReadFile("TYUSER.DAT") != corrected);
         Redo();
         QCOMPARE(RecordSeconds(TestToday, phone), 5400.0);
@@ -119,27 +119,27 @@ private slots:
         Undo();
         Undo(); // the note
         QCOMPARE(RecordNote(TestToday, phone), std::string());
-        QCOMPARE(frmTalmo->tbshtRegister->mNote->toPlainText(), QString());
-        QVERIFY(!frmTalmo->UndoStack->canUndo());
+        QCOMPARE(mainWindow->tbshtRegister->mNote->toPlainText(), QString());
+        QVERIFY(!mainWindow->UndoStack->canUndo());
         Redo();
         QCOMPARE(RecordNote(TestToday, phone), std::string("call Ann"));
-        QCOMPARE(frmTalmo->tbshtRegister->mNote->toPlainText(), QStringLiteral("call Ann"));
+        QCOMPARE(mainWindow->tbshtRegister->mNote->toPlainText(), QStringLiteral("call Ann"));
     }
 
     void undoRestoresTheFilesByteForByte_data()
     {
         QTest::addColumn<Step>("change");
         QTest::addColumn<Step>("save");
-        const Step saveTick = [] { frmTalmo->tmrSaveData->Fire(); };
+        const Step saveTick = [] { mainWindow->tmrSaveData->Fire(); };
         const Step saveDescriptions = [] { Press(Qt::Key_S, Qt::ControlModifier); };
 
         QTest::newRow("time correction") << Step([] {
-            frmTalmo->tbshtRegister->lvAct->setFocus();
+            mainWindow->tbshtRegister->lvAct->setFocus();
             Press(Qt::Key_Space);
             QVERIFY(CorrectTime(QStringLiteral("235959")));
         }) << saveTick;
         QTest::newRow("note change") << Step([] {
-            frmTalmo->tbshtRegister->lvAct->setFocus();
+            mainWindow->tbshtRegister->lvAct->setFocus();
             Press(Qt::Key_Space);
             Press(Qt::Key_Tab);
             Type(QStringLiteral("more"));
@@ -154,17 +154,17 @@ private slots:
             QVERIFY(add.Ran());
         }) << saveTick;
         QTest::newRow("description edit, saved") << Step([] {
-            frmTalmo->pgcntrlTY->setCurrentWidget(frmTalmo->tbshtActivities);
-            frmTalmo->tbshtActivities->strgrdActDesc->setFocus();
-            frmTalmo->tbshtActivities->strgrdActDesc->setCurrentCell(0, 1);
+            mainWindow->pgcntrlTY->setCurrentWidget(mainWindow->tbshtActivities);
+            mainWindow->tbshtActivities->strgrdActDesc->setFocus();
+            mainWindow->tbshtActivities->strgrdActDesc->setCurrentCell(0, 1);
             Type(QStringLiteral("Post"));
             Press(Qt::Key_Return);
             Press(Qt::Key_S, Qt::ControlModifier);
         }) << saveDescriptions;
         QTest::newRow("deletion, saved") << Step([] {
-            frmTalmo->pgcntrlTY->setCurrentWidget(frmTalmo->tbshtActivities);
-            frmTalmo->tbshtActivities->strgrdActDesc->setFocus();
-            frmTalmo->tbshtActivities->strgrdActDesc->setCurrentCell(0, 1);
+            mainWindow->pgcntrlTY->setCurrentWidget(mainWindow->tbshtActivities);
+            mainWindow->tbshtActivities->strgrdActDesc->setFocus();
+            mainWindow->tbshtActivities->strgrdActDesc->setCurrentCell(0, 1);
             ModalHelper yes([](QWidget* box) { ClickButton(box, QStringLiteral("Yes")); });
             Press(Qt::Key_Delete);
             QVERIFY(yes.Ran());
@@ -178,7 +178,7 @@ private slots:
         QFETCH(Step, save);
         WriteDayFiles(*env, {{"Mail", 600, "to Ann"}, {"Phone", 0}, {"Old", 60, "", TestToday - 1}});
         QVERIFY(StartRegisterPage());
-        frmTalmo->tmrSaveData->Fire();
+        mainWindow->tmrSaveData->Fire();
         const QString before = Files(*env);
 
         change();
@@ -207,16 +207,16 @@ private slots:
         Press(Qt::Key_N, Qt::ControlModifier);
         QVERIFY(add.Ran());
         const std::string key = ActDescList.back().ActNum;
-        frmTalmo->tbshtRegister->lvAct->setFocus();
-        frmTalmo->tbshtRegister->lvAct->setCurrentItem(RowOf("Review"));
-        frmTalmo->tmrBusy->Fire();
+        mainWindow->tbshtRegister->lvAct->setFocus();
+        mainWindow->tbshtRegister->lvAct->setCurrentItem(RowOf("Review"));
+        mainWindow->tmrBusy->Fire();
 
         Undo();
         // Out of the catalogue, no longer timed, but its ten seconds stay on the day.
         QCOMPARE(ActDescList.size(), 1u);
         QCOMPARE(RecordSeconds(TestToday, key), 10.0);
-        QVERIFY(!frmTalmo->IsRowRunning(RowOf("<Unknown (probably deleted) activity>")));
-        QCOMPARE(frmTalmo->tbshtRegister->lblStartStop->text(), QStringLiteral("Stopped at:"));
+        QVERIFY(!mainWindow->IsRowRunning(RowOf("<Unknown (probably deleted) activity>")));
+        QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Stopped at:"));
         Redo();
         QCOMPARE(ActDescList.size(), 2u);
         QVERIFY(RowOf("Review"));
@@ -228,7 +228,7 @@ private slots:
         WriteDayFiles(*env, {{"Alpha", 0}, {"Beta", 0}, {"Gamma", 0}});
         env->WriteFile("TY.ini", "[Settings]\r\nConfirmDeleteActivity=0\r\n");
         QVERIFY(StartMainWindow(QStringLiteral("tbshtActivities")));
-        QTableWidget* grid = frmTalmo->tbshtActivities->strgrdActDesc;
+        QTableWidget* grid = mainWindow->tbshtActivities->strgrdActDesc;
         const auto descriptions = [grid] {
             QStringList rows;
             for (int row = 0; row < grid->rowCount(); ++row)
@@ -247,23 +247,23 @@ private slots:
         QCOMPARE(descriptions(), (QStringList{"Alpha", "Bravo", "Gamma"}));
         Undo(); // all five letters at once
         QCOMPARE(descriptions(), (QStringList{"Alpha", "Beta", "Gamma"}));
-        QVERIFY(!frmTalmo->HasUnsavedDescriptions());
+        QVERIFY(!mainWindow->HasUnsavedDescriptions());
         Redo();
         Redo();
         QCOMPARE(descriptions(), (QStringList{"Bravo", "Gamma"}));
-        QVERIFY(frmTalmo->HasUnsavedDescriptions());
-        QCOMPARE(frmTalmo->actUndo->text(), QStringLiteral("&Undo deletion of \u201cAlpha\u201d"));
+        QVERIFY(mainWindow->HasUnsavedDescriptions());
+        QCOMPARE(mainWindow->actUndo->text(), QStringLiteral("&Undo deletion of \u201cAlpha\u201d"));
     }
 
     void theRunningRowAndTheLightSayTheirState()
     {
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
-        QAccessibleInterface* light = QAccessible::queryAccessibleInterface(frmTalmo->StatusBar);
+        QAccessibleInterface* light = QAccessible::queryAccessibleInterface(mainWindow->statusBar);
         QVERIFY(light);
         QCOMPARE(light->text(QAccessible::Description), QStringLiteral("not started"));
         Clock::Pin(TestToday + (9 * 60 + 14) / 1440.0);
-        frmTalmo->tbshtRegister->lvAct->setFocus();
+        mainWindow->tbshtRegister->lvAct->setFocus();
         Press(Qt::Key_Space);
         QCOMPARE(light->text(QAccessible::Description), QStringLiteral("running since 09:14"));
         QCOMPARE(RowOf("Mail")->data(0, Qt::AccessibleDescriptionRole).toString(),

@@ -4,14 +4,14 @@
 #include <QTest>
 
 #include "forms/Forms.h"
-#include "forms/TYu.h"
+#include "forms/MainWindow.h"
 
 QWidget* KeyTarget()
 {
     // Between two keys the event loop runs, as it does between a user's keystrokes: an editor closed by Return
     // is gone before the next key.
     QCoreApplication::processEvents();
-    QWidget* window = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : frmTalmo;
+    QWidget* window = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : mainWindow;
     if (QApplication::activeWindow() != window) {
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window))

@@ -1,3 +1,0 @@
-#pragma once
-// The program entry: creates the four windows and runs the event loop until the main window has closed.
-int Talmo(int argc, char** argv);

@@ -1,0 +1,313 @@
+#include "forms/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "forms/AwayMonitor.h"
+#include "forms/ErrorBox.h"
+#include "forms/FailedSaveBox.h"
+#include "forms/NoticeBox.h"
+#include "forms/RunningActivity.h"
+#include "forms/StartupLoad.h"
+#include "forms/widgets/DatePicker.h"
+#include "forms/widgets/DensityRescale.h"
+#include "forms/widgets/PageShownHook.h"
+#include "forms/widgets/RadioGroup.h"
+#include "forms/widgets/SettingsTimer.h"
+#include "forms/widgets/StatusBar.h"
+#include "forms/widgets/WindowPlacement.h"
+#include "platform/Clock.h"
+#include "platform/Errors.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+#include "platform/Settings.h"
+#include "store/TYUtilsU.h"
+
+namespace {
+
+// A menu item bound to an action: it shows the action's caption and state and runs the action.
+QAction* AddMenuItem(QMenu* menu, const QString& name, QAction* bound)
+{
+    auto* item = new QAction(bound->text(), menu);
+    item->setObjectName(name);
+    item->setEnabled(bound->isEnabled());
+    QObject::connect(bound, &QAction::changed, item, [item, bound] {
+        item->setText(bound->text());
+        item->setEnabled(bound->isEnabled());
+    });
+    QObject::connect(item, &QAction::triggered, bound, [bound] { bound->trigger(); });
+    menu->addAction(item);
+    return item;
+}
+
+std::string SettingsNotWrittenAtClose(const EInOutError& error)
+{
+    std::string message = error.what();
+    if (!error.Cause().empty())
+        message += " (" + error.Cause() + ")";
+    return message + ".\nYour records are saved; only the window's size and place are not kept.";
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmTalmo"));
+    setWindowTitle(QStringLiteral("Tallymar"));
+    Running = new RunningActivity(this);
+    BuildFrame();
+    BuildRegisterPage();
+    BuildActivitiesPage();
+    BuildReportPage();
+    BuildAboutPage();
+    BuildMenuBar();
+    BuildAwayWatch();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildFrame()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(13);
+    setFont(font);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+    resize(571, 584);
+    CentreOnFirstShow(this);
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("frmTalmoClient"));
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    pgcntrlTY = new QTabWidget(central);
+    pgcntrlTY->setObjectName(QStringLiteral("pgcntrlTY"));
+    pgcntrlTY->setAccessibleName(QStringLiteral("Pages"));
+    layout->addWidget(pgcntrlTY);
+
+    statusBar = new StatusBar(central);
+    statusBar->SetDrawPanelHandler([this](QPainter& painter, int panel) { StatusBarDrawPanel(painter, panel); });
+    layout->addWidget(statusBar);
+    setCentralWidget(central);
+
+    tmrBusy = new SettingsTimer(this, 10000, [this] { tmrBusyTimer(); });
+    tmrBusy->setObjectName(QStringLiteral("tmrBusy"));
+    tmrSaveData = new SettingsTimer(this, 60000, [this] { tmrSaveDataTimer(); });
+    tmrSaveData->setObjectName(QStringLiteral("tmrSaveData"));
+    tmrCurrentTime = new SettingsTimer(this, 45000, [this] { tmrCurrentTimeTimer(); });
+    tmrCurrentTime->setObjectName(QStringLiteral("tmrCurrentTime"));
+
+    const auto newAction = [this](const char* name, const char* caption, void (MainWindow::*handler)()) {
+        auto* action = new QAction(QString::fromUtf8(caption), this);
+        action->setObjectName(QString::fromUtf8(name));
+        connect(action, &QAction::triggered, this,
+                [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+        return action;
+    };
+    actAddActDesc = newAction("actAddActDesc", "Add a new activity", &MainWindow::actAddActDescExecute);
+    actDelActDesc = newAction("actDelActDesc", "Delete an activity", &MainWindow::actDelActDescExecute);
+    actSaveDesc = newAction("actSaveDesc", "Save descriptions", &MainWindow::actSaveDescExecute);
+    actAddActSpendTime = newAction("actAddActSpendTime", "Add a new activity", &MainWindow::actAddActSpendTimeExecute);
+
+    pmnuActDesc = new QMenu(this);
+    pmnuActDesc->setObjectName(QStringLiteral("pmnuActDesc"));
+    AddMenuItem(pmnuActDesc, QStringLiteral("Addanewactivity1"), actAddActDesc);
+    AddMenuItem(pmnuActDesc, QStringLiteral("Deleteanactivity1"), actDelActDesc);
+    pmnuSpendTime = new QMenu(this);
+    pmnuSpendTime->setObjectName(QStringLiteral("pmnuSpendTime"));
+    AddMenuItem(pmnuSpendTime, QStringLiteral("Addanewactivity2"), actAddActSpendTime);
+}
+
+// The caption marks the page's Alt+letter with "&"; the letters differ from the menus' and the fields'.
+void MainWindow::AddPage(QWidget* page, const QString& name, const QString& caption, void (MainWindow::*shown)())
+{
+    page->setObjectName(name);
+    page->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    pgcntrlTY->addTab(page, caption);
+    OnPageShown(page, [this, shown] { (this->*shown)(); });
+}
+
+void MainWindow::FormCreate()
+{
+    const StartupLoad::WaitOnLeaving loadDone;
+    const TIniFile ini(Paths::SettingsFile());
+
+    const WindowSettings window = LoadWindowSettings(ini);
+    SetOuterSize(this, QSize(window.width, window.height));
+    // The place is kept since the settings file has it; a file without it starts centred.
+    if (window.left && window.top)
+        PlaceOnFirstShow(this, QPoint(*window.left, *window.top));
+
+    const ProgramSettings program = LoadProgramSettings(ini);
+    tmrBusy->SetInterval(TimerPeriod(program.updateTimeSpend, 1000));
+    tbshtReport->edtUpdateTimeSpend->setText(QString::number(program.updateTimeSpend));
+    tmrSaveData->SetInterval(TimerPeriod(program.saveDataInterval, 60000));
+    tbshtReport->edtSaveData->setText(QString::number(program.saveDataInterval));
+    tbshtReport->edtAutoDeleteDays->setText(QString::number(program.autoDeleteDays));
+    tbshtReport->chkbxArchive->setChecked(program.archiveDeletedActivities);
+    tbshtReport->chkbxConfirmDelete->setChecked(program.confirmDeleteActivity);
+    tbshtReport->edtAskAfterAway->setText(QString::number(program.askAfterMinutesAway));
+    awayMonitor->SetThresholdMinutes(program.askAfterMinutesAway);
+    tbshtReport->chkbxCloseToTray->setChecked(program.closeToTray);
+
+    const ReportSettings report = LoadReportSettings(ini, std::trunc(Clock::Now()));
+    SetPickerValue(tbshtReport->calReportStart, report.startDate);
+    SetPickerValue(tbshtReport->calReportEnd, report.endDate);
+    tbshtReport->chkbxDisplayTimeSpend->setChecked(report.onlyTimeSpendActivities);
+    tbshtReport->chkbxNotes->setChecked(report.includeNotesToo);
+    tbshtReport->rdgrpRounding->SetItemIndex(IndexOfRounding(report.roundTimeTo));
+
+    LastSortColumn = -1;
+    SetPickerValue(tbshtRegister->calAct, Clock::Now());
+    // The store reads the auto-delete days and the archive flag from the fields filled above. A catalogue that
+    // fails to load does not keep the day records from loading: they are shown, timed and saved all the same,
+    // and the catalogue's error is shown once the window is complete.
+    const std::string catalogueError = StartupLoad::Finish(
+        {ShownDay(), tbshtReport->edtAutoDeleteDays->text().toStdString(), tbshtReport->chkbxArchive->isChecked()});
+    FillListView(ShownDay());
+    FillActDescStringGrid();
+    tmrCurrentTimeTimer();
+    ApplyDensityRescale();
+    // Connecting to the display server and the desktop's bus waits until the window is up.
+    QTimer::singleShot(0, awayMonitor, &AwayMonitor::Start);
+    trayIcon->Show();
+    if (!catalogueError.empty())
+        throw std::runtime_error(catalogueError);
+    QMetaObject::invokeMethod(
+        this, [] { ShowUnreadTextNotice(); }, Qt::QueuedConnection);
+}
+
+bool MainWindow::SaveDataBeforeClose()
+{
+    for (;;) {
+        try {
+            mNoteExit();
+            SaveAll();
+            return true;
+        } catch (const std::exception& error) {
+            switch (AskAfterFailedSave(error.what())) {
+            case FailedSaveChoice::Retry:
+                continue;
+            case FailedSaveChoice::QuitWithoutSaving:
+                return true;
+            case FailedSaveChoice::Cancel:
+                return false;
+            }
+        }
+    }
+}
+
+bool MainWindow::FormClose()
+{
+    // The data files first: when they cannot be written, the user chooses to retry, quit without them or keep
+    // the window open.
+    if (!SaveDataBeforeClose())
+        return false;
+    // Past this point only the window's size and place are at stake: a settings file that cannot be written is
+    // reported once and the program still ends, so that a program installed where the user cannot write can be
+    // closed.
+    try {
+        TIniFile ini(Paths::SettingsFile());
+        const QRect outer = frameGeometry();
+        SaveWindowSettings(ini, WindowSettings{outer.width(), outer.height(), outer.x(), outer.y()});
+    } catch (const EInOutError& error) {
+        ShowErrorBox(SettingsNotWrittenAtClose(error));
+    }
+    // Only once the records are saved: a failed close keeps the window open and the activity running.
+    Running->Stop(Clock::Now());
+    return true;
+}
+
+bool MainWindow::SaveOrDiscardDescriptions()
+{
+    if (!HasUnsavedDescriptions())
+        return true;
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    QStringLiteral("The activity descriptions have changes that are not saved."),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("msgUnsavedDescriptions"));
+    box.setInformativeText(QStringLiteral("Save them before closing?"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return RunGuarded([this] { actSaveDescExecute(); });
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // With "Close to the tray" the window only hides while its icon stays in the panel; the menu's Quit ends it.
+    if (!quitRequested_ && tbshtReport->chkbxCloseToTray->isChecked() && trayIcon->InPanel()) {
+        // Closing a dialog or the report window must not end the program while the window is hidden.
+        QGuiApplication::setQuitOnLastWindowClosed(false);
+        hide();
+        event->ignore();
+        return;
+    }
+    if (!SaveOrDiscardDescriptions()) {
+        event->ignore();
+        return;
+    }
+    // A failure keeps the window open; closing it again runs the whole sequence again.
+    bool closed = false;
+    RunGuarded([this, &closed] { closed = FormClose(); });
+    if (closed) {
+        event->accept();
+        if (!QGuiApplication::quitOnLastWindowClosed())
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    } else {
+        event->ignore();
+    }
+}
+
+void MainWindow::tbshtRegisterShow()
+{
+    statusBar->SetPanelText(1, QStringLiteral("Select or deselect an actitity...."));
+}
+
+void MainWindow::tbshtActivitiesShow()
+{
+    statusBar->SetPanelText(1, QStringLiteral("You can change the activity description too...."));
+}
+
+void MainWindow::tbshtReportShow()
+{
+    statusBar->SetPanelText(1, QStringLiteral("Create your custom report...."));
+}
+
+void MainWindow::tbshtAboutShow()
+{
+    statusBar->SetPanelText(1, QStringLiteral("Thanks for using Tallymar...."));
+}
+
+void MainWindow::ApplyDensityRescale()
+{
+    ::ApplyDensityRescale(this);
+}
+
+TDateTime MainWindow::PickerValue(const QDateTimeEdit* picker)
+{
+    return TDateTimeOf(picker->dateTime());
+}
+
+void MainWindow::SetPickerValue(QDateTimeEdit* picker, TDateTime value)
+{
+    picker->setDateTime(DateTimeOf(value, picker->timeSpec()));
+}

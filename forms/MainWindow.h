@@ -1,0 +1,237 @@
+#pragma once
+// The main window: the page control with the "Register time", "Activities", "Report/settings" and "About" pages,
+// the status bar, the timers, the actions and the popup menus.
+//
+// Its handlers are spread over several files by subject:
+//   MainWindow.cpp            frame, creation and shut-down sequences, page hints, density rescale
+//   MainWindowRegister.cpp    the "Register time" page: day list, running activity, notes, time correction
+//   MainWindowActivities.cpp  the "Activities" page and its actions
+//   MainWindowSettings.cpp  the "Report/settings" page layout, "Save changes" and the About page
+//   MainWindowCreateReport.cpp      "Create report"
+//   MainWindowMenu.cpp        the menu bar and its keyboard shortcuts
+//   MainWindowAway.cpp        the question on coming back to the desk, and the icon in the panel
+#include <QMainWindow>
+#include <QPersistentModelIndex>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/AboutPage.h"
+#include "forms/ActivitiesPage.h"
+#include "forms/RegisterPage.h"
+#include "forms/ReportSettingsPage.h"
+#include "forms/TrayIcon.h"
+#include "platform/TDateTime.h"
+
+class AwayMonitor;
+class ReportWindow;
+struct AwayStretch;
+
+class QAction;
+class QDateTimeEdit;
+class QMenu;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QUndoStack;
+class QWidget;
+class RunningActivity;
+class StatusBar;
+class SettingsTimer;
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // --- frame (MainWindow.cpp)
+    void FormCreate();
+    // Runs the shut-down sequence; returns false when it failed and the window must stay open.
+    bool FormClose();
+    void tbshtRegisterShow();
+    void tbshtActivitiesShow();
+    void tbshtReportShow();
+    void tbshtAboutShow();
+    void ApplyDensityRescale();
+
+    // --- "Register time" page (MainWindowRegister.cpp)
+    void FillListView(int32_t day);
+    void UpdateTotalTime();
+    // With an empty catalogue the empty day list tells how to add the first activity.
+    void ShowFirstRunHint();
+    void tmrCurrentTimeTimer();
+    void calActChange();
+    void lvActColumnClick(int column);
+    int lvActCompare(const QTreeWidgetItem* row1, const QTreeWidgetItem* row2) const;
+    void SortListView();
+    // Appends a row of the day list's layout and places it by the current sort order.
+    QTreeWidgetItem* AddDayListRow(const QString& caption, const QString& timeText, const QString& note,
+                                   const QString& actNum);
+    void lvActSelectItem(QTreeWidgetItem* row, bool selected);
+    void lvActClick();
+    void StatusBarDrawPanel(class QPainter& painter, int panel);
+    void tmrBusyTimer();
+    void tmrSaveDataTimer();
+    // Stores the note being typed into its row and record; every way out of the note box calls it, so no typed
+    // note is lost when the window closes, the program is ended, the save timer ticks or the list is refilled.
+    void mNoteExit();
+    void btnEditTimeClick();
+    // Space or Enter on the day list, and the menu: starts or stops the selected row as a click on it does; with
+    // no row selected, selects the current one, which starts it.
+    void actStartStopExecute();
+    // Esc and the menu: stops whatever runs.
+    void actStopTimingExecute();
+    // Changes a record's time or note and what shows it, whether or not it is the running one or its day is shown.
+    // Undo and redo come here; the note box shows a note only when asked and the row is the selected one.
+    void SetRecordTime(int32_t day, const std::string& actNum, TDateTime time);
+    void SetRecordNote(int32_t day, const std::string& actNum, const QString& note, bool showInNoteBox);
+    // Stops timing when that activity is the one that runs.
+    void StopTimingActivity(const std::string& actNum);
+    // The row of the shown day for that activity, or nullptr.
+    QTreeWidgetItem* DayListRowOf(const std::string& actNum) const;
+    // The day shown in calAct.
+    int32_t ShownDay() const;
+    // Loads the day records for the shown day, with the auto-delete days and archive mark as their fields stand
+    // now, and fills the day list anew.
+    void ReloadShownDay();
+    QTreeWidgetItem* SelectedRow() const;
+    bool IsRowRunning(QTreeWidgetItem* row) const;
+    // The row of the running activity when its day is shown, else nullptr.
+    QTreeWidgetItem* RunningRow() const;
+
+    // The activity being timed; the window shows it and the busy tick credits it.
+    RunningActivity* Running = nullptr;
+    // The total time of the shown day.
+    double TotalTimeToday = 0;
+    // The day list's sort column and direction; LastSortColumn is -1 until a header is clicked.
+    int SortColumn = 0;
+    int LastSortColumn = -1;
+    bool SortAscending = true;
+    // Set by a selection event, cleared by the click that follows: the click that selects a row only ends the
+    // selection, which has already started the row.
+    bool SelectJustDone = false;
+
+    // --- "Activities" page (MainWindowActivities.cpp)
+    void FillActDescStringGrid();
+    void actAddActDescExecute();
+    void actDelActDescExecute();
+    void actSaveDescExecute();
+    void actAddActSpendTimeExecute();
+    // Whether the grid holds description edits or deletions that "Save descriptions" has not written yet.
+    bool HasUnsavedDescriptions() const;
+    // The grid's row of an activity: `hint` when that row holds the key, else the first row that does; -1 if none.
+    int ActivityGridRow(const QString& actNum, int hint) const;
+    void SetGridDescription(int row, const QString& description);
+    void InsertGridRow(int row, const QString& actNum, const QString& description);
+    // Shows an activity taken out of the catalogue (no grid row) or put back at a grid row, and refills the day list.
+    void ShowActivityChange(const std::string& actNum, std::optional<std::size_t> gridRow);
+
+    // --- "Report/settings" and "About" pages (MainWindowSettings.cpp, MainWindowCreateReport.cpp)
+    void btnApplySettingsClick();
+    void btnReportRefreshClick();
+    // Creates the report as "Create report" does; `pressInReport`, when given, is pressed in the report window as
+    // soon as it shows (File > Export report… and Print report).
+    void CreateReport(void (ReportWindow::*pressInReport)());
+
+    // --- away from the desk, and the icon in the panel (MainWindowAway.cpp)
+    void BuildAwayWatch();
+    // The user is back from an absence while an activity was timed: asks what becomes of the time away.
+    void AskAboutAbsence(const AwayStretch& stretch);
+    // Changes the time of a day record by `change`, never below zero, with its row, the day total and the running
+    // activity following; returns the change made. The caller saves.
+    TDateTime ShiftRecordTime(int32_t day, const std::string& actNum, TDateTime change);
+    // Times an activity of today, showing today's list when another day is shown.
+    void StartTodaysActivity(const QString& actNum);
+    void StopTiming();
+    void ShowOrHideWindow();
+    // Ends the program as closing the window does, also when the window is hidden in the panel.
+    void QuitProgram();
+    std::vector<TrayIcon::Activity> TodaysActivities() const;
+    // Shows the running activity and its time on the icon in the panel.
+    void ShowRunningInTray();
+
+    // The date pickers as the store's day values.
+    static TDateTime PickerValue(const QDateTimeEdit* picker);
+    static void SetPickerValue(QDateTimeEdit* picker, TDateTime value);
+
+    // Frame
+    QTabWidget* pgcntrlTY = nullptr;
+    // The pages, each with its controls under the names they are known by.
+    RegisterPage* tbshtRegister = nullptr;
+    ActivitiesPage* tbshtActivities = nullptr;
+    ReportSettingsPage* tbshtReport = nullptr;
+    AboutPage* tbshtAbout = nullptr;
+    StatusBar* statusBar = nullptr;
+    SettingsTimer* tmrBusy = nullptr;
+    SettingsTimer* tmrSaveData = nullptr;
+    SettingsTimer* tmrCurrentTime = nullptr;
+    // Each action runs its handler (through RunGuarded) when triggered; buttons bind with setDefaultAction and the
+    // menu items of the two popup menus follow their action's caption and state.
+    QAction* actAddActDesc = nullptr;
+    QAction* actDelActDesc = nullptr;
+    QAction* actSaveDesc = nullptr;
+    QAction* actAddActSpendTime = nullptr;
+    QMenu* pmnuActDesc = nullptr;
+    QMenu* pmnuSpendTime = nullptr;
+
+    // The menu bar adds keyboard ways to what the pages offer (MainWindowMenu.cpp).
+    QAction* actSaveDescriptions = nullptr;
+    QAction* actExportReport = nullptr;
+    QAction* actPrintReport = nullptr;
+    QAction* actQuit = nullptr;
+    QAction* actNewActivity = nullptr;
+    QAction* actStartStop = nullptr;
+    QAction* actStopTiming = nullptr;
+    QAction* actCorrectTime = nullptr;
+    QAction* actDeleteActivity = nullptr;
+    QAction* actUndo = nullptr;
+    QAction* actRedo = nullptr;
+    QAction* actCreateReport = nullptr;
+    QAction* actKeyboardShortcuts = nullptr;
+    QAction* actAbout = nullptr;
+    // Changes the user can take back during this run: every undoable change of the program is pushed here.
+    QUndoStack* UndoStack = nullptr;
+
+    // Away from the desk, and the icon in the panel
+    AwayMonitor* awayMonitor = nullptr;
+    TrayIcon* trayIcon = nullptr;
+
+protected:
+    void closeEvent(class QCloseEvent* event) override;
+
+private:
+    void RunningStateChanged();
+    // The accessible descriptions of the running row and the status light.
+    void DescribeRunningState();
+    void RunningTimeChanged(TDateTime time, TDateTime added);
+    void ShowRunningRow();
+    // The row of the running activity when its day is shown, kept across sorting.
+    QPersistentModelIndex runningRow_;
+    // Set while the list is filled and the running row selected again, which starts nothing.
+    bool fillingList_ = false;
+
+    // Each page lays out its own controls; the window adds it and connects its handlers (in the file of them).
+    void AddPage(QWidget* page, const QString& name, const QString& caption, void (MainWindow::*shown)());
+    void BuildFrame();
+    void BuildRegisterPage();
+    void BuildActivitiesPage();
+    void BuildReportPage();
+    void BuildAboutPage();
+    // The first save of the close: the data files, with a choice when they cannot be written.
+    bool SaveDataBeforeClose();
+
+    // The day whose records the day list shows: a note typed for a row belongs to that day, also when the day
+    // picker has just moved on.
+    int32_t listDay_ = 0;
+
+    void BuildMenuBar();
+    void ShowKeyboardShortcuts();
+    // Asks whether to save unsaved grid edits before closing; false when the user cancels or saving failed.
+    bool SaveOrDiscardDescriptions();
+
+    bool quitRequested_ = false;
+};

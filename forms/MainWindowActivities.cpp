@@ -1,0 +1,287 @@
+// The "Activities" page: the catalogue grid, a working copy of ActDescList that only "Save descriptions" writes
+// back, and the actions that add, delete and save activities.
+#include <QAction>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUndoStack>
+#include <algorithm>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "forms/ActivitiesPage.h"
+#include "forms/ActivityAdditionCommand.h"
+#include "forms/ActivityDeletionCommand.h"
+#include "forms/AddActivityDialog.h"
+#include "forms/DescriptionEditCommand.h"
+#include "forms/ErrorBox.h"
+#include "forms/FileText.h"
+#include "forms/Forms.h"
+#include "forms/MainWindow.h"
+#include "forms/NoticeBox.h"
+#include "forms/widgets/FieldTextDelegate.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+#include "platform/Settings.h"
+#include "platform/TimeText.h"
+#include "store/TYUtilsU.h"
+
+namespace {
+
+constexpr int KeyColumn = 0;
+constexpr int DescriptionColumn = 1;
+// The description a cell held when its last edit ended: what an edit under way is taken back to.
+constexpr int CommittedTextRole = Qt::UserRole + 1;
+// Tells the editor openings apart, so that all that is typed in one opening is one step of undo.
+int EditSession = 0;
+
+QTableWidgetItem* NewCell(const QTableWidget* grid, const QString& text, bool editable)
+{
+    auto* cell = new QTableWidgetItem(text);
+    cell->setData(CommittedTextRole, text);
+    if (!editable) {
+        // Drawn like the header, so that the key reads as fixed.
+        cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+        cell->setBackground(grid->palette().button());
+    }
+    return cell;
+}
+
+QString CellText(const QTableWidget* grid, int row, int column)
+{
+    const QTableWidgetItem* cell = grid->item(row, column);
+    return cell ? cell->text() : QString();
+}
+
+// The number of days on which an activity has time recorded.
+std::size_t DaysWithTime(const std::string& actNum)
+{
+    std::set<double> days;
+    for (const AInfo& info : InfoList)
+        if (info.TimeSpend > 0 && info.ActNum == actNum)
+            days.insert(info.Date);
+    return days.size();
+}
+
+// Asks before a deletion; "Don't ask again" is kept at once. False when the user keeps the activity.
+bool ConfirmDeletion(MainWindow& window, const QString& description, std::size_t days)
+{
+    QString question = QStringLiteral("Delete the activity \u201c%1\u201d").arg(description);
+    question +=
+        days > 0
+            ? QStringLiteral(" and its time on %1 day%2?").arg(days).arg(days == 1 ? QString() : QStringLiteral("s"))
+            : QStringLiteral("?");
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Delete activity"), question,
+                    QMessageBox::Yes | QMessageBox::No, &window);
+    box.setObjectName(QStringLiteral("msgConfirmDelete"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setInformativeText(QStringLiteral("Edit > Undo brings it back until you close the program; "
+                                          "\u201cSave descriptions\u201d makes the deletion permanent."));
+    auto* dontAsk = new QCheckBox(QStringLiteral("&Don't ask again"), &box);
+    box.setCheckBox(dontAsk);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    if (yes && dontAsk->isChecked()) {
+        window.tbshtReport->chkbxConfirmDelete->setChecked(false);
+        TIniFile settings(Paths::SettingsFile());
+        WriteSetting(settings, SettingKeys::ConfirmDeleteActivity, false);
+    }
+    return yes;
+}
+
+} // namespace
+
+void MainWindow::BuildActivitiesPage()
+{
+    tbshtActivities = new ActivitiesPage(actSaveDesc, actAddActDesc, actDelActDesc, pgcntrlTY);
+    AddPage(tbshtActivities, QStringLiteral("tbshtActivities"), QStringLiteral("Acti&vities"),
+            &MainWindow::tbshtActivitiesShow);
+    auto* descriptions =
+        qobject_cast<FieldTextDelegate*>(tbshtActivities->strgrdActDesc->itemDelegateForColumn(DescriptionColumn));
+    connect(descriptions, &FieldTextDelegate::EditorOpened, this, [] { ++EditSession; });
+    // The delegate writes every keystroke into the cell; consecutive ones in one editor make one step of undo.
+    connect(tbshtActivities->strgrdActDesc, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) {
+        if (cell->column() != DescriptionColumn)
+            return;
+        const QString before = cell->data(CommittedTextRole).toString();
+        const QString after = cell->text();
+        if (before == after)
+            return;
+        cell->setData(CommittedTextRole, after);
+        const int row = cell->row();
+        UndoStack->push(new DescriptionEditCommand(
+            this, EditSession, row, CellText(tbshtActivities->strgrdActDesc, row, KeyColumn), before, after));
+    });
+    connect(tbshtActivities->strgrdActDesc, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        pmnuActDesc->popup(tbshtActivities->strgrdActDesc->viewport()->mapToGlobal(at));
+    });
+}
+
+// The grid's row count counts the header row as well: n activities make n + 1 rows, so an empty catalogue leaves
+// the header alone. The header row is the table's horizontal header, so grid row i is table row i - 1.
+void MainWindow::FillActDescStringGrid()
+{
+    tbshtActivities->strgrdActDesc->setHorizontalHeaderLabels(
+        {QStringLiteral("Created"), QStringLiteral("Activity description")});
+    const int n = int(ActDescList.size());
+    const int rowCount = n > 0 ? n + 1 : 1;
+    tbshtActivities->strgrdActDesc->setRowCount(rowCount - 1);
+    for (int i = 1; i <= n; ++i) {
+        const AActDesc& entry = ActDescList[i - 1];
+        tbshtActivities->strgrdActDesc->setItem(
+            i - 1, KeyColumn, NewCell(tbshtActivities->strgrdActDesc, TextOfBytes(entry.ActNum), false));
+        tbshtActivities->strgrdActDesc->setItem(
+            i - 1, DescriptionColumn, NewCell(tbshtActivities->strgrdActDesc, TextOfBytes(entry.Description), true));
+    }
+    // Like any grid, keep a current cell while there are rows.
+    if (n > 0 && tbshtActivities->strgrdActDesc->currentRow() < 0)
+        tbshtActivities->strgrdActDesc->setCurrentCell(0, DescriptionColumn);
+}
+
+void MainWindow::actAddActDescExecute()
+{
+    const std::optional<AActDesc> added = addActivityDialog->Execute();
+    if (!added)
+        return;
+    const std::size_t recordsBefore = InfoList.size();
+    FillActDescStringGrid();
+    // The new activity gets its record of the day in view at once, so that time registered on its new row of the
+    // day list is kept.
+    const int32_t day = ShownDay();
+    if (InfoList.IndicesOfDay(day).empty()) {
+        // The day had no records, so the day list was empty: the day is seeded whole, as its next load would.
+        SeedNewActivity(day, added->ActNum);
+        tbshtRegister->lvAct->clear();
+        FillListView(day);
+    } else {
+        SeedNewActivity(day, added->ActNum);
+        AddDayListRow(TextOfBytes(added->Description), QString::fromStdString(DurationToStr(0)), QString(),
+                      TextOfBytes(added->ActNum));
+    }
+    // Seeding only appends: the records after the old end came with the new activity.
+    std::vector<std::pair<int32_t, std::string>> seeded;
+    for (std::size_t i = recordsBefore; i < InfoList.size(); ++i)
+        seeded.emplace_back(int32_t(InfoList[i].Date), std::string(InfoList[i].ActNum));
+    UndoStack->push(new ActivityAdditionCommand(this, *added, ActDescList.size() - 1, std::move(seeded)));
+}
+
+void MainWindow::ShowActivityChange(const std::string& actNum, std::optional<std::size_t> gridRow)
+{
+    const QString key = QString::fromStdString(actNum);
+    const int row = ActivityGridRow(key, -1);
+    if (!gridRow && row >= 0) {
+        const QSignalBlocker notAnEdit(tbshtActivities->strgrdActDesc);
+        tbshtActivities->strgrdActDesc->removeRow(row);
+    } else if (gridRow && row < 0 && *gridRow < ActDescList.size()) {
+        InsertGridRow(std::min(int(*gridRow), tbshtActivities->strgrdActDesc->rowCount()), key,
+                      QString::fromStdString(ActDescList[*gridRow].Description));
+    }
+    tbshtRegister->lvAct->clear();
+    FillListView(ShownDay());
+}
+
+// Works on the grid alone: the rows below the current one move up by one and the grid loses a row, which is what
+// removing the table row does. With only the header row left there is no activity to remove, and nothing happens.
+// The user is asked first, unless they chose not to be, and can take the deletion back.
+void MainWindow::actDelActDescExecute()
+{
+    const int r = tbshtActivities->strgrdActDesc->currentRow();
+    if (r < 0 || r >= tbshtActivities->strgrdActDesc->rowCount())
+        return;
+    const QString actNum = CellText(tbshtActivities->strgrdActDesc, r, KeyColumn);
+    const QString description = CellText(tbshtActivities->strgrdActDesc, r, DescriptionColumn);
+    if (tbshtReport->chkbxConfirmDelete->isChecked() &&
+        !ConfirmDeletion(*this, description, DaysWithTime(BytesOfText(actNum))))
+        return;
+    UndoStack->push(new ActivityDeletionCommand(this, r, actNum, description));
+}
+
+bool MainWindow::HasUnsavedDescriptions() const
+{
+    if (std::size_t(tbshtActivities->strgrdActDesc->rowCount()) != ActDescList.size())
+        return true;
+    for (int row = 0; row < tbshtActivities->strgrdActDesc->rowCount(); ++row) {
+        const AActDesc& entry = ActDescList[std::size_t(row)];
+        if (BytesOfText(CellText(tbshtActivities->strgrdActDesc, row, KeyColumn)) != entry.ActNum ||
+            SanitizeField(BytesOfText(CellText(tbshtActivities->strgrdActDesc, row, DescriptionColumn))) !=
+                entry.Description)
+            return true;
+    }
+    return false;
+}
+
+int MainWindow::ActivityGridRow(const QString& actNum, int hint) const
+{
+    if (hint >= 0 && hint < tbshtActivities->strgrdActDesc->rowCount() &&
+        CellText(tbshtActivities->strgrdActDesc, hint, KeyColumn) == actNum)
+        return hint;
+    for (int row = 0; row < tbshtActivities->strgrdActDesc->rowCount(); ++row)
+        if (CellText(tbshtActivities->strgrdActDesc, row, KeyColumn) == actNum)
+            return row;
+    return -1;
+}
+
+void MainWindow::SetGridDescription(int row, const QString& description)
+{
+    // Taken back or made again, not typed: no new step of undo. The view and an open editor still follow the cell.
+    QTableWidgetItem* cell = tbshtActivities->strgrdActDesc->item(row, DescriptionColumn);
+    if (!cell)
+        return;
+    const QSignalBlocker notAnEdit(tbshtActivities->strgrdActDesc);
+    cell->setData(CommittedTextRole, description);
+    cell->setText(description);
+}
+
+void MainWindow::InsertGridRow(int row, const QString& actNum, const QString& description)
+{
+    const QSignalBlocker notAnEdit(tbshtActivities->strgrdActDesc);
+    tbshtActivities->strgrdActDesc->insertRow(row);
+    tbshtActivities->strgrdActDesc->setItem(row, KeyColumn, NewCell(tbshtActivities->strgrdActDesc, actNum, false));
+    tbshtActivities->strgrdActDesc->setItem(row, DescriptionColumn,
+                                            NewCell(tbshtActivities->strgrdActDesc, description, true));
+    tbshtActivities->strgrdActDesc->setCurrentCell(row, DescriptionColumn);
+}
+
+void MainWindow::actSaveDescExecute()
+{
+    mNoteExit();
+    ActDescList.clear();
+    for (int row = 0; row < tbshtActivities->strgrdActDesc->rowCount(); ++row)
+        ActDescList.push_back(
+            {BytesOfText(CellText(tbshtActivities->strgrdActDesc, row, KeyColumn)),
+             SanitizeField(BytesOfText(CellText(tbshtActivities->strgrdActDesc, row, DescriptionColumn)))});
+    SaveActDescs();
+    FillActDescStringGrid();
+    SaveInfo();
+    ReloadShownDay();
+    ShowUnreadTextNotice();
+}
+
+void MainWindow::actAddActSpendTimeExecute()
+{
+    // The reload that follows gives a new activity its row and its record of the day.
+    const std::optional<AActDesc> added = addActivityDialog->Execute();
+    mNoteExit();
+    SaveAll();
+    LoadActDescs();
+    ReloadShownDay();
+    FillActDescStringGrid();
+    const auto entry = !added ? ActDescList.end()
+                              : std::find_if(ActDescList.begin(), ActDescList.end(),
+                                             [&added](const AActDesc& desc) { return desc.ActNum == added->ActNum; });
+    if (entry != ActDescList.end()) {
+        std::vector<std::pair<int32_t, std::string>> seeded;
+        for (const AInfo& info : InfoList)
+            if (info.ActNum == added->ActNum)
+                seeded.emplace_back(int32_t(info.Date), std::string(info.ActNum));
+        UndoStack->push(
+            new ActivityAdditionCommand(this, *entry, std::size_t(entry - ActDescList.begin()), std::move(seeded)));
+    }
+    ShowUnreadTextNotice();
+}

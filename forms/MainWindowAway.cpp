@@ -1,0 +1,167 @@
+// Away from the desk: the question on coming back while an activity was timed, and the icon in the desktop's
+// panel that shows what runs.
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTreeWidget>
+#include <QUndoStack>
+#include <algorithm>
+#include <cmath>
+
+#include "forms/AwayMonitor.h"
+#include "forms/AwayTimeCommand.h"
+#include "forms/ComingBackDialog.h"
+#include "forms/DayListRow.h"
+#include "forms/ErrorBox.h"
+#include "forms/MainWindow.h"
+#include "forms/RunningActivity.h"
+#include "platform/AsciiText.h"
+#include "platform/AwayWatch.h"
+#include "platform/Clock.h"
+#include "platform/TimeText.h"
+#include "store/TYUtilsU.h"
+
+namespace {
+QTreeWidgetItem* RowOfKey(const QTreeWidget* list, const QString& actNum)
+{
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(KeyColumn) == actNum)
+            return list->topLevelItem(i);
+    return nullptr;
+}
+
+int64_t Milliseconds(double days)
+{
+    return std::llround(days * static_cast<double>(MsPerDay));
+}
+} // namespace
+
+void MainWindow::BuildAwayWatch()
+{
+    awayMonitor = new AwayMonitor(this);
+    connect(awayMonitor, &AwayMonitor::CameBack, this,
+            [this](const AwayStretch& stretch) { RunGuarded([this, &stretch] { AskAboutAbsence(stretch); }); });
+
+    TrayIcon::Window window;
+    window.todaysActivities = [this] { return TodaysActivities(); };
+    window.start = [this](const QString& actNum) { StartTodaysActivity(actNum); };
+    window.stop = [this] { StopTiming(); };
+    window.isShown = [this] { return isVisible() && !isMinimized(); };
+    window.showOrHide = [this] { ShowOrHideWindow(); };
+    window.quit = [this] { QuitProgram(); };
+    trayIcon = new TrayIcon(this, std::move(window));
+    connect(Running, &RunningActivity::StateChanged, this, [this] { ShowRunningInTray(); });
+    connect(Running, &RunningActivity::TimeChanged, this, [this] { ShowRunningInTray(); });
+}
+
+void MainWindow::AskAboutAbsence(const AwayStretch& stretch)
+{
+    // The time stays credited, and the clock keeps ticking, until the user has answered.
+    const AwayAnswer answer =
+        ComingBackDialog::Ask(this, stretch, QString::fromStdString(GetActDescription(stretch.actNum)));
+    std::vector<AwayCredit> credits = awayMonitor->Settle();
+    if (answer == AwayAnswer::Keep)
+        return;
+    if (answer == AwayAnswer::DiscardAndStop && Running->IsRunning() && Running->Is(stretch.day, stretch.actNum))
+        Running->Stop(Clock::Now());
+    if (!credits.empty())
+        UndoStack->push(new AwayTimeCommand(this, std::move(credits)));
+}
+
+TDateTime MainWindow::ShiftRecordTime(int32_t day, const std::string& actNum, TDateTime change)
+{
+    const auto& indices = InfoList.IndicesOfDay(day);
+    const auto record = std::find_if(indices.begin(), indices.end(),
+                                     [&actNum](std::size_t index) { return InfoList[index].ActNum == actNum; });
+    if (record == indices.end())
+        return 0;
+    const AInfo& info = InfoList[*record];
+    const TDateTime before = info.TimeSpend;
+    // Never below zero, should the time have been corrected by hand meanwhile.
+    const TDateTime after = static_cast<double>(std::max<int64_t>(Milliseconds(before) + Milliseconds(change), 0)) /
+                            static_cast<double>(MsPerDay);
+    if (Running->Is(day, actNum)) {
+        // The running activity updates its row, the day total and the title itself.
+        Running->SetTime(after);
+        return after - before;
+    }
+    UpdateInfo(day, actNum, info.Note, after);
+    if (day == ShownDay())
+        if (QTreeWidgetItem* row = RowOfKey(tbshtRegister->lvAct, QString::fromStdString(actNum))) {
+            row->setText(TimeColumn, QString::fromStdString(DurationToStr(after)));
+            TotalTimeToday += after - before;
+            UpdateTotalTime();
+        }
+    return after - before;
+}
+
+void MainWindow::StartTodaysActivity(const QString& actNum)
+{
+    const int32_t today = DayNumber(Clock::Now());
+    const std::string key = actNum.toStdString();
+    if (Running->IsRunning() && Running->Is(today, key))
+        return;
+    QTreeWidgetItem* row = ShownDay() == today ? RowOfKey(tbshtRegister->lvAct, actNum) : nullptr;
+    if (!row) {
+        // Another day is shown: today's record is timed all the same, and its row carries the mark once shown.
+        Running->Start(today, key, GetActDescription(key), Clock::Now());
+        return;
+    }
+    if (row == SelectedRow()) {
+        // The selected row starts again as a click on it starts it.
+        SelectJustDone = false;
+        lvActClick();
+    } else {
+        tbshtRegister->lvAct->setCurrentItem(row);
+    }
+}
+
+void MainWindow::StopTiming()
+{
+    Running->Stop(Clock::Now());
+}
+
+void MainWindow::ShowOrHideWindow()
+{
+    if (isVisible() && !isMinimized()) {
+        hide();
+        return;
+    }
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::QuitProgram()
+{
+    quitRequested_ = true;
+    const bool closed = close();
+    quitRequested_ = false;
+    if (closed)
+        QCoreApplication::quit();
+}
+
+std::vector<TrayIcon::Activity> MainWindow::TodaysActivities() const
+{
+    const int32_t today = DayNumber(Clock::Now());
+    std::vector<TrayIcon::Activity> activities;
+    for (std::size_t index : InfoList.IndicesOfDay(today)) {
+        const AInfo& info = InfoList[index];
+        activities.push_back({QString::fromStdString(GetActDescription(info.ActNum)),
+                              QString::fromStdString(info.ActNum),
+                              Running->IsRunning() && Running->Is(today, info.ActNum)});
+    }
+    std::stable_sort(activities.begin(), activities.end(), [](const auto& a, const auto& b) {
+        return a.description.compare(b.description, Qt::CaseInsensitive) < 0;
+    });
+    return activities;
+}
+
+void MainWindow::ShowRunningInTray()
+{
+    if (Running->IsRunning())
+        trayIcon->ShowState(QString::fromStdString(Running->Description()),
+                            QString::fromStdString(DurationToStr(Running->Time())));
+    else
+        trayIcon->ShowState(QString(), QString());
+}

@@ -1,0 +1,67 @@
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QTimer>
+#include <utility>
+
+#include "forms/ErrorBox.h"
+#include "forms/Forms.h"
+#include "forms/MainWindow.h"
+#include "forms/ReportWindow.h"
+#include "forms/widgets/RadioGroup.h"
+#include "platform/FormatSettings.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+#include "platform/Settings.h"
+#include "report/ReportBuilder.h"
+#include "report/ReportLines.h"
+
+void MainWindow::btnReportRefreshClick()
+{
+    CreateReport(nullptr);
+}
+
+void MainWindow::CreateReport(void (ReportWindow::*pressInReport)())
+{
+    // The chosen settings are kept first, so that they come back at the next start even if the build fails. They
+    // go into the file together, in one write.
+    ReportSettings chosen;
+    chosen.startDate = PickerValue(tbshtReport->calReportStart);
+    chosen.endDate = PickerValue(tbshtReport->calReportEnd);
+    chosen.onlyTimeSpendActivities = tbshtReport->chkbxDisplayTimeSpend->isChecked();
+    chosen.includeNotesToo = tbshtReport->chkbxNotes->isChecked();
+    chosen.roundTimeTo = RoundingOfIndex(tbshtReport->rdgrpRounding->ItemIndex());
+    {
+        TIniFile settings(Paths::SettingsFile());
+        SaveReportSettings(settings, chosen);
+    }
+
+    // In force until the report window has closed: the day list's times written meanwhile use it as well.
+    const LongTimeFormatOverride reportTimes("hh:mm:ss");
+
+    ReportOptions options;
+    options.startDate = chosen.startDate;
+    options.endDate = chosen.endDate;
+    options.onlyWithTimeSpend = chosen.onlyTimeSpendActivities;
+    options.includeNotes = chosen.includeNotesToo;
+    options.rounding = chosen.roundTimeTo;
+
+    // The rows stay with the window, so that what it exports is the report it shows.
+    // Built into the memory of the report shown before, which a report made again needs about as much of.
+    ReportLines report = reportWindow->TakeReportLines();
+    ReportRowTable rows = reportWindow->TakeRows();
+    try {
+        BuildReport(options, report, rows);
+    } catch (...) {
+        reportWindow->ShowReport(std::move(report)); // the view keeps what was written before the failure
+        reportWindow->KeepRows({});
+        throw;
+    }
+    report.ReleaseSpare();
+    rows.ReleaseSpare();
+    reportWindow->ShowReport(std::move(report));
+    reportWindow->KeepRows(std::move(rows));
+    if (pressInReport)
+        QTimer::singleShot(0, reportWindow,
+                           [pressInReport] { RunGuarded([pressInReport] { (reportWindow->*pressInReport)(); }); });
+    reportWindow->exec();
+}

@@ -1,0 +1,185 @@
+// The menu bar: every way the pages offer, reachable from the keyboard, with the desktop's usual shortcuts where it
+// has them. The pages, their buttons and popup menus stay as they are.
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUndoStack>
+
+#include "forms/ErrorBox.h"
+#include "forms/MainWindow.h"
+#include "forms/ReportWindow.h"
+#include "forms/widgets/EventHook.h"
+
+namespace {
+
+// Undo and redo captions name the change they take back or make again ("Undo time correction").
+void FollowUndoText(QAction* action, QUndoStack* stack, bool undo)
+{
+    const auto update = [action, stack, undo] {
+        const QString what = undo ? stack->undoText() : stack->redoText();
+        const QString verb = undo ? QStringLiteral("&Undo") : QStringLiteral("&Redo");
+        action->setText(what.isEmpty() ? verb : verb + QLatin1Char(' ') + what);
+        action->setEnabled(undo ? stack->canUndo() : stack->canRedo());
+    };
+    QObject::connect(stack, &QUndoStack::indexChanged, action, update);
+    QObject::connect(stack, &QUndoStack::cleanChanged, action, update);
+    update();
+}
+
+// The desktop's own keys for a command, led by the one the program documents, which some desktops lack (a generic
+// desktop has no Quit key, and binds Redo to Ctrl+Y only).
+QList<QKeySequence> StandardKeys(QKeySequence::StandardKey command, const QKeySequence& documented)
+{
+    QList<QKeySequence> keys{documented};
+    for (const QKeySequence& key : QKeySequence::keyBindings(command))
+        if (!keys.contains(key))
+            keys << key;
+    return keys;
+}
+
+} // namespace
+
+void MainWindow::BuildMenuBar()
+{
+    UndoStack = new QUndoStack(this);
+
+    const auto newAction = [this](const char* name, const QString& caption, auto handler) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QString::fromUtf8(name));
+        connect(action, &QAction::triggered, this, [handler] { RunGuarded(handler); });
+        return action;
+    };
+
+    actSaveDescriptions =
+        newAction("actSaveDescriptions", QStringLiteral("&Save descriptions"), [this] { actSaveDesc->trigger(); });
+    actSaveDescriptions->setShortcuts(StandardKeys(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
+    // The report as set on the "Report/settings" page, exported or printed straight from its window.
+    actExportReport = newAction("actExportReport", QStringLiteral("&Export report\u2026"),
+                                [this] { CreateReport(&ReportWindow::btnExportClick); });
+    actPrintReport = newAction("actPrintReport", QStringLiteral("&Print report"),
+                               [this] { CreateReport(&ReportWindow::btnPrintClick); });
+    actQuit = newAction("actQuit", QStringLiteral("&Quit"), [this] { close(); });
+    actQuit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    actQuit->setMenuRole(QAction::QuitRole);
+
+    actNewActivity =
+        newAction("actNewActivity", QStringLiteral("&New activity\u2026"), [this] { actAddActDesc->trigger(); });
+    actNewActivity->setShortcuts(StandardKeys(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)));
+    // Space and Enter belong to the day list: elsewhere they press buttons, tick boxes and type blanks.
+    actStartStop = newAction("actStartStop", QStringLiteral("&Start/stop the selected activity"),
+                             [this] { actStartStopExecute(); });
+    actStartStop->setShortcuts(
+        {QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    actStartStop->setShortcutContext(Qt::WidgetShortcut);
+    tbshtRegister->lvAct->addAction(actStartStop);
+    actStopTiming = newAction("actStopTiming", QStringLiteral("S&top timing"), [this] { actStopTimingExecute(); });
+    actStopTiming->setShortcut(QKeySequence(Qt::Key_Escape));
+    actCorrectTime = newAction("actCorrectTime", QStringLiteral("&Correct time\u2026"), [this] {
+        if (tbshtRegister->btnEditTime->isEnabled())
+            btnEditTimeClick();
+    });
+    actCorrectTime->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    actCorrectTime->setEnabled(tbshtRegister->btnEditTime->isEnabled());
+    new EventHook(tbshtRegister->btnEditTime, [this](QEvent* event) {
+        if (event->type() == QEvent::EnabledChange)
+            actCorrectTime->setEnabled(tbshtRegister->btnEditTime->isEnabled());
+        return false;
+    });
+    // Del deletes only on the "Activities" page; in a text being edited it deletes a character.
+    actDeleteActivity =
+        newAction("actDeleteActivity", QStringLiteral("&Delete activity\u2026"), [this] { actDelActDesc->trigger(); });
+    actDeleteActivity->setShortcut(QKeySequence::Delete);
+    actDeleteActivity->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    tbshtActivities->addAction(actDeleteActivity);
+    const auto followPage = [this] { actDeleteActivity->setEnabled(pgcntrlTY->currentWidget() == tbshtActivities); };
+    connect(pgcntrlTY, &QTabWidget::currentChanged, this, followPage);
+    followPage();
+
+    actUndo = newAction("actUndo", QStringLiteral("&Undo"), [this] { UndoStack->undo(); });
+    actUndo->setShortcuts(StandardKeys(QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)));
+    FollowUndoText(actUndo, UndoStack, true);
+    actRedo = newAction("actRedo", QStringLiteral("&Redo"), [this] { UndoStack->redo(); });
+    actRedo->setShortcuts(StandardKeys(QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
+    FollowUndoText(actRedo, UndoStack, false);
+
+    actCreateReport =
+        newAction("actCreateReport", QStringLiteral("&Create report"), [this] { btnReportRefreshClick(); });
+    actCreateReport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+
+    actKeyboardShortcuts =
+        newAction("actKeyboardShortcuts", QStringLiteral("&Keyboard shortcuts"), [this] { ShowKeyboardShortcuts(); });
+    actKeyboardShortcuts->setShortcuts(StandardKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
+    actAbout = newAction("actAbout", QStringLiteral("&About"), [this] { pgcntrlTY->setCurrentWidget(tbshtAbout); });
+    actAbout->setMenuRole(QAction::AboutRole);
+
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("mnuMain"));
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    file->addAction(actSaveDescriptions);
+    file->addSeparator();
+    file->addAction(actExportReport);
+    file->addAction(actPrintReport);
+    file->addSeparator();
+    file->addAction(actQuit);
+    QMenu* activity = bar->addMenu(QStringLiteral("&Activity"));
+    activity->setObjectName(QStringLiteral("mnuActivity"));
+    activity->addAction(actNewActivity);
+    activity->addSeparator();
+    activity->addAction(actStartStop);
+    activity->addAction(actStopTiming);
+    activity->addAction(actCorrectTime);
+    activity->addSeparator();
+    activity->addAction(actDeleteActivity);
+    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    edit->addAction(actUndo);
+    edit->addAction(actRedo);
+    QMenu* report = bar->addMenu(QStringLiteral("&Report"));
+    report->setObjectName(QStringLiteral("mnuReport"));
+    report->addAction(actCreateReport);
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    help->addAction(actKeyboardShortcuts);
+    help->addAction(actAbout);
+}
+
+void MainWindow::ShowKeyboardShortcuts()
+{
+    // Built from the menus, so the list always tells what the keys do.
+    QString rows;
+    for (QAction* menuAction : menuBar()->actions()) {
+        QMenu* menu = menuAction->menu();
+        if (!menu)
+            continue;
+        for (QAction* action : menu->actions()) {
+            if (action->shortcuts().isEmpty())
+                continue;
+            QStringList keys;
+            for (const QKeySequence& key : action->shortcuts())
+                keys << key.toString(QKeySequence::NativeText).toHtmlEscaped();
+            // Undo and redo without the name of the change they would take back now.
+            QString caption = action == actUndo   ? QStringLiteral("Undo")
+                              : action == actRedo ? QStringLiteral("Redo")
+                                                  : action->text();
+            caption.remove(QLatin1Char('&'));
+            rows += QStringLiteral("<tr><td>%1</td><td>&nbsp;&nbsp;%2</td></tr>")
+                        .arg(caption.toHtmlEscaped(), keys.join(QStringLiteral(", ")));
+        }
+    }
+    const QString others = QStringLiteral(
+        "<tr><td>Leave the note box</td><td>&nbsp;&nbsp;Tab, Shift+Tab</td></tr>"
+        "<tr><td>Type a tab in the note box</td><td>&nbsp;&nbsp;Ctrl+Tab</td></tr>"
+        "<tr><td>Next or previous page</td><td>&nbsp;&nbsp;Ctrl+PgDown, Ctrl+PgUp</td></tr>"
+        "<tr><td>A menu, a page or a labelled field</td><td>&nbsp;&nbsp;Alt+underlined letter</td></tr>");
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Keyboard shortcuts"),
+                    QStringLiteral("<table>%1%2</table>").arg(rows, others), QMessageBox::Close, this);
+    box.setObjectName(QStringLiteral("msgKeyboardShortcuts"));
+    box.setTextFormat(Qt::RichText);
+    box.exec();
+}

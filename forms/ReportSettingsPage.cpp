@@ -1,0 +1,178 @@
+#include "forms/ReportSettingsPage.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "forms/widgets/DatePicker.h"
+#include "forms/widgets/RadioGroup.h"
+
+namespace {
+QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, Qt::Alignment alignment = Qt::AlignLeft)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+// A field is found by the text of the label before it.
+void LabelField(QLabel* label, QWidget* field)
+{
+    label->setBuddy(field);
+    QString name = label->text().remove(QLatin1Char('&')).trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    field->setAccessibleName(name.trimmed());
+}
+
+QCheckBox* NewCheckBox(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    box->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    return box;
+}
+
+QPushButton* NewPictureButton(QWidget* parent, const QString& name, const QString& caption,
+                              QStyle::StandardPixmap picture)
+{
+    auto* button = new QPushButton(parent->style()->standardIcon(picture), caption, parent);
+    button->setObjectName(name);
+    button->setAccessibleName(caption);
+    return button;
+}
+
+QGroupBox* NewGroup(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* group = new QGroupBox(caption, parent);
+    group->setObjectName(name);
+    group->setAccessibleName(caption.trimmed());
+    return group;
+}
+
+} // namespace
+
+ReportSettingsPage::ReportSettingsPage(QWidget* parent) : QWidget(parent)
+{
+    // Where the screen is short (a large text scale), the page scrolls instead of making the window taller than
+    // the screen.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("scrlReport"));
+    scroller->setAccessibleName(QStringLiteral("Report and program settings"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* pageLayout = new QVBoxLayout(this);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(scroller);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("tbshtReportContent"));
+    auto* page = new QVBoxLayout(content);
+    page->setContentsMargins(4, 4, 4, 4);
+
+    // Report settings: the range of days, what to show and the rounding.
+    GroupBox2 = NewGroup(this, QStringLiteral("GroupBox2"), QStringLiteral(" Report settings "));
+    auto* report = new QGridLayout(GroupBox2);
+    Label1 = NewLabel(GroupBox2, QStringLiteral("Label1"), QStringLiteral("Report &start date :"), Qt::AlignRight);
+    calReportStart = NewDatePicker(GroupBox2, QStringLiteral("calReportStart"));
+    LabelField(Label1, calReportStart);
+    Label6 = NewLabel(GroupBox2, QStringLiteral("Label6"), QStringLiteral("Report e&nd date :"), Qt::AlignRight);
+    calReportEnd = NewDatePicker(GroupBox2, QStringLiteral("calReportEnd"));
+    LabelField(Label6, calReportEnd);
+    chkbxDisplayTimeSpend = NewCheckBox(GroupBox2, QStringLiteral("chkbxDisplayTimeSpend"),
+                                        QStringLiteral("&Only display activities with time spend"));
+    chkbxDisplayTimeSpend->setChecked(true);
+    chkbxNotes = NewCheckBox(GroupBox2, QStringLiteral("chkbxNotes"), QStringLiteral("&Include notes in report"));
+    chkbxNotes->setChecked(true);
+    rdgrpRounding =
+        new RadioGroup(QStringLiteral(" Round time of to... "),
+                       {QStringLiteral("1 minute"), QStringLiteral("10 minutes"), QStringLiteral("quarters"),
+                        QStringLiteral("half hours"), QStringLiteral("hours"), QStringLiteral("nothing")},
+                       GroupBox2);
+    rdgrpRounding->setObjectName(QStringLiteral("rdgrpRounding"));
+    rdgrpRounding->setAccessibleName(QStringLiteral("Round time of to..."));
+    rdgrpRounding->SetItemIndex(5);
+    btnReportRefresh = NewPictureButton(GroupBox2, QStringLiteral("btnReportRefresh"), QStringLiteral("Create report"),
+                                        QStyle::SP_FileDialogDetailedView);
+    report->addWidget(Label1, 0, 0);
+    report->addWidget(calReportStart, 0, 1);
+    report->addWidget(Label6, 1, 0);
+    report->addWidget(calReportEnd, 1, 1);
+    report->addWidget(chkbxDisplayTimeSpend, 2, 0, 1, 2);
+    report->addWidget(chkbxNotes, 3, 0, 1, 2);
+    report->addWidget(btnReportRefresh, 5, 0, 1, 2, Qt::AlignLeft);
+    report->setRowStretch(4, 1);
+    report->addWidget(rdgrpRounding, 0, 2, 6, 1);
+    report->setColumnStretch(1, 1);
+    report->setColumnStretch(2, 1);
+    page->addWidget(GroupBox2);
+
+    // Program settings: the live settings, saved by "Save changes".
+    GroupBox1 = NewGroup(this, QStringLiteral("GroupBox1"), QStringLiteral(" Program settings "));
+    auto* program = new QGridLayout(GroupBox1);
+    const auto addRow = [this, program](int row, QLabel*& before, const char* beforeName, const char* beforeText,
+                                        QLineEdit*& field, const char* fieldName, const char* layoutText,
+                                        QLabel*& after, const char* afterName, const char* afterText) {
+        before = NewLabel(GroupBox1, QString::fromUtf8(beforeName), QString::fromUtf8(beforeText), Qt::AlignRight);
+        field = new QLineEdit(QString::fromUtf8(layoutText), GroupBox1);
+        field->setObjectName(QString::fromUtf8(fieldName));
+        field->setFixedWidth(46);
+        LabelField(before, field);
+        after = NewLabel(GroupBox1, QString::fromUtf8(afterName), QString::fromUtf8(afterText));
+        program->addWidget(before, row, 0);
+        program->addWidget(field, row, 1);
+        program->addWidget(after, row, 2);
+    };
+    addRow(0, Label2, "Label2", "&Update time spend every", edtUpdateTimeSpend, "edtUpdateTimeSpend", "10", Label3,
+           "Label3", "seconds");
+    addRow(1, Label4, "Label4", "Save data ever&y", edtSaveData, "edtSaveData", "2", Label5, "Label5", "minute(s)");
+    addRow(2, Label13, "Label13", "De&lete activity information after", edtAutoDeleteDays, "edtAutoDeleteDays", "60",
+           Label14, "Label14", "days (0 = no autodelete)");
+    chkbxArchive =
+        NewCheckBox(GroupBox1, QStringLiteral("chkbxArchive"), QStringLiteral("Archive deleted activity infor&mation"));
+    chkbxArchive->setChecked(true);
+    program->addWidget(chkbxArchive, 3, 1, 1, 2);
+    chkbxConfirmDelete = NewCheckBox(GroupBox1, QStringLiteral("chkbxConfirmDelete"),
+                                     QStringLiteral("Ask before &deleting an activity"));
+    chkbxConfirmDelete->setChecked(true);
+    program->addWidget(chkbxConfirmDelete, 4, 1, 1, 2);
+    addRow(5, lblAskAfter, "lblAskAfter", "As&k after", edtAskAfterAway, "edtAskAfterAway", "15", lblMinutesAway,
+           "lblMinutesAway", "minutes away (0 = off)");
+    chkbxCloseToTray = NewCheckBox(GroupBox1, QStringLiteral("chkbxCloseToTray"), QStringLiteral("&Close to the tray"));
+    program->addWidget(chkbxCloseToTray, 6, 1, 1, 2);
+    btnApplySettings = NewPictureButton(GroupBox1, QStringLiteral("btnApplySettings"), QStringLiteral("Save changes"),
+                                        QStyle::SP_DialogSaveButton);
+    program->addWidget(btnApplySettings, 7, 1, 1, 2, Qt::AlignLeft);
+    // Rows close together, so that the page still fits the smallest window.
+    program->setVerticalSpacing(0);
+    const QMargins margins = program->contentsMargins();
+    program->setContentsMargins(margins.left(), 2, margins.right(), 2);
+    program->setColumnStretch(3, 1);
+    page->addWidget(GroupBox1);
+    page->addStretch(1);
+    scroller->setWidget(content);
+
+    // Top to bottom, each group ending with its button.
+    setTabOrder(calReportStart, calReportEnd);
+    setTabOrder(calReportEnd, chkbxDisplayTimeSpend);
+    setTabOrder(chkbxDisplayTimeSpend, chkbxNotes);
+    setTabOrder(chkbxNotes, rdgrpRounding);
+    setTabOrder(rdgrpRounding, btnReportRefresh);
+    setTabOrder(btnReportRefresh, edtUpdateTimeSpend);
+    setTabOrder(edtUpdateTimeSpend, edtSaveData);
+    setTabOrder(edtSaveData, edtAutoDeleteDays);
+    setTabOrder(edtAutoDeleteDays, chkbxArchive);
+    setTabOrder(chkbxArchive, chkbxConfirmDelete);
+    setTabOrder(chkbxConfirmDelete, edtAskAfterAway);
+    setTabOrder(edtAskAfterAway, chkbxCloseToTray);
+    setTabOrder(chkbxCloseToTray, btnApplySettings);
+}

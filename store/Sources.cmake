@@ -5,10 +5,20 @@ tallymar_add_layer(store
     ActivityKey.cpp
     ActivityKey.h
     AInfo.h
+    CatalogueMerge.cpp
+    CatalogueMerge.h
+    ConflictCopyNames.cpp
+    ConflictCopyNames.h
     DayRecordParser.cpp
+    DayRecordBase.cpp
+    DayRecordBase.h
+    DayRecordMerge.cpp
+    DayRecordMerge.h
     DayRecordParser.h
+    DiskMerge.h
     LineWriter.cpp
     LineWriter.h
+    MergeReport.cpp
     NoteText.cpp
     NoteText.h
     SplitFields.cpp

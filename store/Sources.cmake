@@ -7,6 +7,8 @@ tallymar_add_layer(store
     AInfo.h
     CatalogueMerge.cpp
     CatalogueMerge.h
+    ConflictCopies.cpp
+    ConflictCopies.h
     ConflictCopyNames.cpp
     ConflictCopyNames.h
     DayRecordParser.cpp

@@ -28,7 +28,7 @@ TEST(ConflictCopyNames, KnowsTheFourToolsForEachDataFile)
         {"TYUSER (conflicted copy).DAT", ""},
         {"OTHER.sync-conflict-20261216-101500-ABCDEF1.DAT", ""},
         {".syncthing.TYUSER.DAT.tmp", ""},
-        {"TYUSER.DAT.from-laptop-20261216-101500", ""},
+        {"TYUSER.from-laptop-20261216-101500.DAT", ""},
     };
     for (const auto& [name, dataFile] : cases)
         EXPECT_EQ(ConflictCopyOf(name), dataFile) << name;

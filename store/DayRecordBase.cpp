@@ -1,8 +1,16 @@
 #include "store/DayRecordBase.h"
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 
-uint64_t HashNoteText(std::string_view text)
+namespace {
+constexpr double MillisecondsPerDay = 86400000.0;
+// Stands for a time kept exactly on the side.
+constexpr int32_t ExactTime = std::numeric_limits<int32_t>::min();
+} // namespace
+
+uint32_t HashNoteText(std::string_view text)
 {
     if (text.empty())
         return 0;
@@ -23,16 +31,28 @@ uint64_t HashNoteText(std::string_view text)
     hash ^= hash >> 33;
     hash *= 0xFF51AFD7ED558CCDu;
     hash ^= hash >> 33;
-    // 0 stands for the empty note only.
-    return hash == 0 ? 1 : hash;
+    const auto folded = static_cast<uint32_t>(hash ^ (hash >> 32));
+    return folded == 0 ? 1 : folded;
 }
 
 void DayRecordBase::Clear()
 {
-    entries_ = {};
-    keys_.clear();
+    runs_ = {};
+    keys_ = {};
+    milliseconds_ = {};
+    noteHashes_ = {};
+    exactTimes_.clear();
+    keyTexts_.clear();
     numbers_.clear();
     lastKey_ = nullptr;
+}
+
+double DayRecordBase::Time(std::size_t index) const
+{
+    const int32_t milliseconds = milliseconds_[index];
+    if (milliseconds != ExactTime)
+        return milliseconds / MillisecondsPerDay;
+    return exactTimes_.at(static_cast<uint32_t>(index));
 }
 
 uint32_t DayRecordBase::KeyNumber(const TActivityKey& key)
@@ -41,9 +61,9 @@ uint32_t DayRecordBase::KeyNumber(const TActivityKey& key)
     const std::string* text = &key.str();
     if (text == lastKey_)
         return lastNumber_;
-    const auto [found, added] = numbers_.try_emplace(text, static_cast<uint32_t>(keys_.size()));
+    const auto [found, added] = numbers_.try_emplace(text, static_cast<uint32_t>(keyTexts_.size()));
     if (added)
-        keys_.push_back(key);
+        keyTexts_.push_back(key);
     lastKey_ = text;
     lastNumber_ = found->second;
     return lastNumber_;
@@ -51,14 +71,29 @@ uint32_t DayRecordBase::KeyNumber(const TActivityKey& key)
 
 void DayRecordBase::Add(const AInfo& record)
 {
-    entries_.push_back(Entry{record.TimeSpend, HashNoteText(record.Note), static_cast<int32_t>(record.Date),
-                             KeyNumber(record.ActNum)});
+    const auto day = static_cast<int32_t>(record.Date);
+    if (runs_.empty() || runs_.back().day != day)
+        runs_.push_back(Run{day, 0});
+    ++runs_.back().count;
+    keys_.push_back(KeyNumber(record.ActNum));
+    noteHashes_.push_back(HashNoteText(record.Note));
+    // A time read back from the file differs from its milliseconds only in the last of its 15 digits.
+    const double milliseconds = std::round(record.TimeSpend * MillisecondsPerDay);
+    if (std::fabs(milliseconds) < 2e9 && milliseconds != ExactTime &&
+        std::fabs(milliseconds / MillisecondsPerDay - record.TimeSpend) <= 1e-15 * std::max(1.0, record.TimeSpend)) {
+        milliseconds_.push_back(static_cast<int32_t>(milliseconds));
+    } else {
+        exactTimes_.emplace(static_cast<uint32_t>(milliseconds_.size()), record.TimeSpend);
+        milliseconds_.push_back(ExactTime);
+    }
 }
 
 void DayRecordBase::Assign(const TInfoList& records)
 {
     Clear();
-    entries_.reserve(records.size());
+    keys_.reserve(records.size());
+    milliseconds_.reserve(records.size());
+    noteHashes_.reserve(records.size());
     for (const AInfo& record : records)
         Add(record);
 }
@@ -66,7 +101,10 @@ void DayRecordBase::Assign(const TInfoList& records)
 void DayRecordBase::Assign(const std::vector<AInfo>& records, const std::vector<AInfo>& later)
 {
     Clear();
-    entries_.reserve(records.size() + later.size());
+    const std::size_t count = records.size() + later.size();
+    keys_.reserve(count);
+    milliseconds_.reserve(count);
+    noteHashes_.reserve(count);
     for (const AInfo& record : records)
         Add(record);
     for (const AInfo& record : later)

@@ -21,18 +21,9 @@ public:
 
     std::size_t size() const { return list_ ? list_->size() : records_ ? records_->size() : base_->size(); }
     const AInfo& Record(std::size_t index) const { return list_ ? (*list_)[index] : (*records_)[index]; }
-    int32_t Day(std::size_t index) const
-    {
-        return base_ ? (*base_)[index].day : static_cast<int32_t>(Record(index).Date);
-    }
     const std::string* Key(std::size_t index) const
     {
         return base_ ? base_->KeyText(index) : &Record(index).ActNum.str();
-    }
-    double Time(std::size_t index) const { return base_ ? (*base_)[index].time : Record(index).TimeSpend; }
-    uint64_t NoteHash(std::size_t index) const
-    {
-        return base_ ? (*base_)[index].noteHash : HashNoteText(Record(index).Note);
     }
 
 private:
@@ -49,20 +40,15 @@ public:
     explicit DayRuns(const Side& side)
     {
         const std::size_t count = side.size();
-        std::vector<Run>* runs = nullptr;
-        int32_t runDay = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            const int32_t day = side.Day(i);
-            if (runs && day == runDay) {
-                ++runs->back().count;
-                continue;
-            }
-            const auto [found, added] = byDay_.try_emplace(day);
-            if (added)
-                days_.push_back(day);
-            runs = &found->second;
-            runDay = day;
-            runs->push_back(Run{static_cast<uint32_t>(i), 1});
+        for (std::size_t i = 0; i < count; ++i)
+            Add(static_cast<int32_t>(side.Record(i).Date), static_cast<uint32_t>(i), 1);
+    }
+    explicit DayRuns(const DayRecordBase& base)
+    {
+        uint32_t first = 0;
+        for (const DayRecordBase::Run& run : base.Runs()) {
+            Add(run.day, first, run.count);
+            first += run.count;
         }
     }
 
@@ -86,8 +72,25 @@ private:
         uint32_t first;
         uint32_t count;
     };
+
+    void Add(int32_t day, uint32_t first, uint32_t count)
+    {
+        if (last_ && day == lastDay_ && last_->back().first + last_->back().count == first) {
+            last_->back().count += count;
+            return;
+        }
+        const auto [found, added] = byDay_.try_emplace(day);
+        if (added)
+            days_.push_back(day);
+        last_ = &found->second;
+        lastDay_ = day;
+        last_->push_back(Run{first, count});
+    }
+
     std::unordered_map<int32_t, std::vector<Run>> byDay_;
     std::vector<int32_t> days_;
+    std::vector<Run>* last_ = nullptr;
+    int32_t lastDay_ = 0;
 };
 
 // One record as the sides hold it: its position on each side, or None.
@@ -259,18 +262,22 @@ void MergeBoth(const AInfo& disk, const AInfo& mine, const DayRecordBase* base, 
     std::string joined;
     bool collided = false;
     if (basePosition != None) {
-        const DayRecordBase::Entry& was = (*base)[basePosition];
-        const bool diskTime = !SameTime(disk.TimeSpend, was.time);
-        const bool mineTime = !SameTime(mine.TimeSpend, was.time);
-        time = diskTime && mineTime
-                   ? std::max(0.0, was.time + (mine.TimeSpend - was.time) + (disk.TimeSpend - was.time))
-               : mineTime ? mine.TimeSpend
-                          : disk.TimeSpend;
-        const bool diskNote = HashNoteText(disk.Note) != was.noteHash;
-        const bool mineNote = HashNoteText(mine.Note) != was.noteHash;
+        const double was = base->Time(basePosition);
+        const bool diskTime = !SameTime(disk.TimeSpend, was);
+        const bool mineTime = !SameTime(mine.TimeSpend, was);
+        const bool sameNotes = mine.Note == disk.Note;
+        // Nearly every record: left alone on both sides.
+        if (!diskTime && !mineTime && sameNotes)
+            return;
+        time = diskTime && mineTime ? std::max(0.0, was + (mine.TimeSpend - was) + (disk.TimeSpend - was))
+               : mineTime           ? mine.TimeSpend
+                                    : disk.TimeSpend;
+        const uint32_t wasNote = base->NoteHash(basePosition);
+        const bool diskNote = !sameNotes && HashNoteText(disk.Note) != wasNote;
+        const bool mineNote = !sameNotes && HashNoteText(mine.Note) != wasNote;
         if (mineNote && !diskNote)
             note = &mine.Note;
-        else if (mineNote && diskNote && !(mine.Note == disk.Note))
+        else if (mineNote && diskNote)
             collided = true;
     } else {
         // New on both sides: both computers seeded the day and timed it.
@@ -294,9 +301,9 @@ void MergeBoth(const AInfo& disk, const AInfo& mine, const DayRecordBase* base, 
     }
 }
 
-bool ChangedSinceBase(const AInfo& record, const DayRecordBase::Entry& was)
+bool ChangedSinceBase(const AInfo& record, const DayRecordBase& base, uint32_t position)
 {
-    return !SameTime(record.TimeSpend, was.time) || HashNoteText(record.Note) != was.noteHash;
+    return !SameTime(record.TimeSpend, base.Time(position)) || HashNoteText(record.Note) != base.NoteHash(position);
 }
 
 // Walks the days of the primary side, then those only the other side has.
@@ -353,7 +360,7 @@ MergedDayRecords MergeDayRecords(const DayRecordBase& base, const TInfoList& min
     const Side baseSide(base);
     const DayRuns diskDays(diskSide);
     const DayRuns mineDays(mineSide);
-    const DayRuns baseDays(baseSide);
+    const DayRuns baseDays(base);
     std::vector<uint32_t> d, m, b;
     std::vector<Match> matches;
     ForEachDay(diskDays, mineDays, [&](int32_t day) {
@@ -367,7 +374,7 @@ MergedDayRecords MergeDayRecords(const DayRecordBase& base, const TInfoList& min
             } else if (match.primary != None) {
                 // Not in the lists: new on disk, or removed here.
                 const AInfo& record = diskRecords[match.primary];
-                if (match.base != None && !ChangedSinceBase(record, base[match.base])) {
+                if (match.base != None && !ChangedSinceBase(record, base, match.base)) {
                     result.Remove(match.primary);
                 } else {
                     result.Merged().changed.push_back(KeyOf(record));
@@ -376,7 +383,7 @@ MergedDayRecords MergeDayRecords(const DayRecordBase& base, const TInfoList& min
             } else if (match.other != None) {
                 // Not on disk: new here, or removed there.
                 const AInfo& record = mine[match.other];
-                if (match.base != None && !ChangedSinceBase(record, base[match.base])) {
+                if (match.base != None && !ChangedSinceBase(record, base, match.base)) {
                     result.Merged().changed.push_back(KeyOf(record));
                     ++result.Merged().taken;
                 } else {

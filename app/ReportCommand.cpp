@@ -21,7 +21,7 @@
 #include "report/ReportBuilder.h"
 #include "report/ReportCsv.h"
 #include "report/ReportLines.h"
-#include "store/TYUtilsU.h"
+#include "store/DayRecordFile.h"
 
 namespace {
 

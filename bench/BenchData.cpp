@@ -7,7 +7,7 @@
 
 #include "bench/DataGenerator.h"
 #include "platform/Paths.h"
-#include "store/TYUtilsU.h"
+#include "store/DayRecordFile.h"
 
 BenchFolders TakeBenchFolders(int& argc, char** argv)
 {

@@ -7,7 +7,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/Paths.h"
 #include "platform/TDateTime.h"
-#include "store/TYUtilsU.h"
+#include "store/DayRecordFile.h"
 
 namespace {
 

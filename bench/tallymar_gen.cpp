@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "bench/DataGenerator.h"
-#include "store/TYUtilsU.h"
+#include "store/DayRecordFile.h"
 
 int main(int argc, char** argv)
 {

@@ -4,7 +4,7 @@
 
 #include "forms/ErrorBox.h"
 #include "forms/MainWindow.h"
-#include "store/TYUtilsU.h"
+#include "store/DayRecordFile.h"
 
 ActivityAdditionCommand::ActivityAdditionCommand(MainWindow* window, AActDesc activity, std::size_t position,
                                                  std::vector<std::pair<int32_t, std::string>> seeded)

@@ -14,7 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/FormatSettings.h"
 #include "platform/TimeText.h"
-#include "store/TYUtilsU.h"
+#include "store/DayRecordFile.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "platform/TimeText.h"
-#include "store/TYUtilsU.h"
+#include "store/DayRecordFile.h"
 
 namespace {
 

@@ -41,7 +41,7 @@
 #include "platform/Clock.h"
 #include "platform/DayListOrder.h"
 #include "platform/TimeText.h"
-#include "store/TYUtilsU.h"
+#include "store/DayRecordFile.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "FuzzFolder.h"
-#include "store/TYUtilsU.h"
+#include "store/DayRecordFile.h"
 
 namespace {
 std::vector<std::pair<std::string, std::string>> Activities()

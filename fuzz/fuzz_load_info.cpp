@@ -9,7 +9,7 @@
 #include "platform/DataFile.h"
 #include "platform/NumberText.h"
 #include "store/DayRecordParser.h"
-#include "store/TYUtilsU.h"
+#include "store/DayRecordFile.h"
 
 namespace {
 constexpr int32_t Day = 40000;

@@ -19,7 +19,7 @@
 #include "platform/DataFile.h"
 #include "report/ReportTimes.h"
 #include "store/ActivityKey.h"
-#include "store/TYUtilsU.h"
+#include "store/DayRecordFile.h"
 
 namespace {
 

@@ -15,6 +15,6 @@ tallymar_add_layer(store
     SplitFields.h
     TInfoList.cpp
     TInfoList.h
-    TYUtilsU.cpp
-    TYUtilsU.h
+    DayRecordFile.cpp
+    DayRecordFile.h
 )

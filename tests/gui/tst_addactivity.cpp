@@ -19,7 +19,7 @@
 #include "platform/Clock.h"
 #include "platform/FormatSettings.h"
 #include "platform/TDateTime.h"
-#include "store/TYUtilsU.h"
+#include "store/DayRecordFile.h"
 #include "support/GuiTest.h"
 #include "support/MainWindowStart.h"
 #include "support/ModalHelper.h"

@@ -1,4 +1,4 @@
-#include "store/TYUtilsU.h"
+#include "store/DayRecordFile.h"
 
 #include <algorithm>
 #include <array>

@@ -7,6 +7,7 @@
 
 #include "bench/DataGenerator.h"
 #include "platform/Paths.h"
+#include "store/CatalogueFile.h"
 #include "store/DayRecordFile.h"
 
 BenchFolders TakeBenchFolders(int& argc, char** argv)

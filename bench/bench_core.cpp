@@ -23,6 +23,7 @@
 #include "platform/Paths.h"
 #include "report/ReportBuilder.h"
 #include "store/DayRecordFile.h"
+#include "store/StoreState.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/Paths.h"
 #include "report/ReportBuilder.h"
-#include "store/DayRecordFile.h"
+#include "store/StoreState.h"
 
 namespace {
 

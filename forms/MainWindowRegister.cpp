@@ -42,6 +42,8 @@
 #include "platform/DayListOrder.h"
 #include "platform/TimeText.h"
 #include "store/DayRecordFile.h"
+#include "store/RecordLines.h"
+#include "store/StoreState.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "forms/ApplicationTitle.h"
 #include "forms/FileText.h"
-#include "store/DayRecordFile.h"
+#include "store/DataFileState.h"
 
 void ShowUnreadTextNotice()
 {

@@ -12,6 +12,7 @@
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "platform/TDateTime.h"
+#include "store/CatalogueFile.h"
 #include "store/DayRecordFile.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "report/ReportTimes.h"
-#include "store/DayRecordFile.h"
+#include "store/StoreState.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "platform/TimeText.h"
 #include "store/DiskMerge.h"
-#include "store/TYUtilsU.h"
+#include "store/StoreState.h"
 
 namespace {
 

@@ -5,28 +5,47 @@ tallymar_add_layer(store
     ActivityKey.cpp
     ActivityKey.h
     AInfo.h
+    ArchiveJournal.cpp
+    ArchiveJournal.h
+    CatalogueFile.cpp
+    CatalogueFile.h
     CatalogueMerge.cpp
     CatalogueMerge.h
     ConflictCopies.cpp
     ConflictCopies.h
     ConflictCopyNames.cpp
     ConflictCopyNames.h
-    DayRecordParser.cpp
+    DataFileReplacement.cpp
+    DataFileReplacement.h
+    DataFileState.cpp
+    DataFileState.h
+    DataLineFormat.h
     DayRecordBase.cpp
     DayRecordBase.h
+    DayRecordFile.cpp
+    DayRecordFile.h
     DayRecordMerge.cpp
     DayRecordMerge.h
+    DayRecordParser.cpp
     DayRecordParser.h
+    DaySeeding.cpp
+    DaySeeding.h
+    DiskMerge.cpp
     DiskMerge.h
+    DiskState.h
     LineWriter.cpp
     LineWriter.h
     MergeReport.cpp
     NoteText.cpp
     NoteText.h
+    ReadOnlyReading.cpp
+    ReadOnlyReading.h
+    RecordLines.cpp
+    RecordLines.h
     SplitFields.cpp
     SplitFields.h
+    StoreState.cpp
+    StoreState.h
     TInfoList.cpp
     TInfoList.h
-    TYUtilsU.cpp
-    TYUtilsU.h
 )

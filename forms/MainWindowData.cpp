@@ -10,7 +10,10 @@
 #include "forms/MainWindow.h"
 #include "forms/RegisterPage.h"
 #include "platform/TimeText.h"
-#include "store/TYUtilsU.h"
+#include "store/CatalogueFile.h"
+#include "store/DayRecordFile.h"
+#include "store/DaySeeding.h"
+#include "store/StoreState.h"
 
 const AInfo* MainWindow::Record(int32_t day, const std::string& actNum) const
 {

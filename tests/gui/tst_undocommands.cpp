@@ -16,7 +16,8 @@
 #include "forms/UndoSteps.h"
 #include "forms/UndoableData.h"
 #include "platform/Clock.h"
-#include "store/TYUtilsU.h"
+#include "store/DaySeeding.h"
+#include "store/StoreState.h"
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
 #include <optional>
 
 #include "app/CommandLine.h"
 
 #include "forms/ApplicationTitle.h"
+#include "forms/DBusService.h"
 #include "forms/ErrorBox.h"
 #include "forms/Forms.h"
 #include "forms/MainWindow.h"
@@ -96,6 +98,8 @@ int RunWindowApplication(int argc, char** argv)
     CreateForms();
     sessionEndSaver.SetBeforeSave([] { mainWindow->mNoteExit(); });
     mainWindow->show();
+    // On the session bus once the window shows, so that the first window does not wait for the bus.
+    QTimer::singleShot(0, mainWindow, [] { OfferDBusService(mainWindow); });
     const int result = application.exec();
     DestroyForms();
     return result;

@@ -33,7 +33,7 @@ struct SessionBusClient::Library
 
     bool Load(std::string& error)
     {
-        handle = ::dlopen("libdbus-1.so.3", RTLD_NOW | RTLD_LOCAL);
+        handle = ::dlopen("libdbus-1.so.3", RTLD_LAZY | RTLD_LOCAL);
         if (!handle) {
             const char* why = ::dlerror();
             error = std::string("The D-Bus library cannot be loaded: ") + (why ? why : "unknown cause");

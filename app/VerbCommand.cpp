@@ -45,13 +45,21 @@ QString Text(const std::string& utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-// "1:23:45"
+// "1:23:45", in plain digits whatever the locale.
 QString Duration(int64_t seconds)
 {
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / 3600)
-        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    const auto twoDigits = [](int64_t value) {
+        return QString(QLatin1Char(static_cast<char>('0' + value / 10))) +
+               QLatin1Char(static_cast<char>('0' + value % 10));
+    };
+    return QString::number(seconds / 3600) + QLatin1Char(':') + twoDigits(seconds / 60 % 60) + QLatin1Char(':') +
+           twoDigits(seconds % 60);
+}
+
+bool NoWindow(const SessionBusClient::Reply& reply)
+{
+    return reply.errorName == "org.freedesktop.DBus.Error.ServiceUnknown" ||
+           reply.errorName == "org.freedesktop.DBus.Error.NameHasNoOwner";
 }
 
 void Print(const QString& text)
@@ -222,7 +230,9 @@ int RunVerb(const CommandLine& commandLine, const char* program)
         return bus.Call(Service, ObjectPath, Interface, member, argument, CallTimeoutMs);
     };
 
-    if (!bus.HasOwner(Service)) {
+    // The first call tells whether a window answers at all: a status costs one call.
+    SessionBusClient::Reply first = call(verb == QStringLiteral("activities") ? "Activities" : "Status");
+    if (NoWindow(first)) {
         if (verb == QStringLiteral("status")) {
             Print(json ? QString::fromUtf8(QJsonDocument(StatusJson(nullptr)).toJson(QJsonDocument::Compact)) +
                              QLatin1Char('\n')
@@ -239,6 +249,7 @@ int RunVerb(const CommandLine& commandLine, const char* program)
         QString why;
         if (!AwaitWindow(bus, window, waitSeconds, why))
             return Fail(VerbNoAnswer, why);
+        first = call("Status");
     } else if (commandLine.parser.isSet(commandLine.dataFolder)) {
         // One window answers for the whole session: the first one started.
         const SessionBusClient::Reply folder =
@@ -253,7 +264,7 @@ int RunVerb(const CommandLine& commandLine, const char* program)
     }
 
     if (verb == QStringLiteral("status")) {
-        const SessionBusClient::Reply reply = call("Status");
+        const SessionBusClient::Reply& reply = first;
         if (reply.Failed() || reply.fields.empty())
             return CallFailed(reply);
         Print(json
@@ -263,7 +274,7 @@ int RunVerb(const CommandLine& commandLine, const char* program)
         return VerbDone;
     }
     if (verb == QStringLiteral("activities")) {
-        const SessionBusClient::Reply reply = call("Activities");
+        const SessionBusClient::Reply& reply = first;
         if (reply.Failed())
             return CallFailed(reply);
         QJsonArray list;
@@ -283,7 +294,7 @@ int RunVerb(const CommandLine& commandLine, const char* program)
         return VerbDone;
     }
     if (verb == QStringLiteral("stop")) {
-        const SessionBusClient::Reply before = call("Status");
+        const SessionBusClient::Reply& before = first;
         if (before.Failed() || before.fields.empty())
             return CallFailed(before);
         if (!FieldOf<bool>(before.fields.front(), "running"))

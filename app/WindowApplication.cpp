@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QTimer>
 #include <cstdio>
 #include <optional>
 
@@ -98,8 +97,7 @@ int RunWindowApplication(int argc, char** argv)
     CreateForms();
     sessionEndSaver.SetBeforeSave([] { mainWindow->mNoteExit(); });
     mainWindow->show();
-    // On the session bus once the window shows, so that the first window does not wait for the bus.
-    QTimer::singleShot(0, mainWindow, [] { OfferDBusService(mainWindow); });
+    OfferDBusService(mainWindow);
     const int result = application.exec();
     DestroyForms();
     return result;

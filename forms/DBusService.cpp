@@ -9,17 +9,20 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 #include <QUndoStack>
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "DBusInterfaceXml.h"
 #include "forms/ActivityMatch.h"
 #include "forms/FileText.h"
 #include "forms/MainWindow.h"
 #include "forms/RunningActivity.h"
+#include "forms/widgets/EventHook.h"
 #include "platform/AsciiText.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
@@ -75,7 +78,15 @@ TDateTime TotalOf(int32_t day)
 DBusService::DBusService(Window window, QObject* parent) : QDBusVirtualObject(parent), window_(std::move(window))
 {
     qDBusRegisterMetaType<QList<QVariantMap>>();
-    connect(window_.running, &RunningActivity::StateChanged, this, [this] { AnnounceState(); });
+    // One change in the window may pass through several states (a row that loses the selection starts anew before
+    // the row that gains it): the bus hears the state it ends in, once.
+    connect(window_.running, &RunningActivity::StateChanged, this, [this] {
+        if (!std::exchange(announcing_, true))
+            QTimer::singleShot(0, this, [this] {
+                announcing_ = false;
+                AnnounceState();
+            });
+    });
     connect(window_.running, &RunningActivity::TimeChanged, this, [this] {
         AnnounceProperties({QStringLiteral("Time"), QStringLiteral("TotalToday")});
     });
@@ -84,8 +95,11 @@ DBusService::DBusService(Window window, QObject* parent) : QDBusVirtualObject(pa
 bool DBusService::Register()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
+    if (registered_)
+        return true;
     if (!bus.isConnected() || !bus.registerVirtualObject(ObjectPath, this))
         return false;
+    registered_ = true;
     // The first window of the session answers; one started later, for another data folder, takes over when the
     // first one closes.
     bus.interface()->registerService(ServiceName, QDBusConnectionInterface::QueueService,
@@ -273,6 +287,8 @@ QDBusMessage DBusService::Properties(const QDBusMessage& message) const
 
 void DBusService::AnnounceState()
 {
+    if (!registered_)
+        return;
     QDBusMessage signal = QDBusMessage::createSignal(ObjectPath, InterfaceName, QStringLiteral("StateChanged"));
     signal << Status();
     QDBusConnection::sessionBus().send(signal);
@@ -282,6 +298,8 @@ void DBusService::AnnounceState()
 
 void DBusService::AnnounceProperties(const QStringList& names)
 {
+    if (!registered_)
+        return;
     const QVariantMap values = PropertyValues();
     QVariantMap changed;
     for (const QString& name : names)
@@ -304,11 +322,18 @@ void OfferDBusService(MainWindow* window)
             window->Running->Start(day, actNum, GetActDescription(actNum), Clock::Now());
     };
     offered.steps.stop = [window] { window->StopTiming(); };
-    offered.steps.shiftTime = [window](int32_t day, const std::string& actNum, TDateTime change) {
-        return window->ShiftRecordTime(day, actNum, change);
-    };
     offered.busy = [] { return QApplication::activeModalWidget() != nullptr; };
     offered.dataFolder = QDir(QFileInfo(TextOfBytes(Paths::DataFile("TYDESC.DAT"))).absolutePath()).canonicalPath();
     auto* service = new DBusService(std::move(offered), window);
-    service->Register();
+    // The first window is what the user waits for: the bus waits until it has painted itself once, or a second
+    // at most, should it start hidden or minimised.
+    const auto registerSoon = [service](int delayMs) {
+        QTimer::singleShot(delayMs, service, [service] { service->Register(); });
+    };
+    new EventHook(window, [service, registerSoon](QEvent* event) {
+        if (event->type() == QEvent::Paint && !service->Registered())
+            registerSoon(100);
+        return false;
+    });
+    registerSoon(1000);
 }

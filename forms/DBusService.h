@@ -38,6 +38,7 @@ public:
     // Puts the object on the session bus and asks for the name; a window that finds the name taken waits in the
     // bus's queue for it. Returns false when there is no session bus.
     bool Register();
+    bool Registered() const { return registered_; }
 
     QString introspect(const QString& path) const override;
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
@@ -55,7 +56,9 @@ private:
     void AnnounceProperties(const QStringList& names);
 
     Window window_;
+    bool registered_ = false;
+    bool announcing_ = false;
 };
 
-// Offers the main window's running activity on the session bus; called once the window shows.
+// Offers the main window's running activity on the session bus, once the window has shown and painted itself.
 void OfferDBusService(MainWindow* window);

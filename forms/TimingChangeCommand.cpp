@@ -1,9 +1,11 @@
 #include "forms/TimingChangeCommand.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "forms/RunningActivity.h"
+#include "platform/AsciiText.h"
 #include "platform/Clock.h"
 
 TimingState TimingState::Of(const RunningActivity& running)
@@ -35,14 +37,23 @@ void TimingChangeCommand::undo()
         if (after_.running) {
             const TDateTime since = running_->Time() - timeAtChange_;
             if (since > 0)
-                gained = -steps_.shiftTime(after_.day, after_.actNum, -since);
+                gained = -Shift(-since);
         } else {
             gained = std::max<TDateTime>(Clock::Now() - changedAt_, 0);
         }
     }
     Apply(before_);
-    if (before_.running && gained > 0)
-        steps_.shiftTime(before_.day, before_.actNum, gained);
+    if (before_.running && gained > 0 && TimingState::Of(*running_) == before_)
+        Shift(gained);
+}
+
+TDateTime TimingChangeCommand::Shift(TDateTime change)
+{
+    // Kept to the whole millisecond, as every time the running activity adds up.
+    const int64_t before = std::llround(running_->Time() * static_cast<double>(MsPerDay));
+    const int64_t after = std::max<int64_t>(before + std::llround(change * static_cast<double>(MsPerDay)), 0);
+    running_->SetTime(static_cast<double>(after) / static_cast<double>(MsPerDay));
+    return static_cast<double>(after - before) / static_cast<double>(MsPerDay);
 }
 
 void TimingChangeCommand::redo()

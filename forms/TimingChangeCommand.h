@@ -12,13 +12,11 @@
 
 class RunningActivity;
 
-// What the command needs from the window: starting an activity of a day as a click on its row does, stopping,
-// and changing a record's time by a difference (never below zero; returns the change made).
+// What the command needs from the window: starting an activity of a day as a click on its row does, and stopping.
 struct TimingSteps
 {
     std::function<void(int32_t day, const std::string& actNum)> start;
     std::function<void()> stop;
-    std::function<TDateTime(int32_t day, const std::string& actNum, TDateTime change)> shiftTime;
 };
 
 // Which activity runs, if any.
@@ -44,6 +42,8 @@ public:
 
 private:
     void Apply(const TimingState& state);
+    // Changes the running activity's time by `change`, never below zero; returns the change made.
+    TDateTime Shift(TDateTime change);
     // Remembers the moment of the change and what the started activity's record held then.
     void NoteChange();
 

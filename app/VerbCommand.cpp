@@ -186,7 +186,7 @@ QString ChangeLine(const SessionBusClient::Fields& status)
     const QString time = Duration(FieldOf<int64_t>(status, "time"));
     if (FieldOf<bool>(status, "running"))
         return QStringLiteral("Timing ") + activity + QStringLiteral(" (") + time + QStringLiteral(" today)");
-    return QStringLiteral("Stopped ") + activity + QStringLiteral(" at ") + time;
+    return QStringLiteral("Stopped ") + activity + QStringLiteral(" (") + time + QStringLiteral(" today)");
 }
 
 } // namespace

@@ -153,7 +153,7 @@ running_matches "Write report" || fail "a failed start changed what runs: $("$ta
 # --- Stop and toggle.
 grep -c "member=StateChanged" "$work/signals" >"$work/count"
 expect 0 stop
-[[ "$err" == "Stopped Write report at "* ]] || fail "stop said: $err"
+[[ "$err" =~ ^Stopped\ Write\ report\ \([0-9]+:[0-9]{2}:[0-9]{2}\ today\)$ ]] || fail "stop said: $err"
 status_is "Not timing" || fail "status after stop: $("$tallymar" status)"
 expect 0 stop
 [ "$err" = "Nothing is being timed" ] || fail "a second stop said: $err"

@@ -26,7 +26,7 @@
 #include "platform/AsciiText.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
-#include "store/TYUtilsU.h"
+#include "store/StoreState.h"
 
 namespace {
 

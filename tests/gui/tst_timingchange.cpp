@@ -8,7 +8,7 @@
 #include "forms/TimingChangeCommand.h"
 #include "platform/Clock.h"
 #include "platform/TDateTime.h"
-#include "store/TYUtilsU.h"
+#include "store/StoreState.h"
 #include "support/GuiTest.h"
 
 namespace {

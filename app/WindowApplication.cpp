@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 
 #include "forms/ApplicationTitle.h"
+#include "forms/DBusService.h"
 #include "forms/ErrorBox.h"
 #include "forms/Forms.h"
 #include "forms/MainWindow.h"
@@ -99,6 +100,7 @@ int RunWindowApplication(int argc, char** argv)
     // What another computer writes into the folder reaches the window while it runs.
     (new WindowMergeFollower(mainWindow))->Start();
     mainWindow->show();
+    OfferDBusService(mainWindow);
     const int result = application.exec();
     DestroyForms();
     return result;

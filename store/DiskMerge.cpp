@@ -1,7 +1,10 @@
 #include "store/DiskMerge.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -22,6 +25,7 @@
 #include "store/DayRecordParser.h"
 #include "store/DiskState.h"
 #include "store/LineWriter.h"
+#include "store/RecentWrites.h"
 #include "store/RecordLines.h"
 #include "store/StoreState.h"
 
@@ -42,6 +46,9 @@ struct KnownFile
     // file stays unreadable. And whether the user has been told where.
     std::string beside;
     bool besideTold = false;
+    // The file is the one the load read, which a save writes anew in this program's own form even when no record
+    // changed; a file this run wrote, or took in whole by a merge, is written only when the records differ.
+    bool fromLoad = false;
 };
 
 KnownFile dayFile;
@@ -50,6 +57,20 @@ DayRecordBase dayBase;
 std::vector<AActDesc> catalogueBase;
 // Conflict copies that did not read, with the file they were then, so that each is told once.
 std::vector<std::pair<std::string, FileIdentity>> unreadableCopies;
+// This run's writes of the day record file that a sync tool may yet turn into conflict copies, and what the next
+// write changes against the base.
+RecentWrites recentWrites;
+ChangesSinceBase changesToWrite;
+
+using SteadyTime = std::chrono::steady_clock::time_point;
+// When this run last took in another program's version of the day record file: while the other computer works,
+// a fresh conflict copy of the day records may be its own write, which that program adds back itself.
+std::optional<SteadyTime> lastOtherVersion;
+// Such copies, with when this run first saw them.
+std::vector<std::pair<std::string, SteadyTime>> copiesWaiting;
+// How long a fresh copy is left to the program that wrote it, and how old a copy may be to count as fresh.
+constexpr std::chrono::seconds OwnerGrace{5};
+constexpr std::chrono::seconds FreshCopy{120};
 
 MergeListener listener;
 int noticeDepth = 0;
@@ -167,7 +188,9 @@ bool MergeDayRecordFile(bool saving)
     DayRecordFileState.unreadLines.clear();
     DayRecordFileState.afterEnd = std::move(disk.read.afterEnd);
     dayFile.identity = disk.identity;
+    dayFile.fromLoad = false;
     dayBase = std::move(diskBase);
+    lastOtherVersion = std::chrono::steady_clock::now();
     MergeReport& report = MergeNotices::Gathered();
     report.dayRecordsChanged = report.dayRecordsChanged || !merged.changed.empty();
     report.changedRecords.insert(report.changedRecords.end(), merged.changed.begin(), merged.changed.end());
@@ -243,6 +266,7 @@ bool MergeCatalogueFile(bool saving)
     CatalogueFileState.unreadLines.clear();
     CatalogueFileState.afterEnd = std::move(disk.state.afterEnd);
     catalogueFile.identity = disk.identity;
+    catalogueFile.fromLoad = false;
     catalogueBase = std::move(diskBase);
     MergeReport& report = MergeNotices::Gathered();
     report.catalogueChanged = report.catalogueChanged || !merged.changed.empty();
@@ -311,6 +335,57 @@ std::size_t MergeCatalogueCopyFile(const std::string& copyPath)
     return merged.taken;
 }
 
+// One of this run's writes of the day records came back as a conflict copy: the sync tool preferred the other
+// computer's version, made without this write, and the merge against it took the write's changes out of the
+// lists. They are put back, saved, and the copy set aside. False when the preferred version is not in place yet:
+// the sync tool renames it in a moment after the copy.
+bool TakeBackDisplacedWrite(const ConflictCopy& copy, const FileIdentity& identity, ConflictCopyResult& result)
+{
+    const std::vector<RecordChange> changes = *recentWrites.Find(identity);
+    if (dayFile.identity == identity) {
+        // Nothing was merged since this write: the version that displaced it is merged first, against it.
+        if (FileIdentity current; !CurrentIdentity(Paths::DataFile(DayRecordFileName), current))
+            return false;
+        MergeDayRecordFile(false);
+        if (dayFile.identity == identity)
+            return false;
+    }
+    const std::vector<RecordKey> touched = AddChangesBack(changes, InfoList);
+    recentWrites.Forget(identity);
+    if (!touched.empty()) {
+        MergeReport& report = MergeNotices::Gathered();
+        report.dayRecordsChanged = true;
+        report.changedRecords.insert(report.changedRecords.end(), touched.begin(), touched.end());
+        SaveInfo();
+    }
+    result.recordsTaken = touched.size();
+    result.setAsideTo = SetConflictCopyAside(copy.path);
+    return true;
+}
+
+// A fresh conflict copy of the day records that is none of ours, while another computer works in the folder, is
+// most likely that computer's own displaced write, which its program puts back and sets aside itself; merged here
+// too, its time would count twice. It is merged here only once it has been left standing for a while.
+bool LeftToItsWriter(const std::string& path, const FileIdentity& identity)
+{
+    if (!lastOtherVersion)
+        return false;
+    const auto written =
+        std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::nanoseconds(identity.modifiedNanoseconds)));
+    if (std::chrono::system_clock::now() - written > FreshCopy)
+        return false;
+    const SteadyTime now = std::chrono::steady_clock::now();
+    auto waiting = std::find_if(copiesWaiting.begin(), copiesWaiting.end(),
+                                [&path](const auto& entry) { return entry.first == path; });
+    if (waiting == copiesWaiting.end())
+        waiting = copiesWaiting.insert(copiesWaiting.end(), {path, now});
+    if (now - waiting->second < OwnerGrace)
+        return true;
+    copiesWaiting.erase(waiting);
+    return false;
+}
+
 void MergeConflictCopies()
 {
     MergeReport& report = MergeNotices::Gathered();
@@ -327,6 +402,22 @@ void MergeConflictCopies()
             (copy.dataFile == CatalogueFileName && !catalogueFile.known))
             continue;
         ConflictCopyResult result{copy.path, {}, 0, {}};
+        if (copy.dataFile == DayRecordFileName && recentWrites.Find(now)) {
+            try {
+                if (!TakeBackDisplacedWrite(copy, now, result)) {
+                    report.retry = true;
+                    continue;
+                }
+            } catch (const std::exception& error) {
+                result.error = error.what();
+            }
+            report.conflictCopies.push_back(std::move(result));
+            continue;
+        }
+        if (copy.dataFile == DayRecordFileName && LeftToItsWriter(copy.path, now)) {
+            report.retry = true;
+            continue;
+        }
         try {
             if (copy.dataFile == DayRecordFileName)
                 result.recordsTaken = MergeDayRecordCopyFile(copy.path);
@@ -380,22 +471,28 @@ void RememberDayRecordsRead(const std::string& path, const FileIdentity& identit
     dayFile.known = true;
     dayFile.unreadableTold = false;
     dayFile.beside.clear();
+    dayFile.fromLoad = true;
     dayBase.Assign(records, later);
 }
 
 void RememberDayRecordsWritten(const std::string& path, const FileIdentity& identity)
 {
+    if (dayFile.known && dayFile.path == path)
+        recentWrites.Remember(identity, std::move(changesToWrite.changed));
+    changesToWrite = {};
     dayFile.path = path;
     dayFile.identity = identity;
     dayFile.known = true;
+    dayFile.fromLoad = false;
     dayBase.Assign(InfoList);
 }
 
-void RememberCatalogue(const std::string& path, const FileIdentity& identity)
+void RememberCatalogue(const std::string& path, const FileIdentity& identity, bool written)
 {
     catalogueFile.path = path;
     catalogueFile.identity = identity;
     catalogueFile.known = true;
+    catalogueFile.fromLoad = !written;
     catalogueFile.unreadableTold = false;
     catalogueFile.beside.clear();
     catalogueBase = ActDescList;
@@ -403,18 +500,41 @@ void RememberCatalogue(const std::string& path, const FileIdentity& identity)
 
 bool MergeDayRecordsBeforeSave()
 {
-    return MergeDayRecordFile(true);
+    const std::string path = Paths::DataFile(DayRecordFileName);
+    FileIdentity now;
+    const bool unchangedOnDisk = dayFile.known && !dayFile.fromLoad && dayFile.path == path &&
+                                 CurrentIdentity(path, now) && now == dayFile.identity;
+    if (!MergeDayRecordFile(true))
+        return false;
+    changesToWrite = {};
+    if (!dayFile.known || dayFile.path != path)
+        return true;
+    changesToWrite = FindChangesSinceBase(dayBase, InfoList);
+    // The file on disk is the one last written or merged and the lists hold what it holds: nothing to write.
+    return !(unchangedOnDisk && changesToWrite.Empty());
 }
 
 bool MergeCatalogueBeforeSave()
 {
-    return MergeCatalogueFile(true);
+    const std::string path = Paths::DataFile(CatalogueFileName);
+    FileIdentity now;
+    const bool unchangedOnDisk = catalogueFile.known && !catalogueFile.fromLoad && catalogueFile.path == path &&
+                                 CurrentIdentity(path, now) && now == catalogueFile.identity;
+    if (!MergeCatalogueFile(true))
+        return false;
+    const auto same = [](const AActDesc& a, const AActDesc& b) {
+        return a.ActNum == b.ActNum && a.Description == b.Description;
+    };
+    // The file on disk is the one last written or merged and the list holds what it holds: nothing to write.
+    return !(unchangedOnDisk &&
+             std::equal(ActDescList.begin(), ActDescList.end(), catalogueBase.begin(), catalogueBase.end(), same));
 }
 
 void ForgetDayRecordFile()
 {
     dayFile = {};
     dayBase.Clear();
+    recentWrites.Clear();
 }
 
 void ForgetCatalogueFile()
@@ -430,6 +550,10 @@ void ForgetDiskState()
     dayBase.Clear();
     catalogueBase.clear();
     unreadableCopies.clear();
+    recentWrites.Clear();
+    changesToWrite = {};
+    lastOtherVersion.reset();
+    copiesWaiting.clear();
 }
 
 void SetMergeListener(MergeListener newListener)

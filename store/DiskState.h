@@ -14,7 +14,7 @@ void RememberDayRecordsRead(const std::string& path, const FileIdentity& identit
 // InfoList was written to the day record file, which now is `identity`.
 void RememberDayRecordsWritten(const std::string& path, const FileIdentity& identity);
 // The catalogue was read into ActDescList, or ActDescList was written.
-void RememberCatalogue(const std::string& path, const FileIdentity& identity);
+void RememberCatalogue(const std::string& path, const FileIdentity& identity, bool written);
 
 // Before a save: when the file on disk is not the one last read or written, reads it and merges it into the list.
 // Returns whether the save should write: not when the merged list is what the disk holds, nor when the disk's

@@ -1,0 +1,192 @@
+// A save that a sync tool displaces: both computers wrote at about the same time, the tool kept the other
+// computer's version and renamed ours to a conflict copy. Every second of both sides must stay, whatever order the
+// program meets the copy and the other version in.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "StoreTestFolder.h"
+#include "store/DayRecordFile.h"
+#include "store/DiskMerge.h"
+
+namespace {
+
+constexpr int32_t Today = 46000;
+const std::string K1 = "K1";
+const std::string K2 = "K2";
+const std::string Copy = "TYUSER.sync-conflict-20261217-101500-ABCDEF1.DAT";
+
+std::string Record(int32_t day, const std::string& key, int seconds, const std::string& note = "")
+{
+    char time[32];
+    std::snprintf(time, sizeof time, "%.15g", seconds / 86400.0);
+    return std::to_string(day) + "|" + key + "|" + time + "|" + note + "|\r\n";
+}
+
+// Ways the program meets the displacement: the copy and the other version found by one look; the copy found
+// while the other version is still on its way; the other version taken in by a save before the copy is seen.
+enum class Order
+{
+    OneLook,
+    CopyFirst,
+    SaveFirst
+};
+
+struct DisplacedCase
+{
+    const char* name;
+    std::string base;                                  // the file both computers started from
+    std::function<void()> beforeWrite;                 // what this computer changed, then saved
+    std::function<void()> afterWrite;                  // what it changed after, before it met the displacement
+    std::string theirs;                                // the other computer's version, made from the base
+    std::vector<std::pair<int32_t, std::string>> keys; // the records to compare, in this order
+    std::string expected;                              // the file in the end
+};
+
+void Add(int32_t day, const std::string& key, int seconds, const std::string& note = "")
+{
+    const AInfo* record = FindInfo(day, key);
+    if (record) {
+        UpdateInfo(day, key, note.empty() ? record->Note.str() : note, record->TimeSpend + seconds / 86400.0);
+        return;
+    }
+    AInfo added;
+    added.Date = day;
+    added.ActNum = key;
+    added.TimeSpend = seconds / 86400.0;
+    added.Note = note;
+    InfoList.Add(std::move(added));
+}
+
+const std::vector<DisplacedCase> Cases = {
+    {"both timed one record",
+     Record(Today, K1, 3600),
+     [] { Add(Today, K1, 3); },
+     [] {},
+     Record(Today, K1, 5400),
+     {},
+     Record(Today, K1, 5403)},
+    {"both timed one record and this one went on timing",
+     Record(Today, K1, 3600),
+     [] { Add(Today, K1, 3); },
+     [] { Add(Today, K1, 2); },
+     Record(Today, K1, 5400),
+     {},
+     Record(Today, K1, 5405)},
+    {"each timed its own record",
+     Record(Today, K1, 3600) + Record(Today, K2, 0),
+     [] { Add(Today, K1, 90); },
+     [] {},
+     Record(Today, K1, 3600) + Record(Today, K2, 40),
+     {},
+     Record(Today, K1, 3690) + Record(Today, K2, 40)},
+    {"a correction here and timing there",
+     Record(Today, K1, 3600),
+     [] { Add(Today, K1, -20); },
+     [] {},
+     Record(Today, K1, 3610),
+     {},
+     Record(Today, K1, 3590)},
+    {"a record new here on another day",
+     Record(Today, K1, 3600),
+     [] { Add(Today - 1, K1, 70, "late"); },
+     [] {},
+     Record(Today, K1, 3700),
+     {},
+     Record(Today, K1, 3700) + Record(Today - 1, K1, 70, "late")},
+    {"a note here and timing there",
+     Record(Today, K1, 3600),
+     [] { Add(Today, K1, 0, "from here"); },
+     [] {},
+     Record(Today, K1, 3660),
+     {},
+     Record(Today, K1, 3660, "from here")},
+    {"a new day seeded on both sides and timed on both",
+     Record(Today - 1, K1, 3600),
+     [] { Add(Today, K1, 30); },
+     [] {},
+     Record(Today - 1, K1, 3600) + Record(Today, K1, 50),
+     {},
+     Record(Today - 1, K1, 3600) + Record(Today, K1, 80)},
+};
+
+class DisplacedWrite : public StoreTestFolder
+{
+protected:
+    // The sync tool's part: ours renamed to the copy (the same file), theirs renamed into its place.
+    void Displace(const std::string& theirs, bool theirsToo = true)
+    {
+        std::filesystem::rename(PathOf("TYUSER.DAT"), PathOf(Copy));
+        if (theirsToo)
+            PutTheirs(theirs);
+    }
+    void PutTheirs(const std::string& theirs)
+    {
+        WriteBytes("TYUSER.tmp", theirs);
+        std::filesystem::rename(PathOf("TYUSER.tmp"), PathOf("TYUSER.DAT"));
+    }
+};
+
+TEST_F(DisplacedWrite, AddsTheDisplacedChangesBackInEveryOrder)
+{
+    for (const DisplacedCase& row : Cases) {
+        for (const Order order : {Order::OneLook, Order::CopyFirst, Order::SaveFirst}) {
+            SCOPED_TRACE(std::string(row.name) + ", order " + std::to_string(static_cast<int>(order)));
+            TearDown();
+            SetUp();
+            WriteBytes("TYUSER.DAT", row.base);
+            LoadInfo(Today, "0", false);
+            SaveInfo();
+            row.beforeWrite();
+            SaveInfo();
+            row.afterWrite();
+            switch (order) {
+            case Order::OneLook:
+                Displace(row.theirs);
+                MergeFromDisk();
+                break;
+            case Order::CopyFirst:
+                Displace(row.theirs, false);
+                EXPECT_TRUE(MergeFromDisk().retry) << "the copy waits for the version that displaced it";
+                EXPECT_TRUE(Exists(Copy));
+                PutTheirs(row.theirs);
+                MergeFromDisk();
+                break;
+            case Order::SaveFirst:
+                Displace(row.theirs);
+                SaveInfo();
+                MergeFromDisk();
+                break;
+            }
+            SaveInfo();
+            EXPECT_EQ(ReadBytes("TYUSER.DAT"), row.expected);
+            EXPECT_FALSE(Exists(Copy));
+            EXPECT_TRUE(Exists("merged/" + Copy));
+            // Nothing is added twice when the lists are looked at and saved again.
+            EXPECT_TRUE(MergeFromDisk().Empty());
+            SaveInfo();
+            EXPECT_EQ(ReadBytes("TYUSER.DAT"), row.expected);
+        }
+    }
+}
+
+TEST_F(DisplacedWrite, AFreshCopyOfTheOtherComputersWriteIsLeftToItWhileItWorks)
+{
+    WriteBytes("TYUSER.DAT", Record(Today, K1, 3600));
+    LoadInfo(Today, "0", false);
+    // The other computer works in the folder: its version arrives, then a copy of one of its own writes.
+    PutTheirs(Record(Today, K1, 3700));
+    MergeFromDisk();
+    WriteBytes(Copy, Record(Today, K1, 3650));
+    const MergeReport look = MergeFromDisk();
+    EXPECT_TRUE(look.retry);
+    EXPECT_TRUE(look.conflictCopies.empty());
+    EXPECT_TRUE(Exists(Copy));
+    EXPECT_NEAR(InfoList[0].TimeSpend * 86400, 3700, 1e-6);
+}
+
+} // namespace

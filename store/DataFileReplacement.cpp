@@ -34,8 +34,9 @@ void CheckMayReplace(const std::string& path, const std::string& fileName, const
 }
 } // namespace
 
-FileIdentity WriteDataFile(const std::string& fileName, DataFileState& state,
-                           const std::function<void(LineWriter&)>& writeLines)
+namespace {
+std::optional<FileIdentity> Write(const std::string& fileName, DataFileState& state, const FileIdentity* expected,
+                                  const std::function<void(LineWriter&)>& writeLines)
 {
     const std::string path = Paths::DataFile(fileName);
     CheckMayReplace(path, fileName, state);
@@ -53,9 +54,28 @@ FileIdentity WriteDataFile(const std::string& fileName, DataFileState& state,
     lines.Block() += state.unreadLines;
     lines.Block() += state.afterEnd;
     lines.Flush();
-    file.Commit();
+    if (expected) {
+        if (!file.CommitOver(*expected))
+            return std::nullopt;
+    } else {
+        file.Commit();
+    }
     state.read = true;
     return file.Written();
+}
+} // namespace
+
+FileIdentity WriteDataFile(const std::string& fileName, DataFileState& state,
+                           const std::function<void(LineWriter&)>& writeLines)
+{
+    return *Write(fileName, state, nullptr, writeLines);
+}
+
+std::optional<FileIdentity> WriteDataFileOver(const std::string& fileName, DataFileState& state,
+                                              const FileIdentity& expected,
+                                              const std::function<void(LineWriter&)>& writeLines)
+{
+    return Write(fileName, state, &expected, writeLines);
 }
 
 FileContent ReadDataFile(const std::string& fileName, DataFileState& state)

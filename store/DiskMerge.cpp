@@ -475,6 +475,14 @@ void RememberDayRecordsRead(const std::string& path, const FileIdentity& identit
     dayBase.Assign(records, later);
 }
 
+bool KnownDayRecordFile(FileIdentity& identity)
+{
+    if (!dayFile.known || dayFile.path != Paths::DataFile(DayRecordFileName))
+        return false;
+    identity = dayFile.identity;
+    return true;
+}
+
 void RememberDayRecordsWritten(const std::string& path, const FileIdentity& identity)
 {
     if (dayFile.known && dayFile.path == path)

@@ -61,6 +61,8 @@ std::vector<std::pair<std::string, FileIdentity>> unreadableCopies;
 // write changes against the base.
 RecentWrites recentWrites;
 ChangesSinceBase changesToWrite;
+// The next write is made over another program's version or the file the load read, not over a write of this run.
+bool chainStarts = true;
 
 using SteadyTime = std::chrono::steady_clock::time_point;
 // When this run last took in another program's version of the day record file: while the other computer works,
@@ -180,6 +182,9 @@ bool MergeDayRecordFile(bool saving)
     // would count the other side's changes twice at the next merge. It is taken before the merge changes them.
     DayRecordBase diskBase;
     diskBase.Assign(disk.read.records);
+    // When it replaced one of this run's writes, what it lacks of them is known from its records.
+    recentWrites.OtherVersionArrived(dayFile.identity, disk.read.records);
+    chainStarts = true;
     MergedDayRecords merged = MergeDayRecords(dayBase, InfoList, DayRecordFileState.recordTails,
                                               std::move(disk.read.records), std::move(disk.read.tails));
     InfoList.Assign(std::move(merged.records));
@@ -472,6 +477,7 @@ void RememberDayRecordsRead(const std::string& path, const FileIdentity& identit
     dayFile.unreadableTold = false;
     dayFile.beside.clear();
     dayFile.fromLoad = true;
+    chainStarts = true;
     dayBase.Assign(records, later);
 }
 
@@ -486,7 +492,8 @@ bool KnownDayRecordFile(FileIdentity& identity)
 void RememberDayRecordsWritten(const std::string& path, const FileIdentity& identity)
 {
     if (dayFile.known && dayFile.path == path)
-        recentWrites.Remember(identity, std::move(changesToWrite.changed));
+        recentWrites.Remember(identity, std::move(changesToWrite.changed), chainStarts);
+    chainStarts = false;
     changesToWrite = {};
     dayFile.path = path;
     dayFile.identity = identity;
@@ -560,6 +567,7 @@ void ForgetDiskState()
     unreadableCopies.clear();
     recentWrites.Clear();
     changesToWrite = {};
+    chainStarts = true;
     lastOtherVersion.reset();
     copiesWaiting.clear();
 }

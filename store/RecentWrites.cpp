@@ -158,19 +158,138 @@ std::vector<RecordKey> AddChangesBack(const std::vector<RecordChange>& changes, 
     return touched;
 }
 
-void RecentWrites::Remember(const FileIdentity& written, std::vector<RecordChange> changes)
+void RecentWrites::Remember(const FileIdentity& written, std::vector<RecordChange> changes, bool startsChain)
 {
     if (writes_.size() == Kept)
         writes_.pop_front();
-    writes_.push_back(Write{written, std::move(changes)});
+    writes_.push_back(Write{written, std::move(changes), startsChain, {}, false});
 }
 
 const std::vector<RecordChange>* RecentWrites::Find(const FileIdentity& file) const
 {
     for (const Write& write : writes_)
         if (write.identity == file)
-            return &write.changes;
+            return write.replaced ? &write.displaced : &write.changes;
     return nullptr;
+}
+
+void RecentWrites::OtherVersionArrived(const FileIdentity& replaced, const std::vector<AInfo>& theirs)
+{
+    std::size_t last = writes_.size();
+    for (std::size_t i = 0; i < writes_.size(); ++i)
+        if (writes_[i].identity == replaced)
+            last = i;
+    if (last == writes_.size())
+        return;
+    std::size_t first = last;
+    while (first > 0 && !writes_[first].startsChain)
+        --first;
+    Write& displacedWrite = writes_[last];
+    displacedWrite.replaced = true;
+    displacedWrite.displaced = writes_[last].changes;
+    if (first == last)
+        return;
+
+    // Every record the chain changed, with its value after each write of the chain (index 0: before the chain).
+    struct Track
+    {
+        int32_t day;
+        TActivityKey actNum;
+        uint32_t nth;
+        std::vector<std::optional<double>> times;
+        std::vector<uint32_t> noteHashes;
+        std::vector<std::string> notes; // as written, where a write changed it
+        std::vector<bool> changedBy;
+    };
+    const std::size_t count = last - first + 1;
+    std::vector<Track> tracks;
+    std::map<std::tuple<int32_t, const std::string*, uint32_t>, std::size_t> trackOf;
+    for (std::size_t w = 0; w < count; ++w) {
+        for (const RecordChange& change : writes_[first + w].changes) {
+            const auto key = std::make_tuple(change.day, &change.actNum.str(), change.nth);
+            auto [found, added] = trackOf.try_emplace(key, tracks.size());
+            if (added) {
+                Track track{change.day, change.actNum, change.nth, {}, {}, {}, {}};
+                track.times.assign(count + 1, std::nullopt);
+                track.noteHashes.assign(count + 1, 0);
+                track.notes.assign(count + 1, {});
+                track.changedBy.assign(count + 1, false);
+                // Before this write, the record was as its base held it, back to the chain's start.
+                for (std::size_t before = 0; before <= w; ++before) {
+                    if (change.inBase)
+                        track.times[before] = change.baseTime;
+                    track.noteHashes[before] = change.baseNoteHash;
+                }
+                tracks.push_back(std::move(track));
+            }
+            Track& track = tracks[found->second];
+            for (std::size_t after = w + 1; after <= count; ++after) {
+                track.times[after] = change.time;
+                track.noteHashes[after] = HashNoteText(change.note);
+                track.notes[after] = change.note;
+            }
+            track.changedBy[w + 1] = true;
+        }
+    }
+    // Their value of each such record.
+    std::vector<std::optional<double>> theirTimes(tracks.size());
+    std::map<std::pair<int32_t, const std::string*>, uint32_t> seen;
+    for (const AInfo& record : theirs) {
+        const auto day = static_cast<int32_t>(record.Date);
+        const std::string* key = &record.ActNum.str();
+        const uint32_t nth = seen[{day, key}]++;
+        const auto found = trackOf.find(std::make_tuple(day, key, nth));
+        if (found != trackOf.end())
+            theirTimes[found->second] = record.TimeSpend;
+    }
+    // How many of the chain's writes their version holds: the count whose values it shows most often. Records both
+    // sides changed match none; on a tie the most writes count as held, so that nothing is added twice.
+    std::size_t held = 0;
+    std::size_t bestMatches = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        std::size_t matches = 0;
+        for (std::size_t t = 0; t < tracks.size(); ++t) {
+            const std::optional<double>& ours = tracks[t].times[k];
+            const std::optional<double>& theirsTime = theirTimes[t];
+            if (ours.has_value() == theirsTime.has_value() && (!ours || SameTime(*ours, *theirsTime)))
+                ++matches;
+        }
+        if (matches >= bestMatches) {
+            bestMatches = matches;
+            held = k;
+        }
+    }
+    // What the writes after those changed, from the values after the last one held.
+    std::vector<RecordChange> missing;
+    for (const Track& track : tracks) {
+        bool changedAfter = false;
+        std::string note;
+        bool noteChanged = false;
+        for (std::size_t w = held + 1; w <= count; ++w) {
+            if (!track.changedBy[w])
+                continue;
+            changedAfter = true;
+            if (track.noteHashes[w] != track.noteHashes[w - 1]) {
+                note = track.notes[w];
+                noteChanged = true;
+            }
+        }
+        if (!changedAfter)
+            continue;
+        RecordChange change;
+        change.day = track.day;
+        change.actNum = track.actNum;
+        change.nth = track.nth;
+        change.inBase = track.times[held].has_value();
+        change.baseTime = track.times[held].value_or(0.0);
+        change.baseNoteHash = track.noteHashes[held];
+        change.time = track.times[count].value_or(0.0);
+        change.note = noteChanged ? note : std::string();
+        if (!noteChanged)
+            change.baseNoteHash = HashNoteText(change.note);
+        missing.push_back(std::move(change));
+    }
+    displacedWrite.displaced = std::move(missing);
 }
 
 void RecentWrites::Forget(const FileIdentity& file)

@@ -5,9 +5,15 @@
 // other to a conflict copy. When the copy is one of our writes (the very file: device, inode, size and time, as a
 // rename keeps them), the version that displaced it was made without that write's changes, and a merge against it
 // took them out of the lists. Those changes are added back: time by what the write added, notes as written.
+//
+// Writes made one after the other before any version of the other computer came in form a chain. The version that
+// displaced the last of them may hold some of the earlier ones (the other computer merged them before it wrote)
+// or none. Which, its records tell: a record only this computer changed holds, in that version, the value of the
+// last write of ours it took in. What is added back is everything the chain changed after that write.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,8 +59,12 @@ public:
     // Enough for the writes a sync tool may still be holding while the other computer's version travels.
     static constexpr std::size_t Kept = 32;
 
-    void Remember(const FileIdentity& written, std::vector<RecordChange> changes);
-    // The changes of the write that is this file, or nullptr.
+    // A write; `startsChain` when it was made over another program's version (or the one the load read).
+    void Remember(const FileIdentity& written, std::vector<RecordChange> changes, bool startsChain);
+    // Another program's version replaced the write `replaced`: what that version lacks of the chain ending in it is
+    // worked out from its records, for when the write comes back as a conflict copy.
+    void OtherVersionArrived(const FileIdentity& replaced, const std::vector<AInfo>& theirs);
+    // The changes to add back for the write that is this file, or nullptr.
     const std::vector<RecordChange>* Find(const FileIdentity& file) const;
     void Forget(const FileIdentity& file);
     void Clear() { writes_.clear(); }
@@ -64,6 +74,10 @@ private:
     {
         FileIdentity identity;
         std::vector<RecordChange> changes;
+        bool startsChain = true;
+        // What the version that replaced it lacks, once one did.
+        std::vector<RecordChange> displaced;
+        bool replaced = false;
     };
     std::deque<Write> writes_;
 };

@@ -39,12 +39,12 @@ enum class Order
 struct DisplacedCase
 {
     const char* name;
-    std::string base;                                  // the file both computers started from
-    std::function<void()> beforeWrite;                 // what this computer changed, then saved
-    std::function<void()> afterWrite;                  // what it changed after, before it met the displacement
-    std::string theirs;                                // the other computer's version, made from the base
-    std::vector<std::pair<int32_t, std::string>> keys; // the records to compare, in this order
-    std::string expected;                              // the file in the end
+    std::string base;                  // the file both computers started from
+    std::function<void()> beforeWrite; // what this computer changed, then saved
+    std::function<void()> afterWrite;  // what it changed after, before it met the displacement
+    std::string theirs;                // the other computer's version, made from the base
+    std::function<void()> secondSave;  // a change saved after that, before theirs came, if any
+    std::string expected;              // the file in the end
 };
 
 void Add(int32_t day, const std::string& key, int seconds, const std::string& note = "")
@@ -112,6 +112,16 @@ const std::vector<DisplacedCase> Cases = {
      Record(Today - 1, K1, 3600) + Record(Today, K1, 50),
      {},
      Record(Today - 1, K1, 3600) + Record(Today, K1, 80)},
+    // Two saves here before the other version came: it may hold the first (the other computer merged it before
+    // it wrote) or neither.
+    {"two saves here, neither in theirs", Record(Today, K1, 3600) + Record(Today, K2, 0), [] { Add(Today, K1, 3); },
+     [] {}, Record(Today, K1, 3600) + Record(Today, K2, 40), [] { Add(Today, K1, 90); },
+     Record(Today, K1, 3693) + Record(Today, K2, 40)},
+    {"two saves here, the first in theirs", Record(Today, K1, 3600) + Record(Today, K2, 0), [] { Add(Today, K1, 3); },
+     [] {}, Record(Today, K1, 3603) + Record(Today, K2, 40), [] { Add(Today, K1, 90); },
+     Record(Today, K1, 3693) + Record(Today, K2, 40)},
+    {"two saves here timing the record they timed too", Record(Today, K1, 3600), [] { Add(Today, K1, 3); }, [] {},
+     Record(Today, K1, 3603 + 40), [] { Add(Today, K1, 90); }, Record(Today, K1, 3733)},
 };
 
 class DisplacedWrite : public StoreTestFolder
@@ -143,6 +153,10 @@ TEST_F(DisplacedWrite, AddsTheDisplacedChangesBackInEveryOrder)
             SaveInfo();
             row.beforeWrite();
             SaveInfo();
+            if (row.secondSave) {
+                row.secondSave();
+                SaveInfo();
+            }
             row.afterWrite();
             switch (order) {
             case Order::OneLook:

@@ -491,7 +491,19 @@ bool KnownDayRecordFile(FileIdentity& identity)
 
 void RememberDayRecordsWritten(const std::string& path, const FileIdentity& identity)
 {
-    if (dayFile.known && dayFile.path == path)
+    const bool sameFile = dayFile.known && dayFile.path == path;
+    if (sameFile && changesToWrite.inOrder) {
+        // Only the changed records are taken into the base: the rest of it is what was written already.
+        for (const RecordChange& change : changesToWrite.changed) {
+            if (change.position < dayBase.size())
+                dayBase.Update(change.position, InfoList[change.position]);
+            else
+                dayBase.Append(InfoList[change.position]);
+        }
+    } else {
+        dayBase.Assign(InfoList);
+    }
+    if (sameFile)
         recentWrites.Remember(identity, std::move(changesToWrite.changed), chainStarts);
     chainStarts = false;
     changesToWrite = {};
@@ -499,7 +511,6 @@ void RememberDayRecordsWritten(const std::string& path, const FileIdentity& iden
     dayFile.identity = identity;
     dayFile.known = true;
     dayFile.fromLoad = false;
-    dayBase.Assign(InfoList);
 }
 
 void RememberCatalogue(const std::string& path, const FileIdentity& identity, bool written)

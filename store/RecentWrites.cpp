@@ -51,6 +51,7 @@ RecordChange ChangeOf(const TInfoList& records, std::size_t index)
     change.nth = NthOfKey(records, index);
     change.time = record.TimeSpend;
     change.note = record.Note.str();
+    change.position = static_cast<uint32_t>(index);
     return change;
 }
 
@@ -85,6 +86,7 @@ ChangesSinceBase FindChangesSinceBase(const DayRecordBase& base, const TInfoList
 {
     ChangesSinceBase result;
     if (SameOrder(base, records)) {
+        result.inOrder = true;
         for (std::size_t at = 0; at < base.size(); ++at) {
             if (!Differs(records[at], base, at))
                 continue;

@@ -34,6 +34,8 @@ struct RecordChange
     uint32_t baseNoteHash = 0;
     double time = 0;
     std::string note;
+    // Where the record stands in the lists the changes were found in.
+    uint32_t position = 0;
 };
 
 struct ChangesSinceBase
@@ -41,6 +43,8 @@ struct ChangesSinceBase
     std::vector<RecordChange> changed;
     // The base holds records that the lists no longer hold (expired, or an activity deleted).
     bool removed = false;
+    // The lists hold the base's records at the base's positions, and new ones after them.
+    bool inOrder = false;
 
     bool Empty() const { return changed.empty() && !removed; }
 };

@@ -5,11 +5,13 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "StoreTestFolder.h"
+#include "platform/DataFile.h"
 #include "store/DayRecordFile.h"
 #include "store/DiskMerge.h"
 
@@ -186,6 +188,33 @@ TEST_F(DisplacedWrite, AddsTheDisplacedChangesBackInEveryOrder)
             EXPECT_EQ(ReadBytes("TYUSER.DAT"), row.expected);
         }
     }
+}
+
+// The other computer's version, put in place by the hook while a save is being written.
+std::string arrivingPath;
+std::string arrivingBytes;
+void PutArrivingVersion()
+{
+    if (arrivingPath.empty())
+        return;
+    std::ofstream(arrivingPath + ".new", std::ios::binary) << arrivingBytes;
+    std::filesystem::rename(arrivingPath + ".new", arrivingPath);
+    arrivingPath.clear();
+}
+
+TEST_F(DisplacedWrite, AVersionPutInPlaceWhileASaveIsWrittenIsMergedNotWrittenOver)
+{
+    WriteBytes("TYUSER.DAT", Record(Today, K1, 3600));
+    LoadInfo(Today, "0", false);
+    SaveInfo();
+    UpdateInfo(Today, K1, "", 3603.0 / 86400);
+    arrivingPath = PathOf("TYUSER.DAT");
+    arrivingBytes = Record(Today, K1, 5400);
+    saveStepHook = &PutArrivingVersion;
+    SaveInfo();
+    saveStepHook = nullptr;
+    EXPECT_TRUE(arrivingPath.empty());
+    EXPECT_EQ(ReadBytes("TYUSER.DAT"), Record(Today, K1, 5403));
 }
 
 TEST_F(DisplacedWrite, AFreshCopyOfTheOtherComputersWriteIsLeftToItWhileItWorks)

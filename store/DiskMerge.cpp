@@ -346,7 +346,6 @@ std::size_t MergeCatalogueCopyFile(const std::string& copyPath)
 // the sync tool renames it in a moment after the copy.
 bool TakeBackDisplacedWrite(const ConflictCopy& copy, const FileIdentity& identity, ConflictCopyResult& result)
 {
-    const std::vector<RecordChange> changes = *recentWrites.Find(identity);
     if (dayFile.identity == identity) {
         // Nothing was merged since this write: the version that displaced it is merged first, against it.
         if (FileIdentity current; !CurrentIdentity(Paths::DataFile(DayRecordFileName), current))
@@ -355,7 +354,9 @@ bool TakeBackDisplacedWrite(const ConflictCopy& copy, const FileIdentity& identi
         if (dayFile.identity == identity)
             return false;
     }
-    const std::vector<RecordKey> touched = AddChangesBack(changes, InfoList);
+    // What the version that displaced it lacks, known since that version was merged.
+    const std::vector<RecordChange>* changes = recentWrites.Find(identity);
+    const std::vector<RecordKey> touched = changes ? AddChangesBack(*changes, InfoList) : std::vector<RecordKey>();
     recentWrites.Forget(identity);
     if (!touched.empty()) {
         MergeReport& report = MergeNotices::Gathered();

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "store/DayRecordMerge.h"
@@ -98,33 +100,49 @@ ChangesSinceBase FindChangesSinceBase(const DayRecordBase& base, const TInfoList
             result.changed.push_back(ChangeOf(records, at));
         return result;
     }
-    // Records moved or left: matched by day, key and which of that day's records with that key they are.
-    using Identity = std::tuple<int32_t, const std::string*, uint32_t>;
-    std::map<Identity, std::size_t> inBase;
-    std::map<std::pair<int32_t, const std::string*>, uint32_t> seen;
+    // Records moved or left (after expiry, or a merge): matched day by day, the nth record of a key on one side
+    // with the nth of that key on the other. Only one day's records are looked up at a time.
+    struct Span
+    {
+        std::size_t first;
+        uint32_t count;
+    };
+    std::unordered_map<int32_t, std::vector<Span>> baseDays;
     std::size_t at = 0;
-    for (const DayRecordBase::Run& run : base.Runs())
-        for (uint32_t i = 0; i < run.count; ++i, ++at)
-            inBase.emplace(Identity{run.day, base.KeyText(at), seen[{run.day, base.KeyText(at)}]++}, at);
-    seen.clear();
-    for (std::size_t index = 0; index < records.size(); ++index) {
-        const AInfo& record = records[index];
-        const auto day = static_cast<int32_t>(record.Date);
-        const std::string* key = &record.ActNum.str();
-        const auto found = inBase.find(Identity{day, key, seen[{day, key}]++});
-        if (found == inBase.end()) {
-            result.changed.push_back(ChangeOf(records, index));
-            continue;
-        }
-        const std::size_t basePosition = found->second;
-        inBase.erase(found);
-        if (!Differs(record, base, basePosition))
-            continue;
-        RecordChange change = ChangeOf(records, index);
-        AddBaseSide(change, base, basePosition);
-        result.changed.push_back(std::move(change));
+    for (const DayRecordBase::Run& run : base.Runs()) {
+        baseDays[run.day].push_back(Span{at, run.count});
+        at += run.count;
     }
-    result.removed = !inBase.empty();
+    std::size_t matched = 0;
+    std::unordered_set<int32_t> daysDone;
+    std::unordered_map<const std::string*, std::deque<std::size_t>> baseOfKey;
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        const auto day = static_cast<int32_t>(records[index].Date);
+        if (!daysDone.insert(day).second)
+            continue;
+        baseOfKey.clear();
+        if (const auto found = baseDays.find(day); found != baseDays.end())
+            for (const Span& span : found->second)
+                for (std::size_t position = span.first; position < span.first + span.count; ++position)
+                    baseOfKey[base.KeyText(position)].push_back(position);
+        for (const std::size_t listAt : records.IndicesOfDay(day)) {
+            const AInfo& record = records[listAt];
+            const auto found = baseOfKey.find(&record.ActNum.str());
+            if (found == baseOfKey.end() || found->second.empty()) {
+                result.changed.push_back(ChangeOf(records, listAt));
+                continue;
+            }
+            const std::size_t basePosition = found->second.front();
+            found->second.pop_front();
+            ++matched;
+            if (!Differs(record, base, basePosition))
+                continue;
+            RecordChange change = ChangeOf(records, listAt);
+            AddBaseSide(change, base, basePosition);
+            result.changed.push_back(std::move(change));
+        }
+    }
+    result.removed = matched < base.size();
     return result;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/DataFile.h"
 #include "store/DayRecordFile.h"
 #include "store/DiskMerge.h"
+#include "store/RecentWrites.h"
 
 namespace {
 
@@ -230,6 +231,35 @@ TEST_F(DisplacedWrite, AFreshCopyOfTheOtherComputersWriteIsLeftToItWhileItWorks)
     EXPECT_TRUE(look.conflictCopies.empty());
     EXPECT_TRUE(Exists(Copy));
     EXPECT_NEAR(InfoList[0].TimeSpend * 86400, 3700, 1e-6);
+}
+
+TEST(ChangesSinceBase, AreFoundWhereRecordsMovedLeftOrCame)
+{
+    const auto record = [](int32_t day, const std::string& key, int seconds) {
+        AInfo info;
+        info.Date = day;
+        info.ActNum = key;
+        info.TimeSpend = seconds / 86400.0;
+        return info;
+    };
+    DayRecordBase base;
+    base.Assign(std::vector<AInfo>{record(Today, K1, 10), record(Today, K2, 0), record(Today, K1, 4),
+                                   record(Today + 1, K1, 5)});
+    TInfoList records;
+    for (const AInfo& info :
+         {record(Today, K2, 0), record(Today, K1, 10), record(Today, K1, 6), record(Today + 2, K1, 7)})
+        records.Add(info);
+    const ChangesSinceBase changes = FindChangesSinceBase(base, records);
+    EXPECT_TRUE(changes.removed);
+    EXPECT_FALSE(changes.inOrder);
+    ASSERT_EQ(changes.changed.size(), 2u);
+    // The second record of K1 that day, 4 s before, 6 s now; and the record of a day the base lacks.
+    EXPECT_EQ(changes.changed[0].nth, 1u);
+    EXPECT_TRUE(changes.changed[0].inBase);
+    EXPECT_NEAR(changes.changed[0].baseTime * 86400, 4, 1e-9);
+    EXPECT_NEAR(changes.changed[0].time * 86400, 6, 1e-9);
+    EXPECT_EQ(changes.changed[1].day, Today + 2);
+    EXPECT_FALSE(changes.changed[1].inBase);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 // panel that shows what runs.
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QTreeWidget>
 #include <QUndoStack>
 #include <algorithm>
 #include <cmath>
@@ -10,7 +9,8 @@
 #include "forms/AwayMonitor.h"
 #include "forms/AwayTimeCommand.h"
 #include "forms/ComingBackDialog.h"
-#include "forms/DayListRow.h"
+#include "forms/DayListModel.h"
+#include "forms/DayListView.h"
 #include "forms/ErrorBox.h"
 #include "forms/MainWindow.h"
 #include "forms/RunningActivity.h"
@@ -20,16 +20,6 @@
 #include "platform/Clock.h"
 #include "platform/TimeText.h"
 #include "store/StoreState.h"
-
-namespace {
-QTreeWidgetItem* RowOfKey(const QTreeWidget* list, const QString& actNum)
-{
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        if (list->topLevelItem(i)->text(KeyColumn) == actNum)
-            return list->topLevelItem(i);
-    return nullptr;
-}
-} // namespace
 
 void MainWindow::BuildAwayWatch()
 {
@@ -69,18 +59,17 @@ void MainWindow::StartTodaysActivity(const QString& actNum)
     const std::string key = actNum.toStdString();
     if (Running->IsRunning() && Running->Is(today, key))
         return;
-    QTreeWidgetItem* row = ShownDay() == today ? RowOfKey(tbshtRegister->lvAct, actNum) : nullptr;
-    if (!row) {
+    const QModelIndex row = ShownDay() == today ? dayList_->RowOfKey(key) : QModelIndex();
+    if (!row.isValid()) {
         // Another day is shown: today's record is timed all the same, and its row carries the mark once shown.
         Running->Start(today, key, GetActDescription(key), Clock::Now());
         return;
     }
     if (row == SelectedRow()) {
         // The selected row starts again as a click on it starts it.
-        SelectJustDone = false;
-        lvActClick();
+        lvActClick(true);
     } else {
-        tbshtRegister->lvAct->setCurrentItem(row);
+        tbshtRegister->lvAct->setCurrentIndex(row);
     }
 }
 

@@ -4,7 +4,6 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QMenu>
-#include <QTreeWidget>
 #include <QtTest>
 #include <memory>
 
@@ -72,17 +71,17 @@ private slots:
         QCOMPARE(mainWindow->trayIcon->ToolTip(), QStringLiteral("Tallymar: mail / 0:10:10"));
         QCOMPARE(RecordSeconds(TestToday, "K2"), 610.0);
         mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(1));
-        QVERIFY(mainWindow->IsRowRunning(RowOf("mail")));
-        QCOMPARE(mainWindow->tbshtRegister->lvAct->selectedItems().value(0), RowOf("mail"));
+        QVERIFY(IsRowRunning(RowOf("mail")));
+        QCOMPARE(SelectedRow(), RowOf("mail"));
         QCOMPARE(MenuItems(), QStringList({"mail [x]", "Phone", "-", "Stop timing", "Hide the window", "-", "Quit"}));
 
         Choose(QStringLiteral("Phone"));
-        QVERIFY(!mainWindow->IsRowRunning(RowOf("mail")));
-        QVERIFY(mainWindow->IsRowRunning(RowOf("Phone")));
+        QVERIFY(!IsRowRunning(RowOf("mail")));
+        QVERIFY(IsRowRunning(RowOf("Phone")));
         QCOMPARE(mainWindow->trayIcon->ToolTip(), QStringLiteral("Tallymar: Phone / 0:00:00"));
 
         Choose(QStringLiteral("Stop timing"));
-        QVERIFY(!mainWindow->IsRowRunning(RowOf("Phone")));
+        QVERIFY(!IsRowRunning(RowOf("Phone")));
         QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Stopped at:"));
         QVERIFY(!mainWindow->trayIcon->ShowsRunning());
         mainWindow->tmrBusy->Fire();
@@ -90,7 +89,7 @@ private slots:
 
         // The stopped row starts again from the menu, as a click on it would.
         Choose(QStringLiteral("Phone"));
-        QVERIFY(mainWindow->IsRowRunning(RowOf("Phone")));
+        QVERIFY(IsRowRunning(RowOf("Phone")));
         QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
     }
 

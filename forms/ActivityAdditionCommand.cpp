@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/ErrorBox.h"
+#include "forms/FileText.h"
 #include "forms/MainWindow.h"
 #include "store/CatalogueFile.h"
 #include "store/DaySeeding.h"
@@ -10,7 +11,7 @@
 
 ActivityAdditionCommand::ActivityAdditionCommand(MainWindow* window, AActDesc activity, std::size_t position,
                                                  std::vector<std::pair<int32_t, std::string>> seeded)
-    : QUndoCommand(QStringLiteral("new activity \u201c%1\u201d").arg(QString::fromStdString(activity.Description))),
+    : QUndoCommand(QStringLiteral("new activity \u201c%1\u201d").arg(TextOfBytes(activity.Description))),
       window_(window), activity_(std::move(activity)), position_(position), seeded_(std::move(seeded))
 {}
 

@@ -22,11 +22,11 @@
 #include "forms/AddActivityDialog.h"
 #include "forms/DescriptionEditCommand.h"
 #include "forms/ErrorBox.h"
+#include "forms/FieldTextDelegate.h"
 #include "forms/FileText.h"
 #include "forms/Forms.h"
 #include "forms/MainWindow.h"
 #include "forms/NoticeBox.h"
-#include "forms/widgets/FieldTextDelegate.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
@@ -177,14 +177,14 @@ void MainWindow::actAddActDescExecute()
 
 void MainWindow::ShowActivityChange(const std::string& actNum, std::optional<std::size_t> gridRow)
 {
-    const QString key = QString::fromStdString(actNum);
+    const QString key = TextOfBytes(actNum);
     const int row = ActivityGridRow(key, -1);
     if (!gridRow && row >= 0) {
         const QSignalBlocker notAnEdit(tbshtActivities->strgrdActDesc);
         tbshtActivities->strgrdActDesc->removeRow(row);
     } else if (gridRow && row < 0 && *gridRow < ActDescList.size()) {
         InsertGridRow(std::min(int(*gridRow), tbshtActivities->strgrdActDesc->rowCount()), key,
-                      QString::fromStdString(ActDescList[*gridRow].Description));
+                      TextOfBytes(ActDescList[*gridRow].Description));
     }
     tbshtRegister->lvAct->clear();
     FillListView(ShownDay());

@@ -121,8 +121,12 @@ public:
     void actDelActDescExecute();
     void actSaveDescExecute();
     void actAddActSpendTimeExecute();
-    // Whether the grid holds description edits or deletions that "Save descriptions" has not written yet.
+    // Whether the grid holds description edits or deletions that "Save descriptions" has not written yet. A grid
+    // that was never filled holds none.
     bool HasUnsavedDescriptions() const;
+    // False until the grid is first filled from the catalogue: a start-up that stops at a load error leaves it
+    // empty, and an empty grid then says nothing about the catalogue.
+    bool DescriptionGridFilled = false;
     // The grid's row of an activity: `hint` when that row holds the key, else the first row that does; -1 if none.
     int ActivityGridRow(const QString& actNum, int hint) const;
     void SetGridDescription(int row, const QString& description);

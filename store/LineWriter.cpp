@@ -5,7 +5,9 @@
 
 LineWriter::LineWriter(AtomicFileWriter& file) : file_(file)
 {
-    block_.reserve(BlockSize + 4096);
+    // The first block grows as lines come, so that a small save asks for little memory; the blocks after it reuse
+    // the memory of the ones written.
+    block_.reserve(FirstBlockRoom);
 }
 
 LineWriter::~LineWriter()

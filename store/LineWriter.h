@@ -32,6 +32,7 @@ public:
 
 private:
     static constexpr std::size_t BlockSize = 1 << 20;
+    static constexpr std::size_t FirstBlockRoom = 16 * 1024;
 
     void PassOn();
     void WriteBlocks();

@@ -21,7 +21,8 @@
 #include "report/ReportBuilder.h"
 #include "report/ReportCsv.h"
 #include "report/ReportLines.h"
-#include "store/TYUtilsU.h"
+#include "store/ReadOnlyReading.h"
+#include "store/StoreState.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/Paths.h"
 #include "report/ReportBuilder.h"
-#include "store/TYUtilsU.h"
+#include "store/StoreState.h"
 
 namespace {
 

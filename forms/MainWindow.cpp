@@ -32,7 +32,7 @@
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
-#include "store/TYUtilsU.h"
+#include "store/StoreState.h"
 
 namespace {
 

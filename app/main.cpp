@@ -1,10 +1,11 @@
-// The program the user runs. The command line's answers (--help, --version, the text and CSV reports) come from
-// here, with only the toolkit's core library loaded; the window and the PDF report come from the window program,
-// which this process becomes.
+// The program the user runs. The command line's answers (--help, --version, the text and CSV reports, the verbs
+// that ask the running window) come from here, with only the toolkit's core library loaded; the window and the PDF
+// report come from the window program, which this process becomes.
 #include <QStringList>
 
 #include "app/CommandLine.h"
 #include "app/CommandLineProgram.h"
+#include "app/VerbCommand.h"
 #include "app/WindowProgram.h"
 
 int main(int argc, char** argv)
@@ -14,6 +15,8 @@ int main(int argc, char** argv)
         arguments.append(QString::fromLocal8Bit(argv[index]));
     CommandLine commandLine;
     commandLine.Parse(arguments);
+    if (commandLine.IsVerb() && commandLine.ErrorText().isEmpty() && !commandLine.AsksForHelpOrVersion())
+        return RunVerb(commandLine, "/proc/self/exe");
     if (commandLine.RunsWithoutWindow() && !commandLine.AsksForPdf())
         return RunWithoutWindow(argc, argv, commandLine, nullptr);
     return StartWindowProgram(argv);

@@ -12,6 +12,7 @@
 #include "forms/ComingBackDialog.h"
 #include "forms/DayListRow.h"
 #include "forms/ErrorBox.h"
+#include "forms/FileText.h"
 #include "forms/MainWindow.h"
 #include "forms/RunningActivity.h"
 #include "forms/UndoSteps.h"
@@ -52,8 +53,7 @@ void MainWindow::BuildAwayWatch()
 void MainWindow::AskAboutAbsence(const AwayStretch& stretch)
 {
     // The time stays credited, and the clock keeps ticking, until the user has answered.
-    const AwayAnswer answer =
-        ComingBackDialog::Ask(this, stretch, QString::fromStdString(GetActDescription(stretch.actNum)));
+    const AwayAnswer answer = ComingBackDialog::Ask(this, stretch, TextOfBytes(GetActDescription(stretch.actNum)));
     std::vector<AwayCredit> credits = awayMonitor->Settle();
     if (answer == AwayAnswer::Keep)
         return;
@@ -66,7 +66,7 @@ void MainWindow::AskAboutAbsence(const AwayStretch& stretch)
 void MainWindow::StartTodaysActivity(const QString& actNum)
 {
     const int32_t today = DayNumber(Clock::Now());
-    const std::string key = actNum.toStdString();
+    const std::string key = BytesOfText(actNum);
     if (Running->IsRunning() && Running->Is(today, key))
         return;
     QTreeWidgetItem* row = ShownDay() == today ? RowOfKey(tbshtRegister->lvAct, actNum) : nullptr;
@@ -116,8 +116,7 @@ std::vector<TrayIcon::Activity> MainWindow::TodaysActivities() const
     std::vector<TrayIcon::Activity> activities;
     for (std::size_t index : InfoList.IndicesOfDay(today)) {
         const AInfo& info = InfoList[index];
-        activities.push_back({QString::fromStdString(GetActDescription(info.ActNum)),
-                              QString::fromStdString(info.ActNum),
+        activities.push_back({TextOfBytes(GetActDescription(info.ActNum)), TextOfBytes(info.ActNum),
                               Running->IsRunning() && Running->Is(today, info.ActNum)});
     }
     std::stable_sort(activities.begin(), activities.end(), [](const auto& a, const auto& b) {
@@ -129,7 +128,7 @@ std::vector<TrayIcon::Activity> MainWindow::TodaysActivities() const
 void MainWindow::ShowRunningInTray()
 {
     if (Running->IsRunning())
-        trayIcon->ShowState(QString::fromStdString(Running->Description()),
+        trayIcon->ShowState(TextOfBytes(Running->Description()),
                             QString::fromStdString(DurationToStr(Running->Time())));
     else
         trayIcon->ShowState(QString(), QString());

@@ -39,6 +39,7 @@
 #include "forms/widgets/RunningMark.h"
 #include "forms/widgets/SettingsTimer.h"
 #include "forms/widgets/StatusBar.h"
+#include "platform/AsciiText.h"
 #include "platform/Clock.h"
 #include "platform/DayListOrder.h"
 #include "platform/TimeText.h"
@@ -365,7 +366,7 @@ void MainWindow::StatusBarDrawPanel(QPainter& painter, int panel)
 void MainWindow::tmrBusyTimer()
 {
     // The interval is read at every tick, so a new setting counts from the next tick on.
-    const TDateTime interval = tmrBusy->Interval() / 1000.0 / 86400.0;
+    const TDateTime interval = tmrBusy->Interval() / static_cast<double>(MsPerDay);
     if (Running->Tick(interval))
         awayMonitor->Credited(Running->Day(), Running->ActNum(), interval);
 }

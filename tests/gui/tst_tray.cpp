@@ -8,11 +8,13 @@
 #include <QtTest>
 #include <memory>
 
+#include "forms/FileText.h"
 #include "forms/Forms.h"
 #include "forms/MainWindow.h"
 #include "forms/TrayIcon.h"
 #include "forms/widgets/SettingsTimer.h"
 #include "platform/Clock.h"
+#include "platform/NumberText.h"
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/RegisterPageDriver.h"
@@ -92,6 +94,21 @@ private slots:
         Choose(QStringLiteral("Phone"));
         QVERIFY(mainWindow->IsRowRunning(RowOf("Phone")));
         QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
+    }
+
+    // A key and a description that are not UTF-8 reach the menu and come back from it byte for byte, so the ticks
+    // of an activity started there credit its record as a click on its row would.
+    void menuTimesAnActivityWhoseKeyIsNotUtf8()
+    {
+        env->WriteFile("TYDESC.DAT", "K\xE9|Caf\xE9|\r\n");
+        env->WriteFile("TYUSER.DAT", std::to_string(TestToday) + "|K\xE9|" + FloatToStr(600 / 86400.0, '.') + "||\r\n");
+        QVERIFY(StartRegisterPage());
+        Choose(TextOfBytes("Caf\xE9"));
+        QVERIFY(mainWindow->trayIcon->ShowsRunning());
+        mainWindow->tmrBusy->Fire();
+        mainWindow->tmrSaveData->Fire();
+        QCOMPARE(env->ReadFile("TYUSER.DAT"),
+                 std::to_string(TestToday) + "|K\xE9|" + FloatToStr(610 / 86400.0, '.') + "||\r\n");
     }
 
     void showHideCloseToTheTrayAndQuit()

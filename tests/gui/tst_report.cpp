@@ -395,7 +395,7 @@ private slots:
             QCOMPARE(text->text(start, end), expected[1]);
 
             // The reader moves the caret: to the start of the day of 6 March.
-            const int march6 = whole.indexOf(QStringLiteral("06-03-2001\n"));
+            const int march6 = whole.indexOf(QStringLiteral("\n06-03-2001\n")) + 1;
             text->setCursorPosition(march6);
             QCOMPARE(view->CaretPosition(), (ReportView::Position{10, 0}));
             QVERIFY(!view->HasSelection());

@@ -2,13 +2,15 @@
 // also works when started directly.
 #include <QGuiApplication>
 #include <QStringList>
-#include <sys/prctl.h>
+#include <cstdlib>
 
 #include "app/CommandLine.h"
 #include "app/CommandLineProgram.h"
 #include "app/VerbCommand.h"
 #include "app/WindowApplication.h"
+#include "app/WindowProgram.h"
 #include "forms/ReportPdf.h"
+#include "platform/Paths.h"
 
 namespace {
 
@@ -25,9 +27,12 @@ const ReportPdfSupport pdfSupport{PdfApplication, SaveReportPdf};
 
 int main(int argc, char** argv)
 {
-    // Started by the program the user runs, this process carries on under that program's name, so that process
-    // lists, pkill and killall find "tallymar" as before.
-    ::prctl(PR_SET_NAME, "tallymar", 0, 0, 0);
+    // Started by the program the user runs, it shares that program's settings file, beside that program and not
+    // in this one's private folder. Started directly, it is the program the user runs.
+    if (const char* folder = std::getenv(ProgramFolderVariable)) {
+        Paths::PinProgramFolder(folder);
+        ::unsetenv(ProgramFolderVariable);
+    }
     QStringList arguments;
     for (int index = 0; index < argc; ++index)
         arguments.append(QString::fromLocal8Bit(argv[index]));

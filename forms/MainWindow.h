@@ -109,8 +109,12 @@ public:
     void actDelActDescExecute();
     void actSaveDescExecute();
     void actAddActSpendTimeExecute();
-    // Whether the grid holds description edits or deletions that "Save descriptions" has not written yet.
+    // Whether the grid holds description edits or deletions that "Save descriptions" has not written yet. A grid
+    // that was never filled holds none.
     bool HasUnsavedDescriptions() const;
+    // False until the grid is first filled from the catalogue: a start-up that stops at a load error leaves it
+    // empty, and an empty grid then says nothing about the catalogue.
+    bool DescriptionGridFilled = false;
 
     // --- "Report/settings" and "About" pages (MainWindowSettings.cpp, MainWindowCreateReport.cpp)
     void btnApplySettingsClick();

@@ -147,6 +147,7 @@ void MainWindow::FillActDescStringGrid()
     // Like any grid, keep a current cell while there are rows.
     if (n > 0 && tbshtActivities->strgrdActDesc->currentRow() < 0)
         tbshtActivities->strgrdActDesc->setCurrentCell(0, DescriptionColumn);
+    DescriptionGridFilled = true;
 }
 
 void MainWindow::actAddActDescExecute()
@@ -192,6 +193,8 @@ void MainWindow::actDelActDescExecute()
 
 bool MainWindow::HasUnsavedDescriptions() const
 {
+    if (!DescriptionGridFilled)
+        return false;
     if (std::size_t(tbshtActivities->strgrdActDesc->rowCount()) != ActDescList.size())
         return true;
     for (int row = 0; row < tbshtActivities->strgrdActDesc->rowCount(); ++row) {
@@ -250,6 +253,10 @@ void MainWindow::RemoveEditedRow(int row)
 void MainWindow::actSaveDescExecute()
 {
     mNoteExit();
+    // Rebuilding the catalogue from a grid that was never filled would empty it: the grid shows the catalogue as
+    // read first, and that is what is saved.
+    if (!DescriptionGridFilled)
+        FillActDescStringGrid();
     ActDescList.clear();
     for (int row = 0; row < tbshtActivities->strgrdActDesc->rowCount(); ++row)
         ActDescList.push_back(

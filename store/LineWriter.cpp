@@ -4,7 +4,9 @@
 
 LineWriter::LineWriter(AtomicFileWriter& file) : file_(file)
 {
-    block_.reserve(BlockRoom);
+    // The first block grows as lines come, so that a small save asks for little memory; the blocks after it get
+    // their full room as they are passed on.
+    block_.reserve(FirstBlockRoom);
 }
 
 void LineWriter::PassOn()

@@ -31,6 +31,7 @@ private:
     static constexpr std::size_t BlockSize = 1 << 20;
     // Room for a block and the line that fills it.
     static constexpr std::size_t BlockRoom = BlockSize + 4096;
+    static constexpr std::size_t FirstBlockRoom = 16 * 1024;
 
     void PassOn();
 

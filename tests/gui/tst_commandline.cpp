@@ -63,7 +63,7 @@ private slots:
     {
         folder.reset(new QTemporaryDir);
         QVERIFY(folder->isValid());
-        QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("bin")));
+        QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("bin/libexec/tallymar")));
         QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("data")));
         QVERIFY(QFile::copy(QStringLiteral(TALLYMAR_PROGRAM), Program()));
         QVERIFY(QFile::copy(QStringLiteral(TALLYMAR_WINDOW_PROGRAM), WindowProgram()));
@@ -275,7 +275,7 @@ private slots:
 
 private:
     QString Program() const { return folder->filePath(QStringLiteral("bin/tallymar")); }
-    QString WindowProgram() const { return folder->filePath(QStringLiteral("bin/tallymar-window")); }
+    QString WindowProgram() const { return folder->filePath(QStringLiteral("bin/libexec/tallymar/tallymar")); }
     QString Data(const QString& name) const { return folder->filePath(QStringLiteral("data/") + name); }
 
     void Write(const QString& name, const QByteArray& bytes) const

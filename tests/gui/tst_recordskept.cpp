@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 #include <memory>
+#include <unistd.h>
 
 #include "forms/FileText.h"
 #include "forms/Forms.h"
@@ -35,6 +36,33 @@ void CloseMainWindow()
 {
     QVERIFY(mainWindow->close());
 }
+
+// Presses Return in every modal window that opens while it lives, as a user who only ever confirms does, and keeps
+// their texts. After a few boxes it closes them instead, so that a box that keeps coming back cannot hang the test.
+class ReturnToEveryBox : public QObject
+{
+public:
+    ReturnToEveryBox()
+    {
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible())
+                return;
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            texts.append(box ? box->text() + QLatin1Char(' ') + box->informativeText() : modal->windowTitle());
+            if (texts.size() > 6)
+                modal->close();
+            else
+                QTest::keyClick(modal, Qt::Key_Return);
+        });
+        poll_.start(10);
+    }
+
+    QStringList texts;
+
+private:
+    QTimer poll_;
+};
 
 } // namespace
 
@@ -106,6 +134,62 @@ private slots:
         CloseMainWindow();
         QCOMPARE(env->ReadFile("TYUSER.DAT"), dayRecords);
         QCOMPARE(env->ReadFile("TYDESC.DAT"), std::string("K1|Mail|\r\n"));
+    }
+
+    void aDayRecordFileThatFailsToLoadLeavesTheCatalogueAsItWas_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("a time that is no number") << "file" << QByteArray("38000|K1|ten|note|\r\n");
+        QTest::newRow("a cut last line") << "file" << QByteArray("38000|K1|0.006|note|\r\n38000|K2|0.0");
+        QTest::newRow("a NUL byte in a day") << "file" << QByteArray("38000|K1|0|note|\r\n380\0000|K2|0||\r\n", 32);
+        QTest::newRow("a blank line") << "file" << QByteArray("38000|K1|0|note|\r\n\r\n38000|K2|0||\r\n");
+        QTest::newRow("a day beyond 32 bits") << "file" << QByteArray("99999999999|K1|0|note|\r\n");
+        QTest::newRow("a folder") << "folder" << QByteArray();
+        QTest::newRow("a dangling link") << "dangling link" << QByteArray();
+        QTest::newRow("a link to itself") << "link loop" << QByteArray();
+        QTest::newRow("a file that may not be read") << "unreadable" << QByteArray("38000|K1|0|note|\r\n");
+    }
+
+    // The load's error box comes, and then nothing asks to save descriptions that were never edited: pressing
+    // Return to every box and closing leaves the catalogue byte for byte as it was.
+    void aDayRecordFileThatFailsToLoadLeavesTheCatalogueAsItWas()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, content);
+        const std::string catalogue = "K1|Mail|\r\nK2|Phone|\r\n";
+        env->WriteFile("TYDESC.DAT", catalogue);
+        const QString dayFile = env->Folder() + "/TYUSER.DAT";
+        if (kind == "file") {
+            env->WriteFile("TYUSER.DAT", content.toStdString());
+        } else if (kind == "folder") {
+            QVERIFY(QDir(env->Folder()).mkdir("TYUSER.DAT"));
+        } else if (kind == "dangling link") {
+            QVERIFY(QFile::link(env->Folder() + "/gone.DAT", dayFile));
+        } else if (kind == "link loop") {
+            QVERIFY(::symlink("TYUSER.DAT", qPrintable(dayFile)) == 0);
+        } else {
+            if (::geteuid() == 0)
+                QSKIP("the superuser reads every file");
+            env->WriteFile("TYUSER.DAT", content.toStdString());
+            QVERIFY(QFile::setPermissions(dayFile, QFileDevice::WriteOwner));
+        }
+
+        ReturnToEveryBox boxes;
+        QVERIFY(StartRegisterPage());
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QVERIFY(!mainWindow->HasUnsavedDescriptions());
+        // The grid was never filled: "Save descriptions" writes the catalogue as it was read, never an empty one.
+        if (kind == "file") {
+            mainWindow->pgcntrlTY->setCurrentWidget(mainWindow->tbshtActivities);
+            mainWindow->actSaveDesc->trigger();
+            QCOMPARE(env->ReadFile("TYDESC.DAT"), catalogue);
+        }
+        mainWindow->close();
+        QTRY_VERIFY(!mainWindow->isVisible());
+        for (const QString& text : boxes.texts)
+            QVERIFY2(!text.contains("not saved"), qPrintable(text));
+        QCOMPARE(env->ReadFile("TYDESC.DAT"), catalogue);
     }
 
     void aFailedSaveAtCloseOffersRetryQuitAndCancel()

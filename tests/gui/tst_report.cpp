@@ -2,6 +2,7 @@
 // while it is open, and the window's own behaviour.
 #include <QtTest>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateTimeEdit>
@@ -81,6 +82,45 @@ QStringList ReportSettings(const TestEnvironment& env)
     return keys;
 }
 
+// Three days of records and the report settings of the worked example: 5 and 6 March, with notes, in quarters.
+void SetUpWorkedExample()
+{
+    InfoList.Add({March5, "K1", Hms(0, 50, 0), "first draft"});
+    InfoList.Add({March5, "K2", Hms(1, 20, 10), ""});
+    InfoList.Add({March5, "K3", 0, ""});
+    InfoList.Add({March6, "K1", Hms(2, 7, 40), ""});
+    InfoList.Add({March6, "K2", Hms(0, 5, 0), ""});
+    InfoList.Add({March7, "K1", Hms(0, 30, 0), ""});
+    MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportStart, March5 + 0.5);
+    MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportEnd, March6);
+    mainWindow->tbshtReport->chkbxDisplayTimeSpend->setChecked(true);
+    mainWindow->tbshtReport->chkbxNotes->setChecked(true);
+    mainWindow->tbshtReport->rdgrpRounding->SetItemIndex(2);
+}
+
+// The worked example's report as "<B|R><points>|text" lines.
+QStringList WorkedExampleLines()
+{
+    return {
+        "B10|Report from 05-03-2001 to 06-03-2001",
+        "R8|(actual and rounded times as hh:mm:ss)",
+        "R8|",
+        "B8|05-03-2001",
+        "R8|Write minutes                            00:50:00   00:45:00",
+        "R8|  first draft",
+        "R8|Customer calls                           01:20:10   01:15:00",
+        "R8|                                         --------   --------",
+        "R8|Total                                    02:10:10   02:00:00",
+        "R8| ",
+        "B8|06-03-2001",
+        "R8|Write minutes                            02:07:40   02:15:00",
+        "R8|Customer calls                           00:05:00   00:00:00",
+        "R8|                                         --------   --------",
+        "R8|Total                                    02:12:40   02:15:00",
+        "R8|Report total                             4:22:50   4:15:00",
+    };
+}
+
 } // namespace
 
 class TestReport : public GuiTest
@@ -100,17 +140,7 @@ class TestReport : public GuiTest
 private slots:
     void showsTheReportOfTheChosenSettingsAndKeepsThem()
     {
-        InfoList.Add({March5, "K1", Hms(0, 50, 0), "first draft"});
-        InfoList.Add({March5, "K2", Hms(1, 20, 10), ""});
-        InfoList.Add({March5, "K3", 0, ""});
-        InfoList.Add({March6, "K1", Hms(2, 7, 40), ""});
-        InfoList.Add({March6, "K2", Hms(0, 5, 0), ""});
-        InfoList.Add({March7, "K1", Hms(0, 30, 0), ""});
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportStart, March5 + 0.5);
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportEnd, March6);
-        mainWindow->tbshtReport->chkbxDisplayTimeSpend->setChecked(true);
-        mainWindow->tbshtReport->chkbxNotes->setChecked(true);
-        mainWindow->tbshtReport->rdgrpRounding->SetItemIndex(2);
+        SetUpWorkedExample();
 
         QStringList shown;
         std::string formatWhileShown;
@@ -123,25 +153,7 @@ private slots:
         QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
 
-        const QStringList expected = {
-            "B10|Report from 05-03-2001 to 06-03-2001",
-            "R8|(actual and rounded times as hh:mm:ss)",
-            "R8|",
-            "B8|05-03-2001",
-            "R8|Write minutes                            00:50:00   00:45:00",
-            "R8|  first draft",
-            "R8|Customer calls                           01:20:10   01:15:00",
-            "R8|                                         --------   --------",
-            "R8|Total                                    02:10:10   02:00:00",
-            "R8| ",
-            "B8|06-03-2001",
-            "R8|Write minutes                            02:07:40   02:15:00",
-            "R8|Customer calls                           00:05:00   00:00:00",
-            "R8|                                         --------   --------",
-            "R8|Total                                    02:12:40   02:15:00",
-            "R8|Report total                             4:22:50   4:15:00",
-        };
-        QCOMPARE(shown, expected);
+        QCOMPARE(shown, WorkedExampleLines());
         QCOMPARE(formatWhileShown, std::string("hh:mm:ss"));
         QCOMPARE(UserFormats().LongTimeFormat, std::string("h:mm:ss"));
         QCOMPARE(ReportSettings(*env),
@@ -331,6 +343,71 @@ private slots:
         });
         reportWindow->exec();
         QVERIFY(helper.Ran());
+    }
+
+    // A screen reader reads the report line by line through the text interface, follows the caret and the
+    // selection, and can move the caret itself. (The toolkit hands out the view's events only while a screen
+    // reader is attached, which the offscreen platform never is.)
+    void theReportIsReadThroughTheTextInterface()
+    {
+        SetUpWorkedExample();
+        QStringList expected;
+        for (const QString& line : WorkedExampleLines())
+            expected << line.section(QLatin1Char('|'), 1);
+
+        QStringList lines;
+        QString whole;
+        int caretAtShow = -1;
+        ModalHelper helper([&](QWidget* modal) {
+            ReportView* view = reportWindow->reReport;
+            QAccessibleInterface* report = QAccessible::queryAccessibleInterface(view);
+            QVERIFY(report);
+            QCOMPARE(report->role(), QAccessible::EditableText);
+            QVERIFY(report->state().readOnly && report->state().multiLine);
+            QCOMPARE(report->text(QAccessible::Name), QStringLiteral("Report"));
+            QAccessibleTextInterface* text = report->textInterface();
+            QVERIFY(text);
+            caretAtShow = text->cursorPosition();
+            whole = text->text(0, text->characterCount());
+
+            // Line by line, as a reader's "next line" does: each line ends with its line feed, the last without.
+            int start = 0;
+            int end = 0;
+            for (int offset = 0; offset < text->characterCount(); offset = end) {
+                const QString line = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+                QCOMPARE(start, offset);
+                lines << (line.endsWith(QLatin1Char('\n')) ? line.chopped(1) : line);
+            }
+            const int thirdLine = whole.indexOf(QStringLiteral("\n\n")) + 1;
+            QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end),
+                     expected[1] + QLatin1Char('\n'));
+            QCOMPARE(text->textBeforeOffset(thirdLine, QAccessible::LineBoundary, &start, &end),
+                     expected[1] + QLatin1Char('\n'));
+            QCOMPARE(text->textAtOffset(7, QAccessible::WordBoundary, &start, &end), QStringLiteral("from"));
+            QCOMPARE(start, 7);
+
+            // The caret and the selection follow the keys.
+            QTest::keyClick(view, Qt::Key_Down);
+            QCOMPARE(text->cursorPosition(), int(expected[0].size()) + 1);
+            QTest::keyClick(view, Qt::Key_End, Qt::ShiftModifier);
+            QCOMPARE(text->selectionCount(), 1);
+            text->selection(0, &start, &end);
+            QCOMPARE(text->text(start, end), expected[1]);
+
+            // The reader moves the caret: to the start of the day of 6 March.
+            const int march6 = whole.indexOf(QStringLiteral("\n06-03-2001\n")) + 1;
+            text->setCursorPosition(march6);
+            QCOMPARE(view->CaretPosition(), (ReportView::Position{10, 0}));
+            QVERIFY(!view->HasSelection());
+            QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+                     QStringLiteral("06-03-2001\n"));
+            CloseModal(modal);
+        });
+        QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
+        QVERIFY(helper.Ran());
+        QCOMPARE(caretAtShow, 0);
+        QCOMPARE(lines, expected);
+        QCOMPARE(whole, expected.join(QLatin1Char('\n')));
     }
 
     void aYearOfABusyCatalogueIsShownWhole()

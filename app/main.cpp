@@ -1,5 +1,6 @@
 // The program the user runs. The command line's answers (--help, --version, the text and CSV reports) come from
-// here, with only the toolkit's core library loaded; the window and the PDF report come from the window program,
+// here, with only the toolkit's core library loaded; the window and the painted reports (PDF, and the chart as SVG
+// or PNG) come from the window program,
 // which this process becomes.
 #include <QStringList>
 
@@ -14,7 +15,7 @@ int main(int argc, char** argv)
         arguments.append(QString::fromLocal8Bit(argv[index]));
     CommandLine commandLine;
     commandLine.Parse(arguments);
-    if (commandLine.RunsWithoutWindow() && !commandLine.AsksForPdf())
+    if (commandLine.RunsWithoutWindow() && !commandLine.AsksForDrawing())
         return RunWithoutWindow(argc, argv, commandLine, nullptr);
     return StartWindowProgram(argv);
 }

@@ -32,4 +32,6 @@ tallymar_add_layer(platform
     TDateTime.h
     TimeText.cpp
     TimeText.h
+    Weekdays.cpp
+    Weekdays.h
 )

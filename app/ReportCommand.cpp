@@ -22,7 +22,8 @@
 #include "report/ReportChartData.h"
 #include "report/ReportCsv.h"
 #include "report/ReportLines.h"
-#include "store/TYUtilsU.h"
+#include "store/ReadOnlyReading.h"
+#include "store/StoreState.h"
 
 namespace {
 

@@ -7,7 +7,8 @@
 
 #include "bench/DataGenerator.h"
 #include "platform/Paths.h"
-#include "store/TYUtilsU.h"
+#include "store/CatalogueFile.h"
+#include "store/DayRecordFile.h"
 
 BenchFolders TakeBenchFolders(int& argc, char** argv)
 {

@@ -7,7 +7,9 @@
 #include "platform/FormatSettings.h"
 #include "platform/Paths.h"
 #include "platform/TDateTime.h"
-#include "store/TYUtilsU.h"
+#include "store/CatalogueFile.h"
+#include "store/DayRecordFile.h"
+#include "store/StoreState.h"
 
 namespace {
 

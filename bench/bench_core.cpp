@@ -22,7 +22,8 @@
 #include "platform/FormatSettings.h"
 #include "platform/Paths.h"
 #include "report/ReportBuilder.h"
-#include "store/TYUtilsU.h"
+#include "store/DayRecordFile.h"
+#include "store/StoreState.h"
 
 namespace {
 

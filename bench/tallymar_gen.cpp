@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "bench/DataGenerator.h"
-#include "store/TYUtilsU.h"
+#include "store/StoreState.h"
 
 int main(int argc, char** argv)
 {

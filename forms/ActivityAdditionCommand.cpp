@@ -4,7 +4,9 @@
 
 #include "forms/ErrorBox.h"
 #include "forms/MainWindow.h"
-#include "store/TYUtilsU.h"
+#include "store/CatalogueFile.h"
+#include "store/DaySeeding.h"
+#include "store/StoreState.h"
 
 ActivityAdditionCommand::ActivityAdditionCommand(MainWindow* window, AActDesc activity, std::size_t position,
                                                  std::vector<std::pair<int32_t, std::string>> seeded)

@@ -14,7 +14,10 @@
 #include "platform/Clock.h"
 #include "platform/FormatSettings.h"
 #include "platform/TimeText.h"
-#include "store/TYUtilsU.h"
+#include "store/ActivityKey.h"
+#include "store/CatalogueFile.h"
+#include "store/RecordLines.h"
+#include "store/StoreState.h"
 
 namespace {
 

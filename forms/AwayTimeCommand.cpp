@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "forms/MainWindow.h"
-#include "store/TYUtilsU.h"
+#include "store/DayRecordFile.h"
 
 AwayTimeCommand::AwayTimeCommand(MainWindow* window, std::vector<AwayCredit> credits)
     : QUndoCommand(QStringLiteral("discarding the time away")), window_(window), credits_(std::move(credits))

@@ -33,7 +33,7 @@
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
-#include "store/TYUtilsU.h"
+#include "store/StoreState.h"
 
 namespace {
 

@@ -31,7 +31,11 @@
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "platform/TimeText.h"
-#include "store/TYUtilsU.h"
+#include "store/CatalogueFile.h"
+#include "store/DayRecordFile.h"
+#include "store/DaySeeding.h"
+#include "store/RecordLines.h"
+#include "store/StoreState.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "platform/AwayWatch.h"
 #include "platform/Clock.h"
 #include "platform/TimeText.h"
-#include "store/TYUtilsU.h"
+#include "store/StoreState.h"
 
 namespace {
 QTreeWidgetItem* RowOfKey(const QTreeWidget* list, const QString& actNum)

@@ -41,7 +41,9 @@
 #include "platform/Clock.h"
 #include "platform/DayListOrder.h"
 #include "platform/TimeText.h"
-#include "store/TYUtilsU.h"
+#include "store/DayRecordFile.h"
+#include "store/RecordLines.h"
+#include "store/StoreState.h"
 
 namespace {
 

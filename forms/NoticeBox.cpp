@@ -5,7 +5,7 @@
 
 #include "forms/ApplicationTitle.h"
 #include "forms/FileText.h"
-#include "store/TYUtilsU.h"
+#include "store/DataFileState.h"
 
 void ShowUnreadTextNotice()
 {

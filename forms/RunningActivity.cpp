@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/AsciiText.h"
-#include "store/TYUtilsU.h"
+#include "store/StoreState.h"
 
 namespace {
 

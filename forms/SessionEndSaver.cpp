@@ -8,7 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "store/TYUtilsU.h"
+#include "store/StoreState.h"
 
 namespace {
 // A signal handler may only write to a pipe; the event loop reads it and does the work.

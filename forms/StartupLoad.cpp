@@ -12,7 +12,8 @@
 #include "platform/Paths.h"
 #include "platform/Settings.h"
 #include "platform/TDateTime.h"
-#include "store/TYUtilsU.h"
+#include "store/CatalogueFile.h"
+#include "store/DayRecordFile.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "forms/ErrorBox.h"
 #include "forms/MainWindow.h"
-#include "store/TYUtilsU.h"
+#include "store/DayRecordFile.h"
 
 TimeCorrectionCommand::TimeCorrectionCommand(MainWindow* window, int32_t day, std::string actNum, TDateTime before,
                                              TDateTime after)

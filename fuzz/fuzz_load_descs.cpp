@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "FuzzFolder.h"
-#include "store/TYUtilsU.h"
+#include "store/CatalogueFile.h"
+#include "store/StoreState.h"
 
 namespace {
 std::vector<std::pair<std::string, std::string>> Activities()

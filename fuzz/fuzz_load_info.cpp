@@ -8,8 +8,10 @@
 #include "FuzzFolder.h"
 #include "platform/DataFile.h"
 #include "platform/NumberText.h"
+#include "store/CatalogueFile.h"
+#include "store/DayRecordFile.h"
 #include "store/DayRecordParser.h"
-#include "store/TYUtilsU.h"
+#include "store/StoreState.h"
 
 namespace {
 constexpr int32_t Day = 40000;

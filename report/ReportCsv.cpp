@@ -19,7 +19,9 @@
 #include "platform/DataFile.h"
 #include "report/ReportTimes.h"
 #include "store/ActivityKey.h"
-#include "store/TYUtilsU.h"
+#include "store/DayRecordParser.h"
+#include "store/ReadOnlyReading.h"
+#include "store/StoreState.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "report/ReportTimes.h"
-#include "store/TYUtilsU.h"
+#include "store/StoreState.h"
 
 namespace {
 

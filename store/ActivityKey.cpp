@@ -4,6 +4,9 @@
 #include <cstring>
 #include <mutex>
 #include <unordered_set>
+#include <utility>
+
+#include "platform/AsciiText.h"
 
 std::size_t HashKeyText(std::string_view text)
 {
@@ -54,4 +57,9 @@ TActivityKey::TActivityKey(std::string_view text)
     if (found == texts.end())
         found = texts.emplace(text).first;
     text_ = &*found;
+}
+
+std::string ActivityKeyText(std::string text)
+{
+    return AsciiUpperCase(std::move(text));
 }

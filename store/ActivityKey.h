@@ -37,3 +37,7 @@ public:
 private:
     const std::string* text_;
 };
+
+// The form every activity key is kept in: its ASCII letters upper-cased. The catalogue loader and a new activity
+// both make keys through this, so a new activity's day records still find it after a restart.
+std::string ActivityKeyText(std::string text);

@@ -13,13 +13,12 @@
 #include "platform/Errors.h"
 #include "platform/NumberText.h"
 #include "platform/PlainNumbers.h"
+#include "store/DataLineFormat.h"
 #include "store/SplitFields.h"
 
 const char* const DayRecordFileName = "TYUSER.DAT";
 
 namespace {
-constexpr char FieldSeparator = '|';
-
 // No real time spent comes near a million days; a larger one is a damaged field, and one of 1E19 days or more
 // could not even be turned into a clock time.
 constexpr double LargestTimeSpend = 1e6;

@@ -5,16 +5,33 @@ tallymar_add_layer(store
     ActivityKey.cpp
     ActivityKey.h
     AInfo.h
+    ArchiveJournal.cpp
+    ArchiveJournal.h
+    CatalogueFile.cpp
+    CatalogueFile.h
+    DataFileReplacement.cpp
+    DataFileReplacement.h
+    DataFileState.cpp
+    DataFileState.h
+    DataLineFormat.h
+    DayRecordFile.cpp
+    DayRecordFile.h
     DayRecordParser.cpp
     DayRecordParser.h
+    DaySeeding.cpp
+    DaySeeding.h
     LineWriter.cpp
     LineWriter.h
     NoteText.cpp
     NoteText.h
+    ReadOnlyReading.cpp
+    ReadOnlyReading.h
+    RecordLines.cpp
+    RecordLines.h
     SplitFields.cpp
     SplitFields.h
+    StoreState.cpp
+    StoreState.h
     TInfoList.cpp
     TInfoList.h
-    TYUtilsU.cpp
-    TYUtilsU.h
 )

@@ -1,7 +1,7 @@
 #include "forms/widgets/FieldTextValidator.h"
 
 #include "forms/FileText.h"
-#include "store/TYUtilsU.h"
+#include "store/RecordLines.h"
 
 QString FieldTextValidator::Sanitized(const QString& text)
 {

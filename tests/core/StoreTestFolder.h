@@ -12,7 +12,7 @@
 
 #include "platform/FormatSettings.h"
 #include "platform/Paths.h"
-#include "store/TYUtilsU.h"
+#include "store/StoreState.h"
 
 class StoreTestFolder : public ::testing::Test
 {

@@ -8,7 +8,7 @@
 #include "report/ReportBuilder.h"
 #include "report/ReportLines.h"
 #include "report/ReportRowTable.h"
-#include "store/TYUtilsU.h"
+#include "store/StoreState.h"
 
 namespace {
 

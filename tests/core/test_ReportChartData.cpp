@@ -8,7 +8,7 @@
 #include "report/ReportBuilder.h"
 #include "report/ReportChartData.h"
 #include "report/ReportLines.h"
-#include "store/TYUtilsU.h"
+#include "store/StoreState.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "platform/Errors.h"
 #include "platform/TDateTime.h"
 #include "report/ReportCsv.h"
+#include "store/ReadOnlyReading.h"
 
 namespace {
 

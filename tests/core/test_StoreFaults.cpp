@@ -11,6 +11,8 @@
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/TDateTime.h"
+#include "store/CatalogueFile.h"
+#include "store/DayRecordFile.h"
 
 namespace {
 constexpr int32_t D = 40000;

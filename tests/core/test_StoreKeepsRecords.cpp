@@ -16,6 +16,9 @@
 #include "StoreTestFolder.h"
 #include "platform/DataFile.h"
 #include "platform/Errors.h"
+#include "store/CatalogueFile.h"
+#include "store/DataFileState.h"
+#include "store/DayRecordFile.h"
 
 namespace {
 constexpr int32_t D = 40000;

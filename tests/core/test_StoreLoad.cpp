@@ -4,7 +4,10 @@
 
 #include "StoreTestFolder.h"
 #include "platform/Errors.h"
+#include "store/CatalogueFile.h"
+#include "store/DayRecordFile.h"
 #include "store/DayRecordParser.h"
+#include "store/ReadOnlyReading.h"
 
 namespace {
 constexpr int32_t D = 40000;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "StoreTestFolder.h"
+#include "store/CatalogueFile.h"
+#include "store/DayRecordFile.h"
+#include "store/RecordLines.h"
+#include "store/SplitFields.h"
 
 namespace {
 class StoreSave : public StoreTestFolder

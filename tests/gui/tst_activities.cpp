@@ -14,7 +14,8 @@
 
 #include "forms/Forms.h"
 #include "forms/MainWindow.h"
-#include "store/TYUtilsU.h"
+#include "store/DayRecordFile.h"
+#include "store/StoreState.h"
 #include "support/GuiTest.h"
 #include "support/MainWindowStart.h"
 #include "support/ModalHelper.h"

@@ -16,7 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/IdleSource.h"
 #include "platform/NumberText.h"
-#include "store/TYUtilsU.h"
+#include "store/SplitFields.h"
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/RegisterPageDriver.h"

@@ -21,7 +21,7 @@
 #include "forms/Forms.h"
 #include "forms/MainWindow.h"
 #include "forms/ReportWindow.h"
-#include "store/TYUtilsU.h"
+#include "store/StoreState.h"
 #include "support/GuiTest.h"
 #include "support/Keyboard.h"
 #include "support/MainWindowStart.h"

@@ -9,7 +9,7 @@
 
 #include "forms/Forms.h"
 #include "forms/MainWindow.h"
-#include "store/TYUtilsU.h"
+#include "store/StoreState.h"
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/RegisterPageDriver.h"

@@ -30,7 +30,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/Paths.h"
 #include "platform/TDateTime.h"
-#include "store/TYUtilsU.h"
+#include "store/StoreState.h"
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"

@@ -32,7 +32,7 @@
 #include "report/QuickRanges.h"
 #include "report/ReportRows.h"
 #include "report/ReportTimes.h"
-#include "store/TYUtilsU.h"
+#include "store/StoreState.h"
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 

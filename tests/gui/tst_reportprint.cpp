@@ -17,7 +17,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/TDateTime.h"
 #include "report/ReportBuilder.h"
-#include "store/TYUtilsU.h"
+#include "store/StoreState.h"
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"

@@ -16,7 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/FormatSettings.h"
 #include "platform/NumberText.h"
-#include "store/TYUtilsU.h"
+#include "store/StoreState.h"
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/RegisterPageDriver.h"

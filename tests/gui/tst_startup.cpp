@@ -20,7 +20,7 @@
 #include "forms/widgets/RadioGroup.h"
 #include "forms/widgets/SettingsTimer.h"
 #include "platform/Clock.h"
-#include "store/TYUtilsU.h"
+#include "store/StoreState.h"
 #include "support/GuiTest.h"
 #include "support/MainWindowStart.h"
 #include "support/ModalHelper.h"

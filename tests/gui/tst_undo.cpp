@@ -21,7 +21,7 @@
 #include "forms/widgets/SettingsTimer.h"
 #include "forms/widgets/StatusBar.h"
 #include "platform/Clock.h"
-#include "store/TYUtilsU.h"
+#include "store/StoreState.h"
 #include "support/GuiTest.h"
 #include "support/Keyboard.h"
 #include "support/MainWindowStart.h"

@@ -7,7 +7,7 @@
 #include "forms/Forms.h"
 #include "forms/MainWindow.h"
 #include "platform/NumberText.h"
-#include "store/TYUtilsU.h"
+#include "store/StoreState.h"
 #include "support/TestEnvironment.h"
 
 void WriteDayFiles(const TestEnvironment& env, const std::vector<DayRecord>& records)

@@ -7,7 +7,7 @@
 #include "platform/Clock.h"
 #include "platform/FormatSettings.h"
 #include "platform/Paths.h"
-#include "store/TYUtilsU.h"
+#include "store/StoreState.h"
 
 TestEnvironment::TestEnvironment(TDateTime now)
 {

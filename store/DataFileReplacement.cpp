@@ -1,0 +1,63 @@
+#include "store/DataFileReplacement.h"
+
+#include <cstdio>
+#include <sys/stat.h>
+
+#include "platform/Clock.h"
+#include "platform/TDateTime.h"
+
+namespace {
+std::string DatedCopyName(const std::string& path)
+{
+    const TDateTime now = Clock::Now();
+    const DateParts date = DecodeDate(now);
+    const TimeParts time = DecodeTime(now);
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", date.year, date.month, date.day, time.hour,
+                  time.minute, time.second);
+    std::string name = path + ".unread-" + stamp;
+    struct stat status;
+    for (int suffix = 2; ::lstat(name.c_str(), &status) == 0; ++suffix)
+        name = path + ".unread-" + stamp + "-" + std::to_string(suffix);
+    return name;
+}
+
+// Refuses to replace a file with content that this program never read.
+void CheckMayReplace(const std::string& path, const std::string& fileName, const DataFileState& state)
+{
+    if (state.read || state.setAside)
+        return;
+    struct stat status;
+    if (::stat(path.c_str(), &status) == 0 && (status.st_size > 0 || !S_ISREG(status.st_mode)))
+        throw EInOutError(fileName + " was not saved: it has not been read, and saving it would replace what it "
+                                     "holds");
+}
+} // namespace
+
+void WriteDataFile(const std::string& fileName, DataFileState& state,
+                   const std::function<void(LineWriter&)>& writeLines)
+{
+    const std::string path = Paths::DataFile(fileName);
+    CheckMayReplace(path, fileName, state);
+    if (state.setAside) {
+        // The unreadable file itself moves aside, a link as the link: what it points to is never touched.
+        struct stat status;
+        if (::lstat(path.c_str(), &status) == 0)
+            RenameFile(path, DatedCopyName(path));
+        state.setAside = false;
+        state.read = true;
+    }
+    AtomicFileWriter file(path);
+    LineWriter lines(file);
+    writeLines(lines);
+    lines.Block() += state.unreadLines;
+    lines.Block() += state.afterEnd;
+    lines.Flush();
+    file.Commit();
+    state.read = true;
+}
+
+FileContent ReadDataFile(const std::string& fileName, DataFileState& state)
+{
+    return ReadDataFileBy(fileName, state, [](const std::string& path) { return ReadFileContent(path); });
+}

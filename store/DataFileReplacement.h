@@ -1,0 +1,43 @@
+#pragma once
+// Reading a data file and replacing it as a whole. What the reading did not take is carried back by the
+// replacement, and a file that was never read is not replaced unless it is empty, so no save drops text it never
+// saw.
+#include <functional>
+#include <string>
+
+#include "platform/DataFile.h"
+#include "platform/Errors.h"
+#include "platform/Paths.h"
+#include "store/DataFileState.h"
+#include "store/LineWriter.h"
+
+// Replaces a data file by the lines that writeLines gives, followed by whatever its last reading did not take.
+// Leaves the file untouched and throws EInOutError when it fails. A file that could not be read at all moves to
+// a dated copy first.
+void WriteDataFile(const std::string& fileName, DataFileState& state,
+                   const std::function<void(LineWriter&)>& writeLines);
+
+// Runs `read` on the path of a data file, created empty when missing. A file that exists but cannot be read is set
+// aside before the next save replaces it. What an earlier reading carried is forgotten: this reading replaces it.
+template <typename Read> auto ReadDataFileBy(const std::string& fileName, DataFileState& state, Read read)
+{
+    const std::string path = Paths::DataFile(fileName);
+    RemoveStaleTemporaries(path);
+    const bool told = state.told;
+    try {
+        CreateFileIfMissing(path);
+        auto result = read(path);
+        state = DataFileState{};
+        state.read = true;
+        state.told = told;
+        return result;
+    } catch (const EInOutError&) {
+        state = DataFileState{};
+        state.setAside = true;
+        state.told = told;
+        throw;
+    }
+}
+
+// The whole content of a data file, as ReadDataFileBy reads it.
+FileContent ReadDataFile(const std::string& fileName, DataFileState& state);

@@ -28,16 +28,17 @@ QString MonthName(int month, QLocale::FormatType format)
     return QLocale(QLocale::English).monthName(month, format);
 }
 
-// A step for the axis that gives at most about `most` steps up to `largest`: 1, 2 or 5 times a power of ten, or
-// a quarter or half hour for short times.
+// A step for the axis that gives at most about `most` steps up to `largest`: a quarter or half hour for short
+// times, 1, 2 or 5 hours, and from ten hours on 1, 2, 2.5 or 5 times a power of ten, so that the longest bar fills
+// most of the axis.
 double AxisStep(double largest, int most)
 {
     const double least = largest / std::max(1, most);
-    for (const double step : {0.25, 0.5})
+    for (const double step : {0.25, 0.5, 1.0, 2.0, 5.0})
         if (step >= least)
             return step;
-    for (double power = 1;; power *= 10)
-        for (const double step : {1.0, 2.0, 5.0})
+    for (double power = 10;; power *= 10)
+        for (const double step : {1.0, 2.0, 2.5, 5.0})
             if (step * power >= least)
                 return step * power;
 }
@@ -259,7 +260,7 @@ qreal ReportChartDrawing::PaintActivities(QPainter& painter, qreal top, qreal wi
     double longest = 0;
     for (const ChartActivity& activity : chart_.activities)
         longest = std::max({longest, activity.actual * 24, activity.rounded * 24});
-    const qreal tickWidth = metrics.horizontalAdvance(QStringLiteral("0000 h")) + kGap * 2;
+    const qreal tickWidth = metrics.horizontalAdvance(QStringLiteral("0000 h")) + kGap;
     const HoursAxis axis(longest, std::max(2, static_cast<int>((right - left) / tickWidth)));
     const auto xOf = [&](double hours) { return left + (right - left) * hours / axis.top; };
 

@@ -38,12 +38,23 @@ ReportChartPage::ReportChartPage(QWidget* parent) : QWidget(parent)
     tblChartValues->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblChartValues->setWordWrap(false);
     tblChartValues->verticalHeader()->setVisible(false);
+    tblChartValues->verticalHeader()->setDefaultSectionSize(tblChartValues->fontMetrics().height() + 6);
     tblChartValues->horizontalHeader()->setStretchLastSection(true);
     tblChartValues->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     splChart->addWidget(scrlChart);
     splChart->addWidget(tblChartValues);
     splChart->setStretchFactor(0, 3);
     splChart->setStretchFactor(1, 1);
+}
+
+void ReportChartPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The chart gets three quarters of the page the first time; after that the user's division stays.
+    if (!sized_ && splChart->height() > 0) {
+        sized_ = true;
+        splChart->setSizes({splChart->height() * 3 / 4, splChart->height() / 4});
+    }
 }
 
 ReportChartPage::~ReportChartPage()

@@ -28,7 +28,11 @@ public:
     ReportChartCanvas* pbChart = nullptr;
     QTableView* tblChartValues = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     std::shared_ptr<const ReportChartData> chart_;
+    bool sized_ = false;
     ReportChartValues* values_ = nullptr;
 };

@@ -2,42 +2,84 @@
 
 #include <algorithm>
 
-#include "forms/ErrorBox.h"
-#include "forms/MainWindow.h"
-#include "store/CatalogueFile.h"
-#include "store/DaySeeding.h"
-#include "store/StoreState.h"
+#include "forms/FileText.h"
+#include "forms/RunningActivity.h"
+#include "platform/Clock.h"
 
-ActivityAdditionCommand::ActivityAdditionCommand(MainWindow* window, AActDesc activity, std::size_t position,
+ActivityAdditionCommand::ActivityAdditionCommand(UndoableData& data, AActDesc activity, std::size_t position,
                                                  std::vector<std::pair<int32_t, std::string>> seeded)
-    : QUndoCommand(QStringLiteral("new activity \u201c%1\u201d").arg(QString::fromStdString(activity.Description))),
-      window_(window), activity_(std::move(activity)), position_(position), seeded_(std::move(seeded))
+    : DataCommand(data, QStringLiteral("new activity \u201c%1\u201d").arg(TextOfBytes(activity.Description))),
+      activity_(std::move(activity)), position_(position), seeded_(std::move(seeded))
 {}
 
 void ActivityAdditionCommand::undo()
 {
-    window_->StopTimingActivity(activity_.ActNum);
-    const auto entry = std::find_if(ActDescList.begin(), ActDescList.end(),
-                                    [this](const AActDesc& desc) { return desc.ActNum == activity_.ActNum; });
-    if (entry != ActDescList.end()) {
-        position_ = std::size_t(entry - ActDescList.begin());
-        ActDescList.erase(entry);
-    }
-    removed_.clear();
-    for (auto record = seeded_.rbegin(); record != seeded_.rend(); ++record)
-        if (RemoveUnusedInfo(record->first, record->second))
-            removed_.insert(removed_.begin(), *record);
-    window_->ShowActivityChange(activity_.ActNum, std::nullopt);
-    RunGuarded([] { SaveActDescs(); });
+    if (data_.TimedActivity().IsRunning() && data_.TimedActivity().ActNum() == activity_.ActNum)
+        data_.TimedActivity().Stop(Clock::Now());
+    std::vector<std::pair<int32_t, std::string>> removed;
+    ChangeThenSaveCatalogue([&] { removed = TakeOut(); });
+    removed_ = std::move(removed);
 }
 
 void ActivityAdditionCommand::redo()
 {
     if (std::exchange(applied_, false))
         return;
-    ActDescList.insert(ActDescList.begin() + std::ptrdiff_t(std::min(position_, ActDescList.size())), activity_);
-    for (const auto& [day, actNum] : removed_)
-        InfoList.Add(AInfo{double(day), actNum, 0, {}});
-    window_->ShowActivityChange(activity_.ActNum, std::min(position_, ActDescList.size() - 1));
-    RunGuarded([] { SaveActDescs(); });
+    ChangeThenSaveCatalogue([this] { PutBack(removed_); });
+}
+
+void ActivityAdditionCommand::ChangeThenSaveCatalogue(const std::function<void()>& change)
+{
+    const std::vector<AActDesc> catalogue = data_.Catalogue();
+    const std::size_t position = position_;
+    std::vector<AInfo> records = data_.CopyOfRecords();
+    ChangeThenSave(
+        change, [this] { data_.SaveCatalogue(); },
+        [&] {
+            data_.Catalogue() = catalogue;
+            data_.ReplaceRecords(std::move(records));
+            position_ = position;
+            const QString key = TextOfBytes(activity_.ActNum);
+            const bool listed = std::any_of(catalogue.begin(), catalogue.end(),
+                                            [this](const AActDesc& entry) { return entry.ActNum == activity_.ActNum; });
+            const int row = data_.EditedRow(key, -1);
+            if (listed && row < 0)
+                data_.InsertEditedRow(std::min(int(position_), data_.EditedRowCount()), key,
+                                      TextOfBytes(activity_.Description));
+            else if (!listed && row >= 0)
+                data_.RemoveEditedRow(row);
+            data_.ShowChange(DataChange::Catalogue, 0, activity_.ActNum);
+        });
+}
+
+std::vector<std::pair<int32_t, std::string>> ActivityAdditionCommand::TakeOut()
+{
+    std::vector<AActDesc>& catalogue = data_.Catalogue();
+    const auto entry = std::find_if(catalogue.begin(), catalogue.end(),
+                                    [this](const AActDesc& desc) { return desc.ActNum == activity_.ActNum; });
+    if (entry != catalogue.end()) {
+        position_ = std::size_t(entry - catalogue.begin());
+        catalogue.erase(entry);
+    }
+    std::vector<std::pair<int32_t, std::string>> removed;
+    for (auto record = seeded_.rbegin(); record != seeded_.rend(); ++record)
+        if (data_.RemoveUnusedRecord(record->first, record->second))
+            removed.insert(removed.begin(), *record);
+    if (const int row = data_.EditedRow(TextOfBytes(activity_.ActNum), -1); row >= 0)
+        data_.RemoveEditedRow(row);
+    data_.ShowChange(DataChange::Catalogue, 0, activity_.ActNum);
+    return removed;
+}
+
+void ActivityAdditionCommand::PutBack(const std::vector<std::pair<int32_t, std::string>>& records)
+{
+    std::vector<AActDesc>& catalogue = data_.Catalogue();
+    const std::size_t at = std::min(position_, catalogue.size());
+    catalogue.insert(catalogue.begin() + std::ptrdiff_t(at), activity_);
+    for (const auto& [day, actNum] : records)
+        data_.AddRecord(day, actNum);
+    const QString key = TextOfBytes(activity_.ActNum);
+    if (data_.EditedRow(key, -1) < 0)
+        data_.InsertEditedRow(std::min(int(at), data_.EditedRowCount()), key, TextOfBytes(activity_.Description));
+    data_.ShowChange(DataChange::Catalogue, 0, activity_.ActNum);
 }

@@ -1,25 +1,65 @@
 #include "forms/AwayTimeCommand.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
-#include "forms/MainWindow.h"
-#include "store/DayRecordFile.h"
+#include "platform/AsciiText.h"
 
-AwayTimeCommand::AwayTimeCommand(MainWindow* window, std::vector<AwayCredit> credits)
-    : QUndoCommand(QStringLiteral("discarding the time away")), window_(window), credits_(std::move(credits))
+namespace {
+int64_t Milliseconds(TDateTime days)
+{
+    return std::llround(days * static_cast<double>(MsPerDay));
+}
+} // namespace
+
+AwayTimeCommand::AwayTimeCommand(UndoableData& data, std::vector<AwayCredit> credits)
+    : DataCommand(data, QStringLiteral("discarding the time away")), credits_(std::move(credits))
 {}
 
 void AwayTimeCommand::redo()
 {
-    taken_.clear();
+    std::vector<TDateTime> changes;
     for (const AwayCredit& credit : credits_)
-        taken_.push_back(-window_->ShiftRecordTime(credit.day, credit.actNum, -credit.amount));
-    SaveInfo();
+        changes.push_back(-credit.amount);
+    std::vector<TDateTime> made = Shift(changes);
+    for (TDateTime& change : made)
+        change = -change;
+    taken_ = std::move(made);
 }
 
 void AwayTimeCommand::undo()
 {
-    for (std::size_t i = 0; i < credits_.size() && i < taken_.size(); ++i)
-        window_->ShiftRecordTime(credits_[i].day, credits_[i].actNum, taken_[i]);
-    SaveInfo();
+    Shift(taken_);
+}
+
+std::vector<TDateTime> AwayTimeCommand::Shift(const std::vector<TDateTime>& changes)
+{
+    const std::size_t n = std::min(credits_.size(), changes.size());
+    std::vector<TDateTime> before;
+    for (std::size_t i = 0; i < n; ++i)
+        before.push_back(RecordTime(credits_[i].day, credits_[i].actNum));
+    std::vector<TDateTime> made(n, 0);
+    ChangeThenSave(
+        [&] {
+            for (std::size_t i = 0; i < n; ++i) {
+                const AwayCredit& credit = credits_[i];
+                if (!data_.Record(credit.day, credit.actNum))
+                    continue;
+                // Never below zero, should the time have been corrected by hand meanwhile.
+                const TDateTime was = RecordTime(credit.day, credit.actNum);
+                const TDateTime after =
+                    static_cast<double>(std::max<int64_t>(Milliseconds(was) + Milliseconds(changes[i]), 0)) /
+                    static_cast<double>(MsPerDay);
+                SetRecordTime(credit.day, credit.actNum, after);
+                made[i] = after - was;
+            }
+        },
+        [this] { data_.SaveRecords(); },
+        [&] {
+            for (std::size_t i = n; i-- > 0;)
+                if (data_.Record(credits_[i].day, credits_[i].actNum))
+                    SetRecordTime(credits_[i].day, credits_[i].actNum, before[i]);
+        });
+    return made;
 }

@@ -1,24 +1,24 @@
 #pragma once
 // Giving back the time an activity was timed while the user was away, as one step of undo. It works by
-// differences, so that undoing it later keeps the ticks that came since.
-#include <QUndoCommand>
+// differences, so that undoing it later keeps the ticks that came since. Each way writes the day record file.
 #include <vector>
 
+#include "forms/DataCommand.h"
 #include "platform/AwayWatch.h"
 
-class MainWindow;
-
-class AwayTimeCommand : public QUndoCommand
+class AwayTimeCommand : public DataCommand
 {
 public:
-    AwayTimeCommand(MainWindow* window, std::vector<AwayCredit> credits);
+    AwayTimeCommand(UndoableData& data, std::vector<AwayCredit> credits);
 
     void undo() override;
     void redo() override;
 
 private:
-    MainWindow* window_;
+    // Changes each credited record's time by `change` of it, never below zero; returns the changes made.
+    std::vector<TDateTime> Shift(const std::vector<TDateTime>& changes);
+
     std::vector<AwayCredit> credits_;
     // What each record actually gave back, which is less than its credit when it was corrected below it.
-    std::vector<double> taken_;
+    std::vector<TDateTime> taken_;
 };

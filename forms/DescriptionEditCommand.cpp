@@ -2,11 +2,9 @@
 
 #include <utility>
 
-#include "forms/MainWindow.h"
-
-DescriptionEditCommand::DescriptionEditCommand(MainWindow* window, int editSession, int row, QString actNum,
+DescriptionEditCommand::DescriptionEditCommand(UndoableData& data, int editSession, int row, QString actNum,
                                                QString before, QString after)
-    : QUndoCommand(QStringLiteral("description edit")), window_(window), editSession_(editSession), row_(row),
+    : DataCommand(data, QStringLiteral("description edit")), editSession_(editSession), row_(row),
       actNum_(std::move(actNum)), before_(std::move(before)), after_(std::move(after))
 {}
 
@@ -36,9 +34,9 @@ bool DescriptionEditCommand::mergeWith(const QUndoCommand* other)
 void DescriptionEditCommand::Apply(const QString& description)
 {
     // Rows move when others are deleted or put back; the key finds the activity's row again.
-    const int row = window_->ActivityGridRow(actNum_, row_);
+    const int row = data_.EditedRow(actNum_, row_);
     if (row < 0)
         return;
     row_ = row;
-    window_->SetGridDescription(row, description);
+    data_.SetEditedDescription(row, description);
 }

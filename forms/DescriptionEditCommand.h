@@ -3,15 +3,14 @@
 // into one cell between opening and closing its editor. Like the edit itself, it changes the grid only; "Save
 // descriptions" writes it.
 #include <QString>
-#include <QUndoCommand>
 
-class MainWindow;
+#include "forms/DataCommand.h"
 
-class DescriptionEditCommand : public QUndoCommand
+class DescriptionEditCommand : public DataCommand
 {
 public:
     // The edit has already been made in the grid when the command is pushed: the first redo does nothing.
-    DescriptionEditCommand(MainWindow* window, int editSession, int row, QString actNum, QString before, QString after);
+    DescriptionEditCommand(UndoableData& data, int editSession, int row, QString actNum, QString before, QString after);
 
     void undo() override;
     void redo() override;
@@ -23,7 +22,6 @@ public:
 private:
     void Apply(const QString& description);
 
-    MainWindow* window_;
     int editSession_;
     int row_;
     QString actNum_;

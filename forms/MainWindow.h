@@ -23,6 +23,7 @@
 #include "forms/RegisterPage.h"
 #include "forms/ReportSettingsPage.h"
 #include "forms/TrayIcon.h"
+#include "forms/UndoableData.h"
 #include "platform/TDateTime.h"
 
 class AwayMonitor;
@@ -41,7 +42,7 @@ class RunningActivity;
 class StatusBar;
 class SettingsTimer;
 
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, private UndoableData
 {
     Q_OBJECT
 public:
@@ -85,12 +86,6 @@ public:
     void actStartStopExecute();
     // Esc and the menu: stops whatever runs.
     void actStopTimingExecute();
-    // Changes a record's time or note and what shows it, whether or not it is the running one or its day is shown.
-    // Undo and redo come here; the note box shows a note only when asked and the row is the selected one.
-    void SetRecordTime(int32_t day, const std::string& actNum, TDateTime time);
-    void SetRecordNote(int32_t day, const std::string& actNum, const QString& note, bool showInNoteBox);
-    // Stops timing when that activity is the one that runs.
-    void StopTimingActivity(const std::string& actNum);
     // The row of the shown day for that activity, or nullptr.
     QTreeWidgetItem* DayListRowOf(const std::string& actNum) const;
     // The day shown in calAct.
@@ -123,12 +118,6 @@ public:
     void actAddActSpendTimeExecute();
     // Whether the grid holds description edits or deletions that "Save descriptions" has not written yet.
     bool HasUnsavedDescriptions() const;
-    // The grid's row of an activity: `hint` when that row holds the key, else the first row that does; -1 if none.
-    int ActivityGridRow(const QString& actNum, int hint) const;
-    void SetGridDescription(int row, const QString& description);
-    void InsertGridRow(int row, const QString& actNum, const QString& description);
-    // Shows an activity taken out of the catalogue (no grid row) or put back at a grid row, and refills the day list.
-    void ShowActivityChange(const std::string& actNum, std::optional<std::size_t> gridRow);
 
     // --- "Report/settings" and "About" pages (MainWindowSettings.cpp, MainWindowCreateReport.cpp)
     void btnApplySettingsClick();
@@ -141,9 +130,6 @@ public:
     void BuildAwayWatch();
     // The user is back from an absence while an activity was timed: asks what becomes of the time away.
     void AskAboutAbsence(const AwayStretch& stretch);
-    // Changes the time of a day record by `change`, never below zero, with its row, the day total and the running
-    // activity following; returns the change made. The caller saves.
-    TDateTime ShiftRecordTime(int32_t day, const std::string& actNum, TDateTime change);
     // Times an activity of today, showing today's list when another day is shown.
     void StartTodaysActivity(const QString& actNum);
     void StopTiming();
@@ -204,6 +190,26 @@ protected:
     void closeEvent(class QCloseEvent* event) override;
 
 private:
+    // The data the steps of undo change (MainWindowData.cpp).
+    const AInfo* Record(int32_t day, const std::string& actNum) const override;
+    void WriteRecord(int32_t day, const std::string& actNum, const std::string& note, TDateTime time) override;
+    void AddRecord(int32_t day, const std::string& actNum) override;
+    bool RemoveUnusedRecord(int32_t day, const std::string& actNum) override;
+    std::vector<AInfo> CopyOfRecords() const override;
+    void ReplaceRecords(std::vector<AInfo> records) override;
+    void SaveRecords() override;
+    std::vector<AActDesc>& Catalogue() override;
+    void SaveCatalogue() override;
+    int EditedRow(const QString& actNum, int hint) const override;
+    int EditedRowCount() const override;
+    void InsertEditedRow(int row, const QString& actNum, const QString& description) override;
+    void RemoveEditedRow(int row) override;
+    void SetEditedDescription(int row, const QString& description) override;
+    RunningActivity& TimedActivity() override;
+    void ShowChange(DataChange change, int32_t day, const std::string& actNum) override;
+    // The total time of the records of a day.
+    static double DayTotal(int32_t day);
+
     void RunningStateChanged();
     // The accessible descriptions of the running row and the status light.
     void DescribeRunningState();

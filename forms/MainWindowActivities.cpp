@@ -26,6 +26,7 @@
 #include "forms/Forms.h"
 #include "forms/MainWindow.h"
 #include "forms/NoticeBox.h"
+#include "forms/UndoSteps.h"
 #include "forms/widgets/FieldTextDelegate.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
@@ -119,8 +120,9 @@ void MainWindow::BuildActivitiesPage()
             return;
         cell->setData(CommittedTextRole, after);
         const int row = cell->row();
-        UndoStack->push(new DescriptionEditCommand(
-            this, EditSession, row, CellText(tbshtActivities->strgrdActDesc, row, KeyColumn), before, after));
+        PushStep(*UndoStack,
+                 new DescriptionEditCommand(*this, EditSession, row,
+                                            CellText(tbshtActivities->strgrdActDesc, row, KeyColumn), before, after));
     });
     connect(tbshtActivities->strgrdActDesc, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         pmnuActDesc->popup(tbshtActivities->strgrdActDesc->viewport()->mapToGlobal(at));
@@ -172,22 +174,7 @@ void MainWindow::actAddActDescExecute()
     std::vector<std::pair<int32_t, std::string>> seeded;
     for (std::size_t i = recordsBefore; i < InfoList.size(); ++i)
         seeded.emplace_back(int32_t(InfoList[i].Date), std::string(InfoList[i].ActNum));
-    UndoStack->push(new ActivityAdditionCommand(this, *added, ActDescList.size() - 1, std::move(seeded)));
-}
-
-void MainWindow::ShowActivityChange(const std::string& actNum, std::optional<std::size_t> gridRow)
-{
-    const QString key = QString::fromStdString(actNum);
-    const int row = ActivityGridRow(key, -1);
-    if (!gridRow && row >= 0) {
-        const QSignalBlocker notAnEdit(tbshtActivities->strgrdActDesc);
-        tbshtActivities->strgrdActDesc->removeRow(row);
-    } else if (gridRow && row < 0 && *gridRow < ActDescList.size()) {
-        InsertGridRow(std::min(int(*gridRow), tbshtActivities->strgrdActDesc->rowCount()), key,
-                      QString::fromStdString(ActDescList[*gridRow].Description));
-    }
-    tbshtRegister->lvAct->clear();
-    FillListView(ShownDay());
+    PushStep(*UndoStack, new ActivityAdditionCommand(*this, *added, ActDescList.size() - 1, std::move(seeded)));
 }
 
 // Works on the grid alone: the rows below the current one move up by one and the grid loses a row, which is what
@@ -203,7 +190,7 @@ void MainWindow::actDelActDescExecute()
     if (tbshtReport->chkbxConfirmDelete->isChecked() &&
         !ConfirmDeletion(*this, description, DaysWithTime(BytesOfText(actNum))))
         return;
-    UndoStack->push(new ActivityDeletionCommand(this, r, actNum, description));
+    PushStep(*UndoStack, new ActivityDeletionCommand(*this, r, actNum, description));
 }
 
 bool MainWindow::HasUnsavedDescriptions() const
@@ -220,7 +207,7 @@ bool MainWindow::HasUnsavedDescriptions() const
     return false;
 }
 
-int MainWindow::ActivityGridRow(const QString& actNum, int hint) const
+int MainWindow::EditedRow(const QString& actNum, int hint) const
 {
     if (hint >= 0 && hint < tbshtActivities->strgrdActDesc->rowCount() &&
         CellText(tbshtActivities->strgrdActDesc, hint, KeyColumn) == actNum)
@@ -231,7 +218,7 @@ int MainWindow::ActivityGridRow(const QString& actNum, int hint) const
     return -1;
 }
 
-void MainWindow::SetGridDescription(int row, const QString& description)
+void MainWindow::SetEditedDescription(int row, const QString& description)
 {
     // Taken back or made again, not typed: no new step of undo. The view and an open editor still follow the cell.
     QTableWidgetItem* cell = tbshtActivities->strgrdActDesc->item(row, DescriptionColumn);
@@ -242,7 +229,7 @@ void MainWindow::SetGridDescription(int row, const QString& description)
     cell->setText(description);
 }
 
-void MainWindow::InsertGridRow(int row, const QString& actNum, const QString& description)
+void MainWindow::InsertEditedRow(int row, const QString& actNum, const QString& description)
 {
     const QSignalBlocker notAnEdit(tbshtActivities->strgrdActDesc);
     tbshtActivities->strgrdActDesc->insertRow(row);
@@ -250,6 +237,17 @@ void MainWindow::InsertGridRow(int row, const QString& actNum, const QString& de
     tbshtActivities->strgrdActDesc->setItem(row, DescriptionColumn,
                                             NewCell(tbshtActivities->strgrdActDesc, description, true));
     tbshtActivities->strgrdActDesc->setCurrentCell(row, DescriptionColumn);
+}
+
+int MainWindow::EditedRowCount() const
+{
+    return tbshtActivities->strgrdActDesc->rowCount();
+}
+
+void MainWindow::RemoveEditedRow(int row)
+{
+    const QSignalBlocker notAnEdit(tbshtActivities->strgrdActDesc);
+    tbshtActivities->strgrdActDesc->removeRow(row);
 }
 
 void MainWindow::actSaveDescExecute()
@@ -284,8 +282,8 @@ void MainWindow::actAddActSpendTimeExecute()
         for (const AInfo& info : InfoList)
             if (info.ActNum == added->ActNum)
                 seeded.emplace_back(int32_t(info.Date), std::string(info.ActNum));
-        UndoStack->push(
-            new ActivityAdditionCommand(this, *entry, std::size_t(entry - ActDescList.begin()), std::move(seeded)));
+        PushStep(*UndoStack, new ActivityAdditionCommand(*this, *entry, std::size_t(entry - ActDescList.begin()),
+                                                         std::move(seeded)));
     }
     ShowUnreadTextNotice();
 }

@@ -14,6 +14,7 @@
 #include "forms/ErrorBox.h"
 #include "forms/MainWindow.h"
 #include "forms/RunningActivity.h"
+#include "forms/UndoSteps.h"
 #include "platform/AsciiText.h"
 #include "platform/AwayWatch.h"
 #include "platform/Clock.h"
@@ -27,11 +28,6 @@ QTreeWidgetItem* RowOfKey(const QTreeWidget* list, const QString& actNum)
         if (list->topLevelItem(i)->text(KeyColumn) == actNum)
             return list->topLevelItem(i);
     return nullptr;
-}
-
-int64_t Milliseconds(double days)
-{
-    return std::llround(days * static_cast<double>(MsPerDay));
 }
 } // namespace
 
@@ -64,34 +60,7 @@ void MainWindow::AskAboutAbsence(const AwayStretch& stretch)
     if (answer == AwayAnswer::DiscardAndStop && Running->IsRunning() && Running->Is(stretch.day, stretch.actNum))
         Running->Stop(Clock::Now());
     if (!credits.empty())
-        UndoStack->push(new AwayTimeCommand(this, std::move(credits)));
-}
-
-TDateTime MainWindow::ShiftRecordTime(int32_t day, const std::string& actNum, TDateTime change)
-{
-    const auto& indices = InfoList.IndicesOfDay(day);
-    const auto record = std::find_if(indices.begin(), indices.end(),
-                                     [&actNum](std::size_t index) { return InfoList[index].ActNum == actNum; });
-    if (record == indices.end())
-        return 0;
-    const AInfo& info = InfoList[*record];
-    const TDateTime before = info.TimeSpend;
-    // Never below zero, should the time have been corrected by hand meanwhile.
-    const TDateTime after = static_cast<double>(std::max<int64_t>(Milliseconds(before) + Milliseconds(change), 0)) /
-                            static_cast<double>(MsPerDay);
-    if (Running->Is(day, actNum)) {
-        // The running activity updates its row, the day total and the title itself.
-        Running->SetTime(after);
-        return after - before;
-    }
-    UpdateInfo(day, actNum, info.Note, after);
-    if (day == ShownDay())
-        if (QTreeWidgetItem* row = RowOfKey(tbshtRegister->lvAct, QString::fromStdString(actNum))) {
-            row->setText(TimeColumn, QString::fromStdString(DurationToStr(after)));
-            TotalTimeToday += after - before;
-            UpdateTotalTime();
-        }
-    return after - before;
+        PushStep(*UndoStack, new AwayTimeCommand(*this, std::move(credits)));
 }
 
 void MainWindow::StartTodaysActivity(const QString& actNum)

@@ -13,6 +13,7 @@
 #include "forms/ErrorBox.h"
 #include "forms/MainWindow.h"
 #include "forms/ReportWindow.h"
+#include "forms/UndoSteps.h"
 #include "forms/widgets/EventHook.h"
 
 namespace {
@@ -100,10 +101,10 @@ void MainWindow::BuildMenuBar()
     connect(pgcntrlTY, &QTabWidget::currentChanged, this, followPage);
     followPage();
 
-    actUndo = newAction("actUndo", QStringLiteral("&Undo"), [this] { UndoStack->undo(); });
+    actUndo = newAction("actUndo", QStringLiteral("&Undo"), [this] { UndoStep(*UndoStack); });
     actUndo->setShortcuts(StandardKeys(QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)));
     FollowUndoText(actUndo, UndoStack, true);
-    actRedo = newAction("actRedo", QStringLiteral("&Redo"), [this] { UndoStack->redo(); });
+    actRedo = newAction("actRedo", QStringLiteral("&Redo"), [this] { RedoStep(*UndoStack); });
     actRedo->setShortcuts(StandardKeys(QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
     FollowUndoText(actRedo, UndoStack, false);
 

@@ -34,6 +34,7 @@
 #include "forms/ReportSettingsPage.h"
 #include "forms/RunningActivity.h"
 #include "forms/TimeCorrectionCommand.h"
+#include "forms/UndoSteps.h"
 #include "forms/widgets/EventHook.h"
 #include "forms/widgets/RunningMark.h"
 #include "forms/widgets/SettingsTimer.h"
@@ -385,46 +386,7 @@ void MainWindow::mNoteExit()
     // Leaving the box again without a change changes nothing, and is no step of undo.
     if (note == before)
         return;
-    UndoStack->push(new NoteChangeCommand(this, listDay_, S(row->text(KeyColumn)), before, note));
-}
-
-void MainWindow::SetRecordNote(int32_t day, const std::string& actNum, const QString& note, bool showInNoteBox)
-{
-    // The record keeps its time; a row without a record keeps the note in its text alone.
-    if (const AInfo* record = FindInfo(day, actNum))
-        UpdateInfo(day, actNum, S(note), record->TimeSpend);
-    QTreeWidgetItem* row = day == listDay_ ? DayListRowOf(actNum) : nullptr;
-    if (!row)
-        return;
-    row->setText(NoteColumn, note);
-    if (showInNoteBox && row == SelectedRow())
-        tbshtRegister->mNote->setPlainText(note);
-}
-
-void MainWindow::SetRecordTime(int32_t day, const std::string& actNum, TDateTime time)
-{
-    // The running activity shows its own time wherever it is shown.
-    if (Running->Is(day, actNum)) {
-        Running->SetTime(time);
-        return;
-    }
-    const AInfo* record = FindInfo(day, actNum);
-    if (!record)
-        return;
-    const TDateTime before = record->TimeSpend;
-    UpdateInfo(day, actNum, record->Note, time);
-    QTreeWidgetItem* row = day == listDay_ ? DayListRowOf(actNum) : nullptr;
-    if (!row)
-        return;
-    row->setText(TimeColumn, DurationText(time));
-    TotalTimeToday += time - before;
-    UpdateTotalTime();
-}
-
-void MainWindow::StopTimingActivity(const std::string& actNum)
-{
-    if (Running->IsRunning() && Running->ActNum() == actNum)
-        Running->Stop(Clock::Now());
+    PushStep(*UndoStack, new NoteChangeCommand(*this, listDay_, S(row->text(KeyColumn)), before, note));
 }
 
 QTreeWidgetItem* MainWindow::DayListRowOf(const std::string& actNum) const
@@ -455,7 +417,7 @@ void MainWindow::btnEditTimeClick()
     // A correction is a step of undo, which writes the file; the file is written even when nothing changed, as
     // after every use of the dialog.
     if (corrected && *corrected != before)
-        UndoStack->push(new TimeCorrectionCommand(this, day, actNum, before, *corrected));
+        PushStep(*UndoStack, new TimeCorrectionCommand(*this, day, actNum, before, *corrected));
     else
         SaveInfo();
 }

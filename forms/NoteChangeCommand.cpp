@@ -2,19 +2,27 @@
 
 #include <utility>
 
-#include "forms/MainWindow.h"
+#include "forms/FileText.h"
 
-NoteChangeCommand::NoteChangeCommand(MainWindow* window, int32_t day, std::string actNum, QString before, QString after)
-    : QUndoCommand(QStringLiteral("note change")), window_(window), day_(day), actNum_(std::move(actNum)),
+NoteChangeCommand::NoteChangeCommand(UndoableData& data, int32_t day, std::string actNum, QString before, QString after)
+    : DataCommand(data, QStringLiteral("note change")), day_(day), actNum_(std::move(actNum)),
       before_(std::move(before)), after_(std::move(after))
 {}
 
 void NoteChangeCommand::undo()
 {
-    window_->SetRecordNote(day_, actNum_, before_, true);
+    Apply(before_, DataChange::RecordNote);
 }
 
 void NoteChangeCommand::redo()
 {
-    window_->SetRecordNote(day_, actNum_, after_, !std::exchange(typed_, false));
+    Apply(after_, std::exchange(typed_, false) ? DataChange::TypedNote : DataChange::RecordNote);
+}
+
+void NoteChangeCommand::Apply(const QString& note, DataChange change)
+{
+    // The record keeps its time.
+    if (const AInfo* record = data_.Record(day_, actNum_))
+        data_.WriteRecord(day_, actNum_, BytesOfText(note), record->TimeSpend);
+    data_.ShowChange(change, day_, actNum_);
 }

@@ -2,23 +2,23 @@
 // A change of an activity's note on a day, as one step of undo. Like the change itself, it reaches the day record
 // file with the next save.
 #include <QString>
-#include <QUndoCommand>
 #include <cstdint>
 #include <string>
 
-class MainWindow;
+#include "forms/DataCommand.h"
 
-class NoteChangeCommand : public QUndoCommand
+class NoteChangeCommand : public DataCommand
 {
 public:
     // The first redo makes the change without touching the note box, which holds what the user typed.
-    NoteChangeCommand(MainWindow* window, int32_t day, std::string actNum, QString before, QString after);
+    NoteChangeCommand(UndoableData& data, int32_t day, std::string actNum, QString before, QString after);
 
     void undo() override;
     void redo() override;
 
 private:
-    MainWindow* window_;
+    void Apply(const QString& note, DataChange change);
+
     int32_t day_;
     std::string actNum_;
     QString before_;

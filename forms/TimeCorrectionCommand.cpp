@@ -2,14 +2,10 @@
 
 #include <utility>
 
-#include "forms/ErrorBox.h"
-#include "forms/MainWindow.h"
-#include "store/DayRecordFile.h"
-
-TimeCorrectionCommand::TimeCorrectionCommand(MainWindow* window, int32_t day, std::string actNum, TDateTime before,
+TimeCorrectionCommand::TimeCorrectionCommand(UndoableData& data, int32_t day, std::string actNum, TDateTime before,
                                              TDateTime after)
-    : QUndoCommand(QStringLiteral("time correction")), window_(window), day_(day), actNum_(std::move(actNum)),
-      before_(before), after_(after)
+    : DataCommand(data, QStringLiteral("time correction")), day_(day), actNum_(std::move(actNum)), before_(before),
+      after_(after)
 {}
 
 void TimeCorrectionCommand::undo()
@@ -24,7 +20,7 @@ void TimeCorrectionCommand::redo()
 
 void TimeCorrectionCommand::Apply(TDateTime time)
 {
-    window_->SetRecordTime(day_, actNum_, time);
-    // A failed write is told; the record keeps the time, and the next save tick tries again.
-    RunGuarded([] { SaveInfo(); });
+    const TDateTime was = RecordTime(day_, actNum_);
+    ChangeThenSave([&] { SetRecordTime(day_, actNum_, time); }, [this] { data_.SaveRecords(); },
+                   [&] { SetRecordTime(day_, actNum_, was); });
 }

@@ -1,18 +1,15 @@
 #pragma once
 // A correction of an activity's time on a day, as one step of undo. Each way writes the day record file at once,
 // as the correction itself does.
-#include <QUndoCommand>
 #include <cstdint>
 #include <string>
 
-#include "platform/TDateTime.h"
+#include "forms/DataCommand.h"
 
-class MainWindow;
-
-class TimeCorrectionCommand : public QUndoCommand
+class TimeCorrectionCommand : public DataCommand
 {
 public:
-    TimeCorrectionCommand(MainWindow* window, int32_t day, std::string actNum, TDateTime before, TDateTime after);
+    TimeCorrectionCommand(UndoableData& data, int32_t day, std::string actNum, TDateTime before, TDateTime after);
 
     void undo() override;
     void redo() override;
@@ -20,7 +17,6 @@ public:
 private:
     void Apply(TDateTime time);
 
-    MainWindow* window_;
     int32_t day_;
     std::string actNum_;
     TDateTime before_;

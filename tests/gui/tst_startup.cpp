@@ -324,7 +324,7 @@ private slots:
         // only in memory.
         QVERIFY(QFile::remove(QString::fromStdString(env->PathOf("TYDESC.DAT"))));
         QFile::remove(QString::fromStdString(env->PathOf("TYUSER.DAT")));
-        mainWindow->SetRecordNote(Today, "K1", QStringLiteral("closing note"), false);
+        UpdateInfo(Today, "K1", "closing note", FindInfo(Today, "K1")->TimeSpend);
         const QSize frame = mainWindow->frameGeometry().size() - mainWindow->size();
         mainWindow->resize(QSize(720, 640) - frame);
         mainWindow->move(30, 20);

@@ -273,6 +273,35 @@ private slots:
         QCOMPARE(light->text(QAccessible::Description), QStringLiteral("stopped at 09:20"));
         QCOMPARE(RowOf("Mail")->data(0, Qt::AccessibleDescriptionRole).toString(), QString());
     }
+
+    void aStepWhoseSaveFailsStaysWhereItWas()
+    {
+        WriteDayFiles(*env, {{"Mail", 600}});
+        QVERIFY(StartRegisterPage());
+        mainWindow->tbshtRegister->lvAct->setFocus();
+        Press(Qt::Key_Space);
+        QVERIFY(CorrectTime(QStringLiteral(" 13000")));
+        Press(Qt::Key_Escape);
+        QCOMPARE(RecordSeconds(TestToday, "K1"), 5400.0);
+        // A folder where the day record file should be makes every save of it fail.
+        QVERIFY(QFile::remove(env->Folder() + "/TYUSER.DAT"));
+        QVERIFY(QDir(env->Folder()).mkdir("TYUSER.DAT"));
+        {
+            ModalHelper errorBox([](QWidget* box) { ClickButton(box, QStringLiteral("OK")); });
+            Undo();
+            QVERIFY(errorBox.Ran());
+            QVERIFY2(errorBox.SeenText().startsWith("Cannot write"), qPrintable(errorBox.SeenText()));
+        }
+        QCOMPARE(RecordSeconds(TestToday, "K1"), 5400.0);
+        QCOMPARE(RowOf("Mail")->text(1), QStringLiteral("1:30:00"));
+        QCOMPARE(mainWindow->UndoStack->index(), 1);
+
+        QVERIFY(QDir(env->Folder()).rmdir("TYUSER.DAT"));
+        Undo();
+        QCOMPARE(RecordSeconds(TestToday, "K1"), 600.0);
+        QCOMPARE(mainWindow->UndoStack->index(), 0);
+        QCOMPARE(env->ReadFile("TYUSER.DAT"), std::string("38000|K1|0.00694444444444444||\r\n"));
+    }
 };
 
 QTEST_MAIN(TestUndo)

@@ -13,13 +13,24 @@ CommandLine::CommandLine() : help(parser.addHelpOption()), version(parser.addVer
                        "files, also while the window program runs in the same folder. Options not given take the\n"
                        "report settings last used in the window.\n"
                        "\n"
-                       "Exit status: 0 done, 1 the data or the output file could not be read or written,\n"
-                       "2 bad arguments."));
+                       "The commands\n"
+                       "  start ACTIVITY, stop, toggle [ACTIVITY], status [--json], activities [--json]\n"
+                       "ask the running window on the session bus; start and toggle open the window when none\n"
+                       "runs. ACTIVITY is a description, its key, or the start of a description that fits no\n"
+                       "other, in any letter case.\n"
+                       "\n"
+                       "Exit status: 0 done, 1 the data or the output file could not be read or written, or\n"
+                       "an unknown or ambiguous activity, 2 bad arguments, 3 no session bus, or the window did\n"
+                       "not answer."));
     parser.addOption(dataFolder);
+    parser.addOption(json);
+    parser.addOption(wait);
     for (const QCommandLineOption& option : ReportOptions())
         parser.addOption(option);
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("report, or nothing to open the window."),
-                                 QStringLiteral("[report]"));
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("report, start, stop, toggle, status, activities, or nothing to "
+                                                "open the window."),
+                                 QStringLiteral("[command]"));
 }
 
 QList<QCommandLineOption> CommandLine::ReportOptions() const
@@ -38,9 +49,17 @@ bool CommandLine::IsReport() const
     return !positional.isEmpty() && positional.constFirst() == QStringLiteral("report");
 }
 
+bool CommandLine::IsVerb() const
+{
+    static const QStringList verbs = {QStringLiteral("start"), QStringLiteral("stop"), QStringLiteral("toggle"),
+                                      QStringLiteral("status"), QStringLiteral("activities")};
+    const QStringList positional = parser.positionalArguments();
+    return !positional.isEmpty() && verbs.contains(positional.constFirst());
+}
+
 bool CommandLine::RunsWithoutWindow() const
 {
-    if (IsReport() || AsksForHelpOrVersion())
+    if (IsReport() || IsVerb() || AsksForHelpOrVersion() || parser.isSet(json) || parser.isSet(wait))
         return true;
     for (const QCommandLineOption& option : ReportOptions())
         if (parser.isSet(option))

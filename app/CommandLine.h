@@ -1,6 +1,7 @@
 #pragma once
 // The program's command line. Without a command it starts the window program; "report" writes a report of the
-// data folder and ends, without a display; --help and --version answer and end.
+// data folder and ends, without a display; the verbs (start, stop, toggle, status, activities) ask the running
+// window; --help and --version answer and end.
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QStringList>
@@ -18,6 +19,8 @@ public:
     // without a window.
     bool RunsWithoutWindow() const;
     bool IsReport() const;
+    // start, stop, toggle, status or activities.
+    bool IsVerb() const;
     // --help, --help-all (with the toolkit's own options) or --version.
     bool AsksForHelpOrVersion() const;
     // The report command with --format pdf, svg or png: the formats that are painted, by the window program.
@@ -51,6 +54,13 @@ public:
                                            QStringLiteral("report: include activities without time.")};
     const QCommandLineOption onlyWithTime{QStringLiteral("only-with-time"),
                                           QStringLiteral("report: only activities with time spent.")};
+
+    const QCommandLineOption json{QStringLiteral("json"),
+                                  QStringLiteral("status, activities: write JSON instead of lines of text.")};
+    const QCommandLineOption wait{QStringLiteral("wait"),
+                                  QStringLiteral("start, toggle: how long to wait for a window started for the "
+                                                 "purpose to answer (default 30)."),
+                                  QStringLiteral("seconds")};
 
     // The options that only the report command takes.
     QList<QCommandLineOption> ReportOptions() const;

@@ -18,7 +18,11 @@ void KeepToolkitNotesQuiet(QtMsgType type, const QMessageLogContext&, const QStr
 
 int BadArguments(const QString& message)
 {
-    std::fprintf(stderr, "tallymar: %s\nTry 'tallymar --help' for more information.\n", qPrintable(message));
+    // One line, as every message of the command line, so that a panel or a log shows it whole.
+    QString line = message;
+    if (!line.endsWith(QLatin1Char('.')))
+        line += QLatin1Char('.');
+    std::fprintf(stderr, "tallymar: %s Try 'tallymar --help' for more information.\n", qPrintable(line));
     return 2;
 }
 
@@ -41,6 +45,8 @@ int RunWithoutWindow(int argc, char** argv, CommandLine& commandLine, const Repo
         commandLine.parser.process(QCoreApplication::arguments()); // prints the answer and ends with 0
         return 0;
     }
+    if (commandLine.parser.isSet(commandLine.json) || commandLine.parser.isSet(commandLine.wait))
+        return BadArguments(QStringLiteral("--json and --wait go with a command: tallymar status --json ..."));
     if (!commandLine.IsReport())
         return BadArguments(QStringLiteral("The report options need the command: tallymar report ..."));
     return RunReportCommand(commandLine, pdf ? pdf->save : nullptr, pdf ? pdf->saveChart : nullptr);

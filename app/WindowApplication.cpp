@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 
 #include "forms/ApplicationTitle.h"
+#include "forms/DBusService.h"
 #include "forms/ErrorBox.h"
 #include "forms/Forms.h"
 #include "forms/MainWindow.h"
@@ -96,6 +97,7 @@ int RunWindowApplication(int argc, char** argv)
     CreateForms();
     sessionEndSaver.SetBeforeSave([] { mainWindow->mNoteExit(); });
     mainWindow->show();
+    OfferDBusService(mainWindow);
     const int result = application.exec();
     DestroyForms();
     return result;

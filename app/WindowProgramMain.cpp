@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/CommandLineProgram.h"
+#include "app/VerbCommand.h"
 #include "app/WindowApplication.h"
 #include "forms/ReportChartFiles.h"
 #include "forms/ReportPdf.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv)
         arguments.append(QString::fromLocal8Bit(argv[index]));
     CommandLine commandLine;
     commandLine.Parse(arguments);
+    if (commandLine.IsVerb() && commandLine.ErrorText().isEmpty() && !commandLine.AsksForHelpOrVersion())
+        return RunVerb(commandLine, "/proc/self/exe");
     if (commandLine.RunsWithoutWindow())
         return RunWithoutWindow(argc, argv, commandLine, &pdfSupport);
     return RunWindowApplication(argc, argv);

@@ -1,11 +1,11 @@
-// The program the user runs. The command line's answers (--help, --version, the text and CSV reports) come from
-// here, with only the toolkit's core library loaded; the window and the painted reports (PDF, and the chart as SVG
-// or PNG) come from the window program,
-// which this process becomes.
+// The program the user runs. The command line's answers (--help, --version, the text and CSV reports, the verbs
+// that ask the running window) come from here, with only the toolkit's core library loaded; the window and the
+// painted reports (PDF, and the chart as SVG or PNG) come from the window program, which this process becomes.
 #include <QStringList>
 
 #include "app/CommandLine.h"
 #include "app/CommandLineProgram.h"
+#include "app/VerbCommand.h"
 #include "app/WindowProgram.h"
 
 int main(int argc, char** argv)
@@ -15,6 +15,8 @@ int main(int argc, char** argv)
         arguments.append(QString::fromLocal8Bit(argv[index]));
     CommandLine commandLine;
     commandLine.Parse(arguments);
+    if (commandLine.IsVerb() && commandLine.ErrorText().isEmpty() && !commandLine.AsksForHelpOrVersion())
+        return RunVerb(commandLine, "/proc/self/exe");
     if (commandLine.RunsWithoutWindow() && !commandLine.AsksForDrawing())
         return RunWithoutWindow(argc, argv, commandLine, nullptr);
     return StartWindowProgram(argv);

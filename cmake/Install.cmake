@@ -9,6 +9,8 @@ install(TARGETS tallymar tallymar_window RUNTIME DESTINATION ${CMAKE_INSTALL_BIN
 install(FILES data/${tallymar_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${tallymar_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY data/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+# The interface the window offers on the session bus, where D-Bus tools look for such descriptions.
+install(FILES data/${tallymar_id}1.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/dbus-1/interfaces)
 
 # Manual pages are installed compressed, as the system's own are.
 add_custom_command(

@@ -7,8 +7,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "forms/FieldTextDelegate.h"
 #include "forms/widgets/ActivityPictures.h"
-#include "forms/widgets/FieldTextDelegate.h"
 
 namespace {
 

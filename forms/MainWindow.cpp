@@ -104,11 +104,11 @@ void MainWindow::BuildFrame()
     layout->addWidget(statusBar);
     setCentralWidget(central);
 
-    tmrBusy = new SettingsTimer(this, 10000, [this] { tmrBusyTimer(); });
+    tmrBusy = new SettingsTimer(this, 10000, [this] { RunGuarded([this] { tmrBusyTimer(); }); });
     tmrBusy->setObjectName(QStringLiteral("tmrBusy"));
-    tmrSaveData = new SettingsTimer(this, 60000, [this] { tmrSaveDataTimer(); });
+    tmrSaveData = new SettingsTimer(this, 60000, [this] { RunGuarded([this] { tmrSaveDataTimer(); }); });
     tmrSaveData->setObjectName(QStringLiteral("tmrSaveData"));
-    tmrCurrentTime = new SettingsTimer(this, 45000, [this] { tmrCurrentTimeTimer(); });
+    tmrCurrentTime = new SettingsTimer(this, 45000, [this] { RunGuarded([this] { tmrCurrentTimeTimer(); }); });
     tmrCurrentTime->setObjectName(QStringLiteral("tmrCurrentTime"));
 
     const auto newAction = [this](const char* name, const char* caption, void (MainWindow::*handler)()) {
@@ -138,7 +138,7 @@ void MainWindow::AddPage(QWidget* page, const QString& name, const QString& capt
     page->setObjectName(name);
     page->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     pgcntrlTY->addTab(page, caption);
-    OnPageShown(page, [this, shown] { (this->*shown)(); });
+    OnPageShown(page, [this, shown] { RunGuarded([this, shown] { (this->*shown)(); }); });
 }
 
 void MainWindow::FormCreate()

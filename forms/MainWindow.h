@@ -11,7 +11,7 @@
 //   MainWindowMenu.cpp        the menu bar and its keyboard shortcuts
 //   MainWindowAway.cpp        the question on coming back to the desk, and the icon in the panel
 #include <QMainWindow>
-#include <QPersistentModelIndex>
+#include <QModelIndex>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -27,6 +27,7 @@
 #include "platform/TDateTime.h"
 
 class AwayMonitor;
+class DayListModel;
 class ReportWindow;
 struct AwayStretch;
 
@@ -34,8 +35,6 @@ class QAction;
 class QDateTimeEdit;
 class QMenu;
 class QTabWidget;
-class QTreeWidget;
-class QTreeWidgetItem;
 class QUndoStack;
 class QWidget;
 class RunningActivity;
@@ -60,6 +59,7 @@ public:
     void ApplyDensityRescale();
 
     // --- "Register time" page (MainWindowRegister.cpp)
+    // Shows the records of a day anew, sorted as the list is, with the running activity's row selected again.
     void FillListView(int32_t day);
     void UpdateTotalTime();
     // With an empty catalogue the empty day list tells how to add the first activity.
@@ -67,13 +67,13 @@ public:
     void tmrCurrentTimeTimer();
     void calActChange();
     void lvActColumnClick(int column);
-    int lvActCompare(const QTreeWidgetItem* row1, const QTreeWidgetItem* row2) const;
     void SortListView();
-    // Appends a row of the day list's layout and places it by the current sort order.
-    QTreeWidgetItem* AddDayListRow(const QString& caption, const QString& timeText, const QString& note,
-                                   const QString& actNum);
-    void lvActSelectItem(QTreeWidgetItem* row, bool selected);
-    void lvActClick();
+    // Adds the row of the shown day's record of an activity just added, placed by the current sort order.
+    void AddDayListRow(const std::string& actNum);
+    // A row gained or lost the selection.
+    void lvActSelectItem(const QModelIndex& row);
+    // A click in the list; `toggles` is false for the click that only ends a selection.
+    void lvActClick(bool toggles);
     void StatusBarDrawPanel(class QPainter& painter, int panel);
     void tmrBusyTimer();
     void tmrSaveDataTimer();
@@ -86,29 +86,22 @@ public:
     void actStartStopExecute();
     // Esc and the menu: stops whatever runs.
     void actStopTimingExecute();
-    // The row of the shown day for that activity, or nullptr.
-    QTreeWidgetItem* DayListRowOf(const std::string& actNum) const;
     // The day shown in calAct.
     int32_t ShownDay() const;
     // Loads the day records for the shown day, with the auto-delete days and archive mark as their fields stand
     // now, and fills the day list anew.
     void ReloadShownDay();
-    QTreeWidgetItem* SelectedRow() const;
-    bool IsRowRunning(QTreeWidgetItem* row) const;
-    // The row of the running activity when its day is shown, else nullptr.
-    QTreeWidgetItem* RunningRow() const;
+    QModelIndex SelectedRow() const;
+    bool IsRowRunning(const QModelIndex& row) const;
+    // The row of the running activity when its day is shown, else an invalid index.
+    QModelIndex RunningRow() const;
 
     // The activity being timed; the window shows it and the busy tick credits it.
     RunningActivity* Running = nullptr;
-    // The total time of the shown day.
-    double TotalTimeToday = 0;
     // The day list's sort column and direction; LastSortColumn is -1 until a header is clicked.
     int SortColumn = 0;
     int LastSortColumn = -1;
     bool SortAscending = true;
-    // Set by a selection event, cleared by the click that follows: the click that selects a row only ends the
-    // selection, which has already started the row.
-    bool SelectJustDone = false;
 
     // --- "Activities" page (MainWindowActivities.cpp)
     void FillActDescStringGrid();
@@ -207,16 +200,14 @@ private:
     void SetEditedDescription(int row, const QString& description) override;
     RunningActivity& TimedActivity() override;
     void ShowChange(DataChange change, int32_t day, const std::string& actNum) override;
-    // The total time of the records of a day.
-    static double DayTotal(int32_t day);
 
     void RunningStateChanged();
     // The accessible descriptions of the running row and the status light.
     void DescribeRunningState();
-    void RunningTimeChanged(TDateTime time, TDateTime added);
+    void RunningTimeChanged(TDateTime time);
     void ShowRunningRow();
-    // The row of the running activity when its day is shown, kept across sorting.
-    QPersistentModelIndex runningRow_;
+    // The rows of the day list: the records of the shown day.
+    DayListModel* dayList_ = nullptr;
     // Set while the list is filled and the running row selected again, which starts nothing.
     bool fillingList_ = false;
 
@@ -229,10 +220,6 @@ private:
     void BuildAboutPage();
     // The first save of the close: the data files, with a choice when they cannot be written.
     bool SaveDataBeforeClose();
-
-    // The day whose records the day list shows: a note typed for a row belongs to that day, also when the day
-    // picker has just moved on.
-    int32_t listDay_ = 0;
 
     void BuildMenuBar();
     void ShowKeyboardShortcuts();

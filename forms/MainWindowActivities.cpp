@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QUndoStack>
 #include <algorithm>
 #include <optional>
@@ -22,12 +21,12 @@
 #include "forms/AddActivityDialog.h"
 #include "forms/DescriptionEditCommand.h"
 #include "forms/ErrorBox.h"
+#include "forms/FieldTextDelegate.h"
 #include "forms/FileText.h"
 #include "forms/Forms.h"
 #include "forms/MainWindow.h"
 #include "forms/NoticeBox.h"
 #include "forms/UndoSteps.h"
-#include "forms/widgets/FieldTextDelegate.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
@@ -163,12 +162,10 @@ void MainWindow::actAddActDescExecute()
     if (InfoList.IndicesOfDay(day).empty()) {
         // The day had no records, so the day list was empty: the day is seeded whole, as its next load would.
         SeedNewActivity(day, added->ActNum);
-        tbshtRegister->lvAct->clear();
         FillListView(day);
     } else {
         SeedNewActivity(day, added->ActNum);
-        AddDayListRow(TextOfBytes(added->Description), QString::fromStdString(DurationToStr(0)), QString(),
-                      TextOfBytes(added->ActNum));
+        AddDayListRow(added->ActNum);
     }
     // Seeding only appends: the records after the old end came with the new activity.
     std::vector<std::pair<int32_t, std::string>> seeded;

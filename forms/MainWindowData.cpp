@@ -2,14 +2,12 @@
 // "Activities" page, the running activity, and the day list with its total.
 #include <QPlainTextEdit>
 #include <QTableWidget>
-#include <QTreeWidget>
 
 #include "forms/ActivitiesPage.h"
-#include "forms/DayListRow.h"
+#include "forms/DayListModel.h"
 #include "forms/FileText.h"
 #include "forms/MainWindow.h"
 #include "forms/RegisterPage.h"
-#include "platform/TimeText.h"
 #include "store/CatalogueFile.h"
 #include "store/DayRecordFile.h"
 #include "store/DaySeeding.h"
@@ -68,30 +66,13 @@ RunningActivity& MainWindow::TimedActivity()
 void MainWindow::ShowChange(DataChange change, int32_t day, const std::string& actNum)
 {
     if (change == DataChange::Catalogue) {
-        tbshtRegister->lvAct->clear();
         FillListView(ShownDay());
         return;
     }
-    QTreeWidgetItem* row = day == listDay_ ? DayListRowOf(actNum) : nullptr;
-    const AInfo* record = FindInfo(day, actNum);
-    if (!row || !record)
+    if (day != dayList_->Day())
         return;
-    if (change == DataChange::RecordTime) {
-        row->setText(TimeColumn, TextOfBytes(DurationToStr(record->TimeSpend)));
-        TotalTimeToday = DayTotal(day);
-        UpdateTotalTime();
-        return;
-    }
-    const QString note = TextOfBytes(record->Note);
-    row->setText(NoteColumn, note);
-    if (change == DataChange::RecordNote && row == SelectedRow())
-        tbshtRegister->mNote->setPlainText(note);
-}
-
-double MainWindow::DayTotal(int32_t day)
-{
-    double total = 0;
-    for (std::size_t index : InfoList.IndicesOfDay(day))
-        total += InfoList[index].TimeSpend;
-    return total;
+    dayList_->RecordChanged(actNum);
+    const QModelIndex row = dayList_->RowOfKey(actNum);
+    if (change == DataChange::RecordNote && row.isValid() && row == SelectedRow())
+        tbshtRegister->mNote->setPlainText(dayList_->NoteOf(row));
 }

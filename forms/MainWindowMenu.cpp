@@ -1,5 +1,6 @@
 // The menu bar: every way the pages offer, reachable from the keyboard, with the desktop's usual shortcuts where it
 // has them. The pages, their buttons and popup menus stay as they are.
+#include "forms/DayListView.h"
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
@@ -7,7 +8,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QUndoStack>
 
 #include "forms/ErrorBox.h"

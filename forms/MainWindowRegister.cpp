@@ -14,16 +14,14 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QUndoStack>
 #include <algorithm>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include "forms/ApplicationTitle.h"
 #include "forms/AwayMonitor.h"
-#include "forms/DayListRow.h"
+#include "forms/DayListModel.h"
 #include "forms/DayListView.h"
 #include "forms/EditTimeDialog.h"
 #include "forms/ErrorBox.h"
@@ -36,21 +34,16 @@
 #include "forms/TimeCorrectionCommand.h"
 #include "forms/UndoSteps.h"
 #include "forms/widgets/EventHook.h"
-#include "forms/widgets/RunningMark.h"
 #include "forms/widgets/SettingsTimer.h"
 #include "forms/widgets/StatusBar.h"
+#include "platform/AsciiText.h"
 #include "platform/Clock.h"
-#include "platform/DayListOrder.h"
 #include "platform/TimeText.h"
 #include "store/DayRecordFile.h"
 #include "store/RecordLines.h"
 #include "store/StoreState.h"
 
 namespace {
-
-// Whether a row carries the running mark. Idle rows show a blank picture of the same size, so that captions stay
-// aligned; the flag, not the picture, says which row runs.
-constexpr int RunningMarkRole = Qt::UserRole + 1;
 
 QString Q(const std::string& text)
 {
@@ -60,30 +53,6 @@ QString Q(const std::string& text)
 std::string S(const QString& text)
 {
     return BytesOfText(text);
-}
-
-const QIcon& NoMarkIcon()
-{
-    static const QIcon blank = [] {
-        QPixmap pixmap(16, 16);
-        pixmap.fill(Qt::transparent);
-        return QIcon(pixmap);
-    }();
-    return blank;
-}
-
-void SetRunningMark(QTreeWidgetItem* row, bool running)
-{
-    row->setData(CaptionColumn, RunningMarkRole, running);
-    row->setIcon(CaptionColumn, running ? RunningMarkIcon() : NoMarkIcon());
-}
-
-// A row of the day list, idle, ordered by the window's comparison.
-DayListRow* NewDayListRow(const MainWindow* form, const QStringList& texts)
-{
-    auto* row = new DayListRow(texts, [form](auto* row1, auto* row2) { return form->lvActCompare(row1, row2); });
-    SetRunningMark(row, false);
-    return row;
 }
 
 // The note is one line: the memo's lines joined, made safe for the day record file.
@@ -109,7 +78,8 @@ QString ClockText(const char* pattern)
 
 void MainWindow::BuildRegisterPage()
 {
-    tbshtRegister = new RegisterPage(pgcntrlTY);
+    dayList_ = new DayListModel(*Running, this);
+    tbshtRegister = new RegisterPage(dayList_, pgcntrlTY);
     AddPage(tbshtRegister, QStringLiteral("tbshtRegister"), QStringLiteral("Re&gister time"),
             &MainWindow::tbshtRegisterShow);
     QHeaderView* header = tbshtRegister->lvAct->header();
@@ -120,18 +90,18 @@ void MainWindow::BuildRegisterPage()
     connect(header, &QHeaderView::sectionClicked, this,
             [this](int column) { RunGuarded([this, column] { lvActColumnClick(column); }); });
     // The row that loses the selection is reported before the row that gains it.
-    connect(
-        tbshtRegister->lvAct->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-        [this](const QItemSelection& selected, const QItemSelection& deselected) {
-            for (const QModelIndex& index : deselected.indexes())
-                if (index.column() == CaptionColumn)
-                    RunGuarded([this, index] { lvActSelectItem(tbshtRegister->lvAct->itemFromIndex(index), false); });
-            for (const QModelIndex& index : selected.indexes())
-                if (index.column() == CaptionColumn)
-                    RunGuarded([this, index] { lvActSelectItem(tbshtRegister->lvAct->itemFromIndex(index), true); });
-        });
-    connect(static_cast<DayListView*>(tbshtRegister->lvAct), &DayListView::Click, this,
-            [this] { RunGuarded([this] { lvActClick(); }); });
+    connect(tbshtRegister->lvAct->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                for (const QModelIndex& index : deselected.indexes())
+                    if (index.column() == DayListModel::CaptionColumn)
+                        RunGuarded([this, index] { lvActSelectItem(index); });
+                for (const QModelIndex& index : selected.indexes())
+                    if (index.column() == DayListModel::CaptionColumn)
+                        RunGuarded([this, index] { lvActSelectItem(index); });
+            });
+    connect(tbshtRegister->lvAct, &DayListView::Click, this,
+            [this](bool toggles) { RunGuarded([this, toggles] { lvActClick(toggles); }); });
+    connect(dayList_, &DayListModel::TotalChanged, this, [this] { UpdateTotalTime(); });
     // The note is taken over when the focus moves to another control of this window; a mouse press on a row
     // moves the focus before the press changes the selection, so the note reaches the row it was typed for.
     new EventHook(tbshtRegister->mNote, [this](QEvent* event) {
@@ -155,23 +125,14 @@ void MainWindow::BuildRegisterPage()
     });
     statusBar->SetDrawPanelHandler([this](QPainter& painter, int panel) { StatusBarDrawPanel(painter, panel); });
     connect(Running, &RunningActivity::StateChanged, this, [this] { RunningStateChanged(); });
-    connect(Running, &RunningActivity::TimeChanged, this,
-            [this](TDateTime time, TDateTime added) { RunningTimeChanged(time, added); });
+    connect(Running, &RunningActivity::TimeChanged, this, [this](TDateTime time) { RunningTimeChanged(time); });
 }
 
 void MainWindow::FillListView(int32_t day)
 {
-    listDay_ = day;
-    TotalTimeToday = 0;
-    for (std::size_t index : InfoList.IndicesOfDay(day)) {
-        const AInfo& info = InfoList[index];
-        tbshtRegister->lvAct->addTopLevelItem(NewDayListRow(
-            this, {Q(GetActDescription(info.ActNum)), DurationText(info.TimeSpend), Q(info.Note), Q(info.ActNum)}));
-        TotalTimeToday += info.TimeSpend;
-    }
+    dayList_->Fill(day);
     SortAscending = true;
     SortListView();
-    UpdateTotalTime();
     ShowRunningRow();
     DescribeRunningState();
     ShowFirstRunHint();
@@ -179,54 +140,45 @@ void MainWindow::FillListView(int32_t day)
 
 void MainWindow::ShowRunningRow()
 {
-    // The running activity's row, when its day is shown, carries the mark (while it runs) and is selected again,
-    // without that selection starting anything anew.
-    runningRow_ = QPersistentModelIndex();
-    if (!Running->HasActivity() || Running->Day() != ShownDay())
-        return;
-    const QString key = Q(Running->ActNum());
-    for (int i = 0; i < tbshtRegister->lvAct->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* row = tbshtRegister->lvAct->topLevelItem(i);
-        if (row->text(KeyColumn) != key)
-            continue;
-        runningRow_ = QPersistentModelIndex(tbshtRegister->lvAct->indexFromItem(row));
-        SetRunningMark(row, Running->IsRunning());
-        const bool filling = std::exchange(fillingList_, true);
-        tbshtRegister->lvAct->setCurrentItem(row);
-        fillingList_ = filling;
-        SelectJustDone = false;
-        // A note typed now belongs to this row, so the memo shows its note, as after selecting it.
-        tbshtRegister->mNote->setPlainText(row->text(NoteColumn));
+    // The running activity's row, when its day is shown, is the running row again and is selected again, without
+    // that selection starting anything anew.
+    if (!Running->HasActivity() || Running->Day() != dayList_->Day()) {
+        dayList_->SetRunningRow(QModelIndex());
         return;
     }
+    const QModelIndex row = dayList_->RowOfKey(Running->ActNum());
+    dayList_->SetRunningRow(row);
+    if (!row.isValid())
+        return;
+    const bool filling = std::exchange(fillingList_, true);
+    tbshtRegister->lvAct->setCurrentIndex(row);
+    fillingList_ = filling;
+    tbshtRegister->lvAct->EndSelectionGesture();
+    // A note typed now belongs to this row, so the memo shows its note, as after selecting it.
+    tbshtRegister->mNote->setPlainText(dayList_->NoteOf(row));
 }
 
-QTreeWidgetItem* MainWindow::RunningRow() const
+QModelIndex MainWindow::RunningRow() const
 {
-    return runningRow_.isValid() ? tbshtRegister->lvAct->itemFromIndex(runningRow_) : nullptr;
+    return dayList_->RunningRow();
 }
 
 void MainWindow::ShowFirstRunHint()
 {
-    static_cast<DayListView*>(tbshtRegister->lvAct)
-        ->SetPlaceholderText(ActDescList.empty()
-                                 ? QStringLiteral("No activities yet: press Ctrl+N or right-click here to add one")
-                                 : QString());
+    tbshtRegister->lvAct->SetPlaceholderText(
+        ActDescList.empty() ? QStringLiteral("No activities yet: press Ctrl+N or right-click here to add one")
+                            : QString());
 }
 
-QTreeWidgetItem* MainWindow::AddDayListRow(const QString& caption, const QString& timeText, const QString& note,
-                                           const QString& actNum)
+void MainWindow::AddDayListRow(const std::string& actNum)
 {
-    // The row is complete before it is placed: rows are only ever compared with all their texts.
-    DayListRow* row = NewDayListRow(this, {caption, timeText, note, actNum});
-    tbshtRegister->lvAct->addTopLevelItem(row);
+    dayList_->AddRecordRow(actNum);
     SortListView();
-    return row;
 }
 
 void MainWindow::UpdateTotalTime()
 {
-    tbshtRegister->lblTotalTimeToday->setText(Q(FormatDuration("hh:mm:ss", TotalTimeToday)));
+    tbshtRegister->lblTotalTimeToday->setText(Q(FormatDuration("hh:mm:ss", dayList_->Total())));
 }
 
 void MainWindow::tmrCurrentTimeTimer()
@@ -239,10 +191,9 @@ void MainWindow::calActChange()
     // The note typed so far belongs to the day the list still shows. The running activity goes on crediting the
     // day it was started for, shown or not.
     RunGuarded([this] { mNoteExit(); });
-    tbshtRegister->lvAct->clear();
     FillListView(ShownDay());
     // Back on the running activity's day its row is selected again, and the memo shows its note.
-    if (RunningRow())
+    if (RunningRow().isValid())
         return;
 
     // Only the first line changes; whether the user has edited the memo stays as it was.
@@ -262,61 +213,44 @@ void MainWindow::lvActColumnClick(int column)
     SortListView();
 }
 
-int MainWindow::lvActCompare(const QTreeWidgetItem* row1, const QTreeWidgetItem* row2) const
-{
-    // Column 0 is the caption; the others are the row's texts in column order.
-    const QByteArray text1 = row1->text(SortColumn).toUtf8();
-    const QByteArray text2 = row2->text(SortColumn).toUtf8();
-    const std::string_view key1(text1.constData(), static_cast<std::size_t>(text1.size()));
-    const std::string_view key2(text2.constData(), static_cast<std::size_t>(text2.size()));
-    return SortAscending ? CompareDayListKeys(key1, key2) : CompareDayListKeys(key2, key1);
-}
-
 void MainWindow::SortListView()
 {
-    // The comparison carries the direction, so the view always sorts "ascending" by it. Its sort keeps the
-    // selection and raises no selection events.
-    tbshtRegister->lvAct->sortItems(CaptionColumn, Qt::AscendingOrder);
+    // Sorting keeps the selection and raises no selection events.
+    dayList_->Sort(SortColumn, SortAscending);
 }
 
-void MainWindow::lvActSelectItem(QTreeWidgetItem* row, bool)
+void MainWindow::lvActSelectItem(const QModelIndex& row)
 {
     // Losing and gaining the selection are handled alike: a row that loses it without another gaining it starts
     // anew and goes on running.
-    if (!row || fillingList_)
+    if (!row.isValid() || fillingList_)
         return;
-    for (int i = 0; i < tbshtRegister->lvAct->topLevelItemCount(); ++i)
-        SetRunningMark(tbshtRegister->lvAct->topLevelItem(i), false);
-    runningRow_ = QPersistentModelIndex(tbshtRegister->lvAct->indexFromItem(row));
-    tbshtRegister->mNote->setPlainText(row->text(NoteColumn));
-    SelectJustDone = true;
-    Running->Start(ShownDay(), S(row->text(KeyColumn)), S(row->text(CaptionColumn)), Clock::Now());
-    SetApplicationTitle(row->text(CaptionColumn));
+    dayList_->SetRunningRow(row);
+    tbshtRegister->mNote->setPlainText(dayList_->NoteOf(row));
+    Running->Start(ShownDay(), dayList_->KeyOf(row), S(dayList_->CaptionOf(row)), Clock::Now());
+    SetApplicationTitle(dayList_->CaptionOf(row));
 }
 
-void MainWindow::lvActClick()
+void MainWindow::lvActClick(bool toggles)
 {
-    QTreeWidgetItem* row = SelectedRow();
-    if (!SelectJustDone && row) {
+    const QModelIndex row = SelectedRow();
+    if (toggles && row.isValid()) {
         if (IsRowRunning(row)) {
             Running->Stop(Clock::Now());
         } else {
             // The selected row of the shown day starts, whatever ran before and on whichever day.
-            if (RunningRow() && RunningRow() != row)
-                SetRunningMark(RunningRow(), false);
-            runningRow_ = QPersistentModelIndex(tbshtRegister->lvAct->indexFromItem(row));
-            Running->Start(ShownDay(), S(row->text(KeyColumn)), S(row->text(CaptionColumn)), Clock::Now());
+            dayList_->SetRunningRow(row);
+            Running->Start(ShownDay(), dayList_->KeyOf(row), S(dayList_->CaptionOf(row)), Clock::Now());
         }
     }
-    SelectJustDone = false;
+    tbshtRegister->lvAct->EndSelectionGesture();
     statusBar->repaint();
 }
 
 void MainWindow::RunningStateChanged()
 {
     const bool running = Running->IsRunning();
-    if (QTreeWidgetItem* row = RunningRow())
-        SetRunningMark(row, running);
+    dayList_->RunningChanged();
     tbshtRegister->btnEditTime->setEnabled(running);
     statusBar->repaint();
     tbshtRegister->lblStartedStopped->setText(Q(FormatTime("hh:mm", Running->Since())));
@@ -330,26 +264,16 @@ void MainWindow::DescribeRunningState()
     // What the light and the mark show, said to assistive technology in words.
     const QString since = Q(FormatTime("hh:mm", Running->Since()));
     const QString running = QStringLiteral("running since ") + since;
-    for (int i = 0; i < tbshtRegister->lvAct->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* row = tbshtRegister->lvAct->topLevelItem(i);
-        const QString description = IsRowRunning(row) ? running : QString();
-        if (row->data(CaptionColumn, Qt::AccessibleDescriptionRole).toString() != description)
-            row->setData(CaptionColumn, Qt::AccessibleDescriptionRole, description);
-    }
     statusBar->setAccessibleDescription(Running->IsRunning()     ? running
                                         : Running->HasActivity() ? QStringLiteral("stopped at ") + since
                                                                  : QStringLiteral("not started"));
 }
 
-void MainWindow::RunningTimeChanged(TDateTime time, TDateTime added)
+void MainWindow::RunningTimeChanged(TDateTime time)
 {
     const QString text = DurationText(time);
-    if (Running->Day() == ShownDay()) {
-        if (QTreeWidgetItem* row = RunningRow())
-            row->setText(TimeColumn, text);
-        TotalTimeToday = added + TotalTimeToday;
-        UpdateTotalTime();
-    }
+    if (Running->Day() == dayList_->Day())
+        dayList_->RecordChanged(Running->ActNum());
     SetApplicationTitle(Q(Running->Description()) + QStringLiteral(" / ") + text);
 }
 
@@ -365,7 +289,7 @@ void MainWindow::StatusBarDrawPanel(QPainter& painter, int panel)
 void MainWindow::tmrBusyTimer()
 {
     // The interval is read at every tick, so a new setting counts from the next tick on.
-    const TDateTime interval = tmrBusy->Interval() / 1000.0 / 86400.0;
+    const TDateTime interval = tmrBusy->Interval() / static_cast<double>(MsPerDay);
     if (Running->Tick(interval))
         awayMonitor->Credited(Running->Day(), Running->ActNum(), interval);
 }
@@ -378,24 +302,15 @@ void MainWindow::tmrSaveDataTimer()
 
 void MainWindow::mNoteExit()
 {
-    QTreeWidgetItem* row = SelectedRow();
-    if (!tbshtRegister->mNote->document()->isModified() || !row)
+    const QModelIndex row = SelectedRow();
+    if (!tbshtRegister->mNote->document()->isModified() || !row.isValid())
         return;
     const QString note = NoteOfMemo(tbshtRegister->mNote);
-    const QString before = row->text(NoteColumn);
+    const QString before = dayList_->NoteOf(row);
     // Leaving the box again without a change changes nothing, and is no step of undo.
     if (note == before)
         return;
-    PushStep(*UndoStack, new NoteChangeCommand(*this, listDay_, S(row->text(KeyColumn)), before, note));
-}
-
-QTreeWidgetItem* MainWindow::DayListRowOf(const std::string& actNum) const
-{
-    const QString key = Q(actNum);
-    for (int i = 0; i < tbshtRegister->lvAct->topLevelItemCount(); ++i)
-        if (tbshtRegister->lvAct->topLevelItem(i)->text(KeyColumn) == key)
-            return tbshtRegister->lvAct->topLevelItem(i);
-    return nullptr;
+    PushStep(*UndoStack, new NoteChangeCommand(*this, dayList_->Day(), dayList_->KeyOf(row), before, note));
 }
 
 void MainWindow::btnEditTimeClick()
@@ -430,42 +345,39 @@ int32_t MainWindow::ShownDay() const
 void MainWindow::ReloadShownDay()
 {
     LoadInfo(ShownDay(), tbshtReport->edtAutoDeleteDays->text().toStdString(), tbshtReport->chkbxArchive->isChecked());
-    tbshtRegister->lvAct->clear();
     FillListView(ShownDay());
 }
 
-QTreeWidgetItem* MainWindow::SelectedRow() const
+QModelIndex MainWindow::SelectedRow() const
 {
-    const QList<QTreeWidgetItem*> selected = tbshtRegister->lvAct->selectedItems();
-    return selected.isEmpty() ? nullptr : selected.first();
+    return tbshtRegister->lvAct->selectionModel()->selectedRows(DayListModel::CaptionColumn).value(0);
 }
 
 void MainWindow::actStartStopExecute()
 {
-    QTreeWidgetItem* row = SelectedRow();
-    if (!row) {
+    const QModelIndex row = SelectedRow();
+    if (!row.isValid()) {
         // Selecting a row starts it; the key press is the whole gesture, so nothing waits for a click.
-        row = tbshtRegister->lvAct->currentItem();
-        if (!row && tbshtRegister->lvAct->topLevelItemCount() > 0)
-            row = tbshtRegister->lvAct->topLevelItem(0);
-        if (row)
-            tbshtRegister->lvAct->setCurrentItem(row);
-        SelectJustDone = false;
+        QModelIndex current = tbshtRegister->lvAct->currentIndex();
+        if (!current.isValid() && dayList_->rowCount() > 0)
+            current = dayList_->index(0, DayListModel::CaptionColumn);
+        if (current.isValid())
+            tbshtRegister->lvAct->setCurrentIndex(current);
+        tbshtRegister->lvAct->EndSelectionGesture();
         return;
     }
     // As a click on the selected row: it stops a running row and starts a stopped one.
-    SelectJustDone = false;
-    lvActClick();
+    lvActClick(true);
 }
 
 void MainWindow::actStopTimingExecute()
 {
     // Stops the running activity, on whichever day it runs; its row loses the mark through the state change.
-    SelectJustDone = false;
+    tbshtRegister->lvAct->EndSelectionGesture();
     Running->Stop(Clock::Now());
 }
 
-bool MainWindow::IsRowRunning(QTreeWidgetItem* row) const
+bool MainWindow::IsRowRunning(const QModelIndex& row) const
 {
-    return row && row->data(CaptionColumn, RunningMarkRole).toBool();
+    return dayList_->IsRunning(row);
 }

@@ -3,17 +3,19 @@
 // activity. The page lays out its controls; the main window handles their events.
 #include <QWidget>
 
+class DayListModel;
+class DayListView;
 class QDateTimeEdit;
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
-class QTreeWidget;
 
 class RegisterPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit RegisterPage(QWidget* parent = nullptr);
+    // The day list shows `dayList`.
+    RegisterPage(DayListModel* dayList, QWidget* parent = nullptr);
 
     QLabel* lblReg = nullptr;
     QDateTimeEdit* calAct = nullptr;
@@ -24,8 +26,8 @@ public:
     QLabel* lblTotalTimeToday = nullptr;
     QLabel* lblStartStop = nullptr;
     QLabel* lblStartedStopped = nullptr;
-    // A DayListView: it reports clicks on the empty space below the rows as well.
-    QTreeWidget* lvAct = nullptr;
+    // It reports clicks on the empty space below the rows as well.
+    DayListView* lvAct = nullptr;
     QWidget* Panel2 = nullptr;
     QLabel* lblNote = nullptr;
     QPlainTextEdit* mNote = nullptr;

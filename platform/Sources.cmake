@@ -30,6 +30,7 @@ tallymar_add_layer(platform
     Settings.h
     TDateTime.cpp
     TDateTime.h
+    ThreadHandOff.h
     TimeText.cpp
     TimeText.h
     Weekdays.cpp

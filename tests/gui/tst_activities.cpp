@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QTableWidget>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <functional>
 #include <memory>
 
@@ -19,6 +18,7 @@
 #include "support/GuiTest.h"
 #include "support/MainWindowStart.h"
 #include "support/ModalHelper.h"
+#include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -52,8 +52,8 @@ QStringList GridRows()
 QStringList DayRows()
 {
     QStringList rows;
-    for (int i = 0; i < mainWindow->tbshtRegister->lvAct->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* row = mainWindow->tbshtRegister->lvAct->topLevelItem(i);
+    for (int i = 0; i < DayListRowCount(); ++i) {
+        const ShownRow row = RowAt(i);
         rows << row->text(0) + '|' + row->text(1) + '|' + row->text(3);
     }
     return rows;
@@ -242,7 +242,7 @@ private slots:
         QFETCH(QString, catalogue);
         QFETCH(QStringList, day);
         Start(Catalogue, DayRecords);
-        mainWindow->tbshtRegister->lvAct->clear(); // a refill brings the rows back
+        EmptyDayList(); // a refill brings the rows back
         if (change == "edit")
             TypeDescription(1, QStringLiteral("Be|ta"));
         else if (change == "delete")

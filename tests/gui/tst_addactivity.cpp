@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +23,7 @@
 #include "support/GuiTest.h"
 #include "support/MainWindowStart.h"
 #include "support/ModalHelper.h"
+#include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -105,7 +105,7 @@ private slots:
         }
         QCOMPARE(env->ReadFile("TYDESC.DAT"), std::string("14.01.2004 13:05:07|First|\r\n"
                                                           "14.01.2004 13:05:08|Second|\r\n"));
-        QCOMPARE(mainWindow->tbshtRegister->lvAct->topLevelItemCount(), 2);
+        QCOMPARE(DayListRowCount(), 2);
     }
 
     void descriptionIsKeptBetweenOpenings()
@@ -117,7 +117,7 @@ private slots:
         }));
         QVERIFY(ActDescList.empty());
         QCOMPARE(env->ReadFile("TYDESC.DAT"), std::string());
-        QCOMPARE(mainWindow->tbshtRegister->lvAct->topLevelItemCount(), 0);
+        QCOMPARE(DayListRowCount(), 0);
 
         QString shown;
         QVERIFY(InDialog([&shown](QWidget* dialog) {
@@ -167,7 +167,7 @@ private slots:
         const std::string key = "01/14/2004 10:00:00";
         QCOMPARE(env->ReadFile("TYDESC.DAT"), key + "|" + stored.toStdString() + "|\r\n");
         QCOMPARE(mainWindow->tbshtActivities->strgrdActDesc->item(0, 1)->text(), stored);
-        QCOMPARE(mainWindow->tbshtRegister->lvAct->topLevelItem(0)->text(0), stored);
+        QCOMPARE(RowAt(0)->text(0), stored);
     }
 
     void failedSaveKeepsTheDialogOpenAndAddsNothing()
@@ -191,8 +191,7 @@ private slots:
             ClickButton(dialog, QStringLiteral("Save activity"));
             openAfterFailure = dialog->isVisible();
             entriesAfterFailure = ActDescList.size();
-            rowsAfterFailure = mainWindow->tbshtRegister->lvAct->topLevelItemCount() +
-                               mainWindow->tbshtActivities->strgrdActDesc->rowCount();
+            rowsAfterFailure = DayListRowCount() + mainWindow->tbshtActivities->strgrdActDesc->rowCount();
             ::rmdir(catalogue.c_str());
             ClickButton(dialog, QStringLiteral("Save activity"));
         }));
@@ -203,7 +202,7 @@ private slots:
         // Pressing "Save activity" again adds the activity once.
         QCOMPARE(ActDescList.size(), std::size_t(1));
         QCOMPARE(env->ReadFile("TYDESC.DAT"), std::string("01/14/2004 10:00:00|Task|\r\n"));
-        QCOMPARE(mainWindow->tbshtRegister->lvAct->topLevelItemCount(), 1);
+        QCOMPARE(DayListRowCount(), 1);
     }
 };
 

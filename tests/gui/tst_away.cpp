@@ -2,7 +2,6 @@
 // driven second by second with a pinned clock, a fake idle time and the real main window.
 #include <QLabel>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QUndoStack>
 #include <QtTest>
 #include <cmath>
@@ -106,7 +105,7 @@ class TestAway : public GuiTest
             return false;
         mainWindow->awayMonitor->Start();
         ClickRow(RowOf("Mail"));
-        return mainWindow->IsRowRunning(RowOf("Mail"));
+        return IsRowRunning(RowOf("Mail"));
     }
 
 private slots:
@@ -195,7 +194,7 @@ private slots:
         QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QLatin1Char('0') + afterText);
         if (answer.startsWith(QLatin1String("btnDiscard")))
             QCOMPARE(FileSeconds(*env, mail), double(after));
-        QCOMPARE(mainWindow->IsRowRunning(RowOf("Mail")), runsAfter);
+        QCOMPARE(IsRowRunning(RowOf("Mail")), runsAfter);
 
         // Timing goes on from there, or not at all once stopped; the same absence is never asked about twice.
         desk.Pass(desk.Second() + 10, true);

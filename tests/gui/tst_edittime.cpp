@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QtTest>
 #include <memory>
 
@@ -97,7 +96,7 @@ private slots:
         const std::vector<DayRecord> records{{"Mail", 600}, {"Phone", 1200}};
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
-        QTreeWidgetItem* mail = RowOf("Mail");
+        ShownRow mail = RowOf("Mail");
         ClickRow(mail);
         QVERIFY(mainWindow->tbshtRegister->btnEditTime->isEnabled());
 
@@ -144,7 +143,7 @@ private slots:
         QCOMPARE(mail->text(1), rowTime);
         QCOMPARE(RecordSeconds(TestToday, KeyOf(records, "Mail")), double(recordSeconds));
         QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), total);
-        QCOMPARE(qRound(mainWindow->TotalTimeToday * 86400), recordSeconds + 1200);
+        QCOMPARE(qRound(ShownDayTotal() * 86400), recordSeconds + 1200);
         // The file is rewritten at once, with the unchanged time when nothing was saved.
         QVERIFY(env->ReadFile("TYUSER.DAT").find("|K1|" + FloatToStr(recordSeconds / 86400.0, '.') + "|") !=
                 std::string::npos);
@@ -157,7 +156,7 @@ private slots:
     {
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
-        QTreeWidgetItem* mail = RowOf("Mail");
+        ShownRow mail = RowOf("Mail");
         ClickRow(mail);
         ModalHelper dialog([](QWidget* modal) {
             TypeIntoField(" 13000");
@@ -178,7 +177,7 @@ private slots:
         const std::vector<DayRecord> records{{"Mail", 1210}};
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
-        QTreeWidgetItem* mail = RowOf("Mail");
+        ShownRow mail = RowOf("Mail");
         ClickRow(mail);
 
         QString shown;

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <memory>
 
 #include "forms/DayListView.h"
@@ -187,7 +186,7 @@ private slots:
         WriteDayFiles(*env, {{"Mail", 600}});
         const std::string key = "K1";
         QVERIFY(StartRegisterPage());
-        mainWindow->tbshtRegister->lvAct->setFocus();
+        DayList()->setFocus();
         Press(Qt::Key_Space);
         Press(Qt::Key_Tab);
         QCOMPARE(Focus(), mainWindow->tbshtRegister->mNote);
@@ -214,7 +213,7 @@ private slots:
         QFETCH(QString, field);
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
-        mainWindow->tbshtRegister->lvAct->setFocus();
+        DayList()->setFocus();
         Press(Qt::Key(key), Qt::AltModifier);
         QVERIFY(Focus());
         QCOMPARE(Focus()->objectName(), field);
@@ -268,7 +267,7 @@ private slots:
         QVERIFY(StartRegisterPage());
         if (page == QStringLiteral("tbshtRegister"))
             mainWindow->pgcntrlTY->setCurrentIndex(2);
-        mainWindow->tbshtRegister->lvAct->setFocus();
+        DayList()->setFocus();
         Press(Qt::Key(key), Qt::AltModifier);
         QCOMPARE(mainWindow->pgcntrlTY->currentWidget()->objectName(), page);
     }
@@ -328,7 +327,7 @@ private slots:
     {
         StartOnActivities("[Settings]\r\nConfirmDeleteActivity=0\r\n");
         mainWindow->pgcntrlTY->setCurrentWidget(mainWindow->tbshtRegister);
-        mainWindow->tbshtRegister->lvAct->setFocus();
+        DayList()->setFocus();
         Press(Qt::Key_Delete);
         QCOMPARE(GridRows().size(), 3);
         QVERIFY(!mainWindow->actDeleteActivity->isEnabled());
@@ -431,10 +430,10 @@ private slots:
     void anEmptyProgramShowsHints()
     {
         QVERIFY(StartRegisterPage());
-        auto* list = static_cast<DayListView*>(mainWindow->tbshtRegister->lvAct);
+        DayListView* list = DayList();
         QCOMPARE(list->PlaceholderText(),
                  QStringLiteral("No activities yet: press Ctrl+N or right-click here to add one"));
-        QCOMPARE(list->topLevelItemCount(), 0);
+        QCOMPARE(DayListRowCount(), 0);
         // Drawn by the view: the empty list looks different without it.
         const QImage withHint = list->viewport()->grab().toImage();
         list->SetPlaceholderText(QString());
@@ -450,7 +449,7 @@ private slots:
         });
         Press(Qt::Key_N, Qt::ControlModifier);
         QVERIFY(add.Ran());
-        QCOMPARE(list->topLevelItemCount(), 1);
+        QCOMPARE(DayListRowCount(), 1);
     }
 };
 

@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QDateTimeEdit>
 #include <QPlainTextEdit>
-#include <QTreeWidget>
 #include <QtTest>
 #include <memory>
 
@@ -64,7 +63,7 @@ private slots:
         QCOMPARE(RecordNote(TestToday, KeyOf(records, "Mail")), "to Ann");
         QCOMPARE(RecordNote(TestToday, KeyOf(records, "Phone")), "call back");
         QCOMPARE(mainWindow->tbshtRegister->mNote->toPlainText(), QStringLiteral("call back"));
-        QVERIFY(mainWindow->IsRowRunning(RowOf("Phone")));
+        QVERIFY(IsRowRunning(RowOf("Phone")));
     }
 
     void theMemoBecomesAOneLineNote_data()

@@ -3,7 +3,6 @@
 #include <QDateTimeEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QTreeWidget>
 #include <QtTest>
 #include <memory>
 
@@ -103,7 +102,7 @@ private slots:
             QTRY_VERIFY(helper.Ran());
             QCOMPARE(helper.SeenText(), QStringLiteral("List index out of bounds (0) in TYDESC.DAT, line 2."));
         }
-        QCOMPARE(mainWindow->tbshtRegister->lvAct->topLevelItemCount(), 1);
+        QCOMPARE(DayListRowCount(), 1);
         CloseMainWindow();
         QCOMPARE(env->ReadFile("TYUSER.DAT"), dayRecords);
         QCOMPARE(env->ReadFile("TYDESC.DAT"), std::string("K1|Mail|\r\n"));

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QtTest>
 #include <memory>
 
@@ -41,11 +40,6 @@ bool LightShows(const QColor& colour)
     return true;
 }
 
-QTreeWidgetItem* SelectedRow()
-{
-    return mainWindow->tbshtRegister->lvAct->selectedItems().value(0);
-}
-
 void PinClock(int hour, int minute)
 {
     Clock::Pin(TestToday + (hour * 60 + minute) / 1440.0);
@@ -68,9 +62,9 @@ private slots:
 
         ClickRow(RowOf("Phone"));
 
-        QVERIFY(!mainWindow->IsRowRunning(RowOf("Mail")));
+        QVERIFY(!IsRowRunning(RowOf("Mail")));
         QCOMPARE(RowOf("Mail")->text(1), QStringLiteral("0:10:00"));
-        QVERIFY(mainWindow->IsRowRunning(RowOf("Phone")));
+        QVERIFY(IsRowRunning(RowOf("Phone")));
         QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
         QCOMPARE(mainWindow->tbshtRegister->lblStartedStopped->text(), QStringLiteral("10:07"));
         QCOMPARE(mainWindow->tbshtRegister->lblTime->text(), QStringLiteral("10:07"));
@@ -84,7 +78,7 @@ private slots:
     {
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
-        QTreeWidgetItem* mail = RowOf("Mail");
+        ShownRow mail = RowOf("Mail");
         const struct
         {
             int hour, minute;
@@ -105,7 +99,7 @@ private slots:
             QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), click.label);
             QCOMPARE(mainWindow->tbshtRegister->lblStartedStopped->text(), click.time);
             QCOMPARE(mainWindow->tbshtRegister->lblTime->text(), click.time);
-            QCOMPARE(mainWindow->IsRowRunning(mail), click.running);
+            QCOMPARE(IsRowRunning(mail), click.running);
             QCOMPARE(mainWindow->tbshtRegister->btnEditTime->isEnabled(), click.running);
             QVERIFY(LightShows(click.running ? Green : Red));
             mainWindow->tmrBusy->Fire();
@@ -117,18 +111,18 @@ private slots:
     {
         WriteDayFiles(*env, {{"Mail", 600}, {"Phone", 1200}});
         QVERIFY(StartRegisterPage());
-        mainWindow->tbshtRegister->lvAct->setFocus();
-        QTest::keyClick(mainWindow->tbshtRegister->lvAct, Qt::Key_Down);
-        QTreeWidgetItem* row = SelectedRow();
+        DayList()->setFocus();
+        QTest::keyClick(DayList(), Qt::Key_Down);
+        ShownRow row = SelectedRow();
         QVERIFY(row);
-        QVERIFY(mainWindow->IsRowRunning(row));
-        QVERIFY(mainWindow->SelectJustDone);
+        QVERIFY(IsRowRunning(row));
+        QVERIFY(ClickEndsSelection());
 
         ClickRow(row);
-        QVERIFY(!mainWindow->SelectJustDone);
-        QVERIFY(mainWindow->IsRowRunning(row));
+        QVERIFY(!ClickEndsSelection());
+        QVERIFY(IsRowRunning(row));
         ClickRow(row);
-        QVERIFY(!mainWindow->IsRowRunning(row));
+        QVERIFY(!IsRowRunning(row));
         QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Stopped at:"));
     }
 
@@ -136,33 +130,33 @@ private slots:
     {
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
-        QTreeWidgetItem* mail = RowOf("Mail");
-        const QPoint centre = mainWindow->tbshtRegister->lvAct->visualItemRect(mail).center();
-        QWidget* viewport = mainWindow->tbshtRegister->lvAct->viewport();
+        ShownRow mail = RowOf("Mail");
+        const QPoint centre = RowRect(mail).center();
+        QWidget* viewport = DayList()->viewport();
         QTest::mouseClick(viewport, Qt::LeftButton, {}, centre);
         // A double click as the desktop delivers it: a click, then the double click and its release.
         QTest::mouseClick(viewport, Qt::LeftButton, {}, centre);
         QTest::mouseDClick(viewport, Qt::LeftButton, {}, centre);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre);
-        QVERIFY(!mainWindow->IsRowRunning(mail)); // selected and started, then stopped once
+        QVERIFY(!IsRowRunning(mail)); // selected and started, then stopped once
     }
 
     void removingTheSelectionKeepsTheRowRunning()
     {
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
-        QTreeWidgetItem* mail = RowOf("Mail");
+        ShownRow mail = RowOf("Mail");
         ClickRow(mail);
         PinClock(10, 9);
 
         ClickEmptyArea();
 
         QVERIFY(!SelectedRow());
-        QVERIFY(mainWindow->IsRowRunning(mail));
+        QVERIFY(IsRowRunning(mail));
         QVERIFY(LightShows(Green));
         QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
         QCOMPARE(mainWindow->tbshtRegister->lblStartedStopped->text(), QStringLiteral("10:09"));
-        QVERIFY(!mainWindow->SelectJustDone); // the click that removed the selection ended it
+        QVERIFY(!ClickEndsSelection()); // the click that removed the selection ended it
         mainWindow->tmrBusy->Fire();
         QCOMPARE(mail->text(1), QStringLiteral("0:10:10"));
         QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:10:10"));
@@ -199,13 +193,13 @@ private slots:
         mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(dayOffset));
         mainWindow->tmrBusy->SetInterval(interval);
         ClickRow(RowOf("Mail"));
-        const double totalBefore = mainWindow->TotalTimeToday;
+        const double totalBefore = ShownDayTotal();
 
         mainWindow->tmrBusy->Fire();
 
         QCOMPARE(RowOf("Mail")->text(1), shown);
         QCOMPARE(RecordSeconds(day, KeyOf(records, "Mail")), double(recordSeconds));
-        QCOMPARE(qRound((mainWindow->TotalTimeToday - totalBefore) * 86400 * 1000), interval);
+        QCOMPARE(qRound((ShownDayTotal() - totalBefore) * 86400 * 1000), interval);
         QCOMPARE(ApplicationTitle(), QStringLiteral("Mail / ") + shown);
     }
 
@@ -254,7 +248,7 @@ private slots:
         const std::vector<DayRecord> records{{"Mail", seconds}};
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
-        QTreeWidgetItem* mail = RowOf("Mail");
+        ShownRow mail = RowOf("Mail");
         QCOMPARE(mail->text(1), before);
         ClickRow(mail);
 
@@ -307,7 +301,7 @@ private slots:
         QCOMPARE(RecordSeconds(TestToday - 1, KeyOf(records, "Admin")), 60.0);
         QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:03:00")); // the shown day's
         QCOMPARE(RowOf("Admin")->text(1), QStringLiteral("0:01:00"));
-        QVERIFY(!mainWindow->IsRowRunning(RowOf("Admin")) && !mainWindow->IsRowRunning(RowOf("Build")));
+        QVERIFY(!IsRowRunning(RowOf("Admin")) && !IsRowRunning(RowOf("Build")));
         QVERIFY(!SelectedRow());
         QCOMPARE(ApplicationTitle(), QStringLiteral("Mail / 0:10:10"));
         QVERIFY(LightShows(Green));
@@ -317,9 +311,9 @@ private slots:
 
         mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(1));
 
-        QTreeWidgetItem* mailRow = RowOf("Mail");
+        ShownRow mailRow = RowOf("Mail");
         QCOMPARE(mailRow->text(1), QStringLiteral("0:10:10"));
-        QVERIFY(mainWindow->IsRowRunning(mailRow));
+        QVERIFY(IsRowRunning(mailRow));
         QCOMPARE(SelectedRow(), mailRow);
         QCOMPARE(mainWindow->tbshtRegister->mNote->toPlainText(), QStringLiteral("to Ann"));
         QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:30:10"));
@@ -331,7 +325,7 @@ private slots:
 
         // The row it came back to is the selected one: the next click stops it.
         ClickRow(mailRow);
-        QVERIFY(!mainWindow->IsRowRunning(mailRow));
+        QVERIFY(!IsRowRunning(mailRow));
         QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Stopped at:"));
         QVERIFY(LightShows(Red));
     }
@@ -352,7 +346,7 @@ private slots:
         QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:01:10"));
         QCOMPARE(ApplicationTitle(), QStringLiteral("Admin / 0:01:10"));
         mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(1));
-        QVERIFY(!mainWindow->IsRowRunning(RowOf("Mail")));
+        QVERIFY(!IsRowRunning(RowOf("Mail")));
         QVERIFY(!SelectedRow());
     }
 

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
-#include <QTreeWidget>
 #include <memory>
 
 #include "forms/AwayMonitor.h"
@@ -24,6 +23,7 @@
 #include "support/GuiTest.h"
 #include "support/MainWindowStart.h"
 #include "support/ModalHelper.h"
+#include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -242,7 +242,7 @@ private slots:
         if (readWhileBuilding)
             StartupLoad::Begin();
         Start();
-        QCOMPARE(mainWindow->tbshtRegister->lvAct->topLevelItemCount(), 1); // today's row, seeded
+        QCOMPARE(DayListRowCount(), 1); // today's row, seeded
         bool kept = false;
         for (const AInfo& info : InfoList)
             kept = kept || info.Date == 37000;
@@ -288,7 +288,7 @@ private slots:
         // The records of the day before stay, and the new day gets its rows.
         QCOMPARE(InfoList.IndicesOfDay(Today).size(), std::size_t{1});
         QCOMPARE(InfoList.IndicesOfDay(Today + 1).size(), std::size_t{2});
-        QCOMPARE(mainWindow->tbshtRegister->lvAct->topLevelItemCount(), 2);
+        QCOMPARE(DayListRowCount(), 2);
     }
 
     // The stored size and place, brought within the 1920 x 1080 screen of the tests.

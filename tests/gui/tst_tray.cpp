@@ -4,15 +4,16 @@
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QMenu>
-#include <QTreeWidget>
 #include <QtTest>
 #include <memory>
 
+#include "forms/FileText.h"
 #include "forms/Forms.h"
 #include "forms/MainWindow.h"
 #include "forms/TrayIcon.h"
 #include "forms/widgets/SettingsTimer.h"
 #include "platform/Clock.h"
+#include "platform/NumberText.h"
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/RegisterPageDriver.h"
@@ -72,17 +73,17 @@ private slots:
         QCOMPARE(mainWindow->trayIcon->ToolTip(), QStringLiteral("Tallymar: mail / 0:10:10"));
         QCOMPARE(RecordSeconds(TestToday, "K2"), 610.0);
         mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(1));
-        QVERIFY(mainWindow->IsRowRunning(RowOf("mail")));
-        QCOMPARE(mainWindow->tbshtRegister->lvAct->selectedItems().value(0), RowOf("mail"));
+        QVERIFY(IsRowRunning(RowOf("mail")));
+        QCOMPARE(SelectedRow(), RowOf("mail"));
         QCOMPARE(MenuItems(), QStringList({"mail [x]", "Phone", "-", "Stop timing", "Hide the window", "-", "Quit"}));
 
         Choose(QStringLiteral("Phone"));
-        QVERIFY(!mainWindow->IsRowRunning(RowOf("mail")));
-        QVERIFY(mainWindow->IsRowRunning(RowOf("Phone")));
+        QVERIFY(!IsRowRunning(RowOf("mail")));
+        QVERIFY(IsRowRunning(RowOf("Phone")));
         QCOMPARE(mainWindow->trayIcon->ToolTip(), QStringLiteral("Tallymar: Phone / 0:00:00"));
 
         Choose(QStringLiteral("Stop timing"));
-        QVERIFY(!mainWindow->IsRowRunning(RowOf("Phone")));
+        QVERIFY(!IsRowRunning(RowOf("Phone")));
         QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Stopped at:"));
         QVERIFY(!mainWindow->trayIcon->ShowsRunning());
         mainWindow->tmrBusy->Fire();
@@ -90,8 +91,23 @@ private slots:
 
         // The stopped row starts again from the menu, as a click on it would.
         Choose(QStringLiteral("Phone"));
-        QVERIFY(mainWindow->IsRowRunning(RowOf("Phone")));
+        QVERIFY(IsRowRunning(RowOf("Phone")));
         QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
+    }
+
+    // A key and a description that are not UTF-8 reach the menu and come back from it byte for byte, so the ticks
+    // of an activity started there credit its record as a click on its row would.
+    void menuTimesAnActivityWhoseKeyIsNotUtf8()
+    {
+        env->WriteFile("TYDESC.DAT", "K\xE9|Caf\xE9|\r\n");
+        env->WriteFile("TYUSER.DAT", std::to_string(TestToday) + "|K\xE9|" + FloatToStr(600 / 86400.0, '.') + "||\r\n");
+        QVERIFY(StartRegisterPage());
+        Choose(TextOfBytes("Caf\xE9"));
+        QVERIFY(mainWindow->trayIcon->ShowsRunning());
+        mainWindow->tmrBusy->Fire();
+        mainWindow->tmrSaveData->Fire();
+        QCOMPARE(env->ReadFile("TYUSER.DAT"),
+                 std::to_string(TestToday) + "|K\xE9|" + FloatToStr(610 / 86400.0, '.') + "||\r\n");
     }
 
     void showHideCloseToTheTrayAndQuit()

@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QUndoStack>
 #include <functional>
 #include <memory>
@@ -78,10 +77,10 @@ private slots:
         QCOMPARE(KeyTarget(), mainWindow->tbshtRegister->lvAct);
 
         Press(Qt::Key_Space); // the first row starts
-        QVERIFY(mainWindow->IsRowRunning(RowOf("Mail")));
+        QVERIFY(IsRowRunning(RowOf("Mail")));
         mainWindow->tmrBusy->Fire();
         Press(Qt::Key_Down); // the next row takes over
-        QVERIFY(mainWindow->IsRowRunning(RowOf("Phone")));
+        QVERIFY(IsRowRunning(RowOf("Phone")));
         mainWindow->tmrBusy->Fire();
         mainWindow->tmrBusy->Fire();
         QCOMPARE(RecordSeconds(TestToday, mail), 610.0);
@@ -96,17 +95,17 @@ private slots:
         QCOMPARE(KeyTarget(), mainWindow->tbshtRegister->lvAct);
 
         Press(Qt::Key_Space); // stops
-        QVERIFY(!mainWindow->IsRowRunning(RowOf("Phone")));
+        QVERIFY(!IsRowRunning(RowOf("Phone")));
         mainWindow->tmrBusy->Fire();
         Press(Qt::Key_Return); // starts again
-        QVERIFY(mainWindow->IsRowRunning(RowOf("Phone")));
+        QVERIFY(IsRowRunning(RowOf("Phone")));
         QVERIFY(CorrectTime(QStringLiteral(" 13000")));
         QCOMPARE(RecordSeconds(TestToday, phone), 5400.0);
         QCOMPARE(RowOf("Phone")->text(1), QStringLiteral("1:30:00"));
         QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("01:40:10"));
         const std::string corrected = env->ReadFile("TYUSER.DAT");
         Press(Qt::Key_Escape); // stops timing
-        QVERIFY(!mainWindow->IsRowRunning(RowOf("Phone")));
+        QVERIFY(!IsRowRunning(RowOf("Phone")));
 
         Undo(); // the correction
         QCOMPARE(RecordSeconds(TestToday, phone), 20.0);
@@ -134,12 +133,12 @@ private slots:
         const Step saveDescriptions = [] { Press(Qt::Key_S, Qt::ControlModifier); };
 
         QTest::newRow("time correction") << Step([] {
-            mainWindow->tbshtRegister->lvAct->setFocus();
+            DayList()->setFocus();
             Press(Qt::Key_Space);
             QVERIFY(CorrectTime(QStringLiteral("235959")));
         }) << saveTick;
         QTest::newRow("note change") << Step([] {
-            mainWindow->tbshtRegister->lvAct->setFocus();
+            DayList()->setFocus();
             Press(Qt::Key_Space);
             Press(Qt::Key_Tab);
             Type(QStringLiteral("more"));
@@ -207,15 +206,15 @@ private slots:
         Press(Qt::Key_N, Qt::ControlModifier);
         QVERIFY(add.Ran());
         const std::string key = ActDescList.back().ActNum;
-        mainWindow->tbshtRegister->lvAct->setFocus();
-        mainWindow->tbshtRegister->lvAct->setCurrentItem(RowOf("Review"));
+        DayList()->setFocus();
+        SetCurrentRow(RowOf("Review"));
         mainWindow->tmrBusy->Fire();
 
         Undo();
         // Out of the catalogue, no longer timed, but its ten seconds stay on the day.
         QCOMPARE(ActDescList.size(), 1u);
         QCOMPARE(RecordSeconds(TestToday, key), 10.0);
-        QVERIFY(!mainWindow->IsRowRunning(RowOf("<Unknown (probably deleted) activity>")));
+        QVERIFY(!IsRowRunning(RowOf("<Unknown (probably deleted) activity>")));
         QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Stopped at:"));
         Redo();
         QCOMPARE(ActDescList.size(), 2u);
@@ -263,7 +262,7 @@ private slots:
         QVERIFY(light);
         QCOMPARE(light->text(QAccessible::Description), QStringLiteral("not started"));
         Clock::Pin(TestToday + (9 * 60 + 14) / 1440.0);
-        mainWindow->tbshtRegister->lvAct->setFocus();
+        DayList()->setFocus();
         Press(Qt::Key_Space);
         QCOMPARE(light->text(QAccessible::Description), QStringLiteral("running since 09:14"));
         QCOMPARE(RowOf("Mail")->data(0, Qt::AccessibleDescriptionRole).toString(),
@@ -278,7 +277,7 @@ private slots:
     {
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
-        mainWindow->tbshtRegister->lvAct->setFocus();
+        DayList()->setFocus();
         Press(Qt::Key_Space);
         QVERIFY(CorrectTime(QStringLiteral(" 13000")));
         Press(Qt::Key_Escape);

@@ -20,7 +20,8 @@ usr="$stage/usr"
 entry="$usr/share/applications/org.tallymar.Tallymar.desktop"
 metainfo="$usr/share/metainfo/org.tallymar.Tallymar.metainfo.xml"
 for file in "$entry" "$metainfo" "$usr/share/icons/hicolor/scalable/apps/tallymar.svg" \
-    "$usr/share/man/man1/tallymar.1.gz" "$usr/share/doc/tallymar/copyright"; do
+    "$usr/share/man/man1/tallymar.1.gz" "$usr/share/doc/tallymar/copyright" \
+    "$usr/share/dbus-1/interfaces/org.tallymar.Tallymar1.xml"; do
     [ -s "$file" ] || fail "${file#"$stage"} is not installed"
 done
 for size in 16 24 32 48 64 128 256; do

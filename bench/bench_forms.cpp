@@ -8,7 +8,6 @@
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTimer>
-#include <QTreeWidget>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
@@ -20,6 +19,7 @@
 #include "bench/DiscardingSink.h"
 #include "bench/FigureReporter.h"
 #include "bench/PairedRatio.h"
+#include "forms/DayListView.h"
 #include "forms/Forms.h"
 #include "forms/MainWindow.h"
 #include "forms/ReportChartPage.h"
@@ -80,10 +80,10 @@ bool StartTiming(MainWindow& window)
 {
     MainWindow::SetPickerValue(window.tbshtRegister->calAct,
                                LastGeneratedDay()); // shows that day's rows, when not shown yet
-    QTreeWidgetItem* row = window.tbshtRegister->lvAct->topLevelItem(0);
-    if (!row)
+    const QModelIndex row = window.tbshtRegister->lvAct->model()->index(0, 0);
+    if (!row.isValid())
         return false;
-    window.tbshtRegister->lvAct->setCurrentItem(row); // selecting a row starts timing it
+    window.tbshtRegister->lvAct->setCurrentIndex(row); // selecting a row starts timing it
     return window.IsRowRunning(window.SelectedRow());
 }
 
@@ -112,8 +112,8 @@ void PickDay(benchmark::State& state, const std::string& folder, int days)
     MainWindow& window = WindowsOn(folder);
     for (auto _ : state)
         PickNextDay(window, days);
-    state.counters["rows"] = window.tbshtRegister->lvAct->topLevelItemCount();
-    if (window.tbshtRegister->lvAct->topLevelItemCount() != static_cast<int>(ActDescList.size()))
+    state.counters["rows"] = window.tbshtRegister->lvAct->model()->rowCount();
+    if (window.tbshtRegister->lvAct->model()->rowCount() != static_cast<int>(ActDescList.size()))
         state.SkipWithError("the day list does not hold one row per activity");
 }
 

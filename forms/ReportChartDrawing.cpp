@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "forms/FileText.h"
 #include "platform/TDateTime.h"
 #include "platform/TimeText.h"
 
@@ -250,7 +251,7 @@ qreal ReportChartDrawing::PaintActivities(QPainter& painter, qreal top, qreal wi
     // Labels at the left, up to two fifths of the width; the times right of their bars.
     qreal labelWidth = 0;
     for (std::size_t index = from; index < to; ++index)
-        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(FromStd(chart_.activities[index].description)));
+        labelWidth = std::max(labelWidth, metrics.horizontalAdvance(TextOfBytes(chart_.activities[index].description)));
     labelWidth = std::min(labelWidth + kGap, width * 0.4);
     const qreal valueWidth = metrics.horizontalAdvance(QStringLiteral("0000:00")) + kGap;
     const qreal left = labelWidth + kGap;
@@ -281,7 +282,7 @@ qreal ReportChartDrawing::PaintActivities(QPainter& painter, qreal top, qreal wi
     for (std::size_t index = from; index < to; ++index) {
         const ChartActivity& activity = chart_.activities[index];
         const qreal rowTop = top + rowHeight * static_cast<qreal>(index - from);
-        const QString description = FromStd(activity.description);
+        const QString description = TextOfBytes(activity.description);
         painter.setPen(ink_.text);
         painter.drawText(QRectF(0, rowTop, labelWidth, rowHeight), Qt::AlignRight | Qt::AlignVCenter,
                          metrics.elidedText(description, Qt::ElideRight, labelWidth));
@@ -369,7 +370,7 @@ qreal ReportChartDrawing::PaintOverTime(QPainter& painter, qreal top, qreal widt
             below += hours;
             if (hotspots)
                 hotspots->push_back({segment, QStringLiteral("%1\n%2\n%3")
-                                                  .arg(FromStd(chart_.series[series]), periodText,
+                                                  .arg(TextOfBytes(chart_.series[series]), periodText,
                                                        FromStd(ChartTimeText(hours / 24)))});
         }
     }
@@ -438,7 +439,7 @@ qreal ReportChartDrawing::PaintLegend(QPainter* painter, qreal top, qreal width)
     if (painter)
         painter->setFont(font_);
     for (std::size_t series = 0; series < chart_.series.size(); ++series) {
-        const QString name = metrics.elidedText(FromStd(chart_.series[series]), Qt::ElideRight, most);
+        const QString name = metrics.elidedText(TextOfBytes(chart_.series[series]), Qt::ElideRight, most);
         const qreal itemWidth = swatch + kGap / 2 + metrics.horizontalAdvance(name) + kGap * 2;
         if (x > 0 && x + itemWidth > width) {
             x = 0;

@@ -1,5 +1,6 @@
 #include "forms/ReportChartValues.h"
 
+#include "forms/FileText.h"
 #include "forms/ReportChartDrawing.h"
 #include "report/ReportTimes.h"
 
@@ -42,7 +43,7 @@ QVariant ReportChartValues::data(const QModelIndex& index, int role) const
         case ChartColumn:
             return QStringLiteral("Per activity");
         case ActivityColumn:
-            return QString::fromStdString(activity.description);
+            return TextOfBytes(activity.description);
         case PeriodColumn:
             return ReportChartDrawing::RangeText(*chart_);
         case TimeColumn:
@@ -58,7 +59,7 @@ QVariant ReportChartValues::data(const QModelIndex& index, int role) const
     case ChartColumn:
         return QString::fromUtf8(kCharts[static_cast<int>(chart_->periodLength)]);
     case ActivityColumn:
-        return QString::fromStdString(chart_->series[part.series]);
+        return TextOfBytes(chart_->series[part.series]);
     case PeriodColumn:
         return ReportChartDrawing::PeriodText(*chart_, part.period);
     case TimeColumn:

@@ -9,19 +9,30 @@
 #include "app/VerbCommand.h"
 #include "app/WindowApplication.h"
 #include "app/WindowProgram.h"
+#include "forms/ReportChartFiles.h"
 #include "forms/ReportPdf.h"
 #include "platform/Paths.h"
 
 namespace {
 
-// A PDF needs fonts and a painter, which the display-less platform gives.
+// A PDF or a chart needs fonts and a painter, which the display-less platform gives.
 std::unique_ptr<QCoreApplication> PdfApplication(int& argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-const ReportPdfSupport pdfSupport{PdfApplication, SaveReportPdf};
+void SavePdf(const ReportLines& lines, const QString& title, const std::string& path)
+{
+    SaveReportPdf(lines, title, path);
+}
+
+void SaveChart(const ReportChartData& chart, bool svg, const std::string& path)
+{
+    SaveReportChart(chart, svg ? ChartFileFormat::Svg : ChartFileFormat::Png, path);
+}
+
+const ReportPdfSupport pdfSupport{PdfApplication, SavePdf, SaveChart};
 
 } // namespace
 

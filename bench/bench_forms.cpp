@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QPixmap>
+#include <QTabWidget>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -20,12 +22,15 @@
 #include "forms/DayListView.h"
 #include "forms/Forms.h"
 #include "forms/MainWindow.h"
+#include "forms/ReportChartPage.h"
 #include "forms/ReportWindow.h"
 #include "forms/widgets/RadioGroup.h"
 #include "platform/Clock.h"
 #include "platform/FormatSettings.h"
 #include "platform/Paths.h"
 #include "report/ReportBuilder.h"
+#include "report/ReportLines.h"
+#include "report/ReportRowTable.h"
 #include "store/StoreState.h"
 
 namespace {
@@ -214,6 +219,51 @@ double ReportClickToIdle(int years)
     return elapsed;
 }
 
+// The decade lies beside the other folders.
+std::string DecadeFolder()
+{
+    return folders.stress.substr(0, folders.stress.rfind('/') + 1) + "decade";
+}
+
+// The report window with the ten-year report of the decade in it, as "Create report" leaves it, showing its text.
+void PrepareTenYearReport()
+{
+    WindowsOn(DecadeFolder());
+    const ReportOptions options = ReportOfYears(10);
+    const LongTimeFormatOverride reportTimes("hh:mm:ss");
+    ReportLines lines;
+    ReportRowTable rows;
+    BuildReport(options, lines, rows);
+    reportWindow->ShowReport(std::move(lines));
+    reportWindow->KeepChartSettings(options, Weekday::Monday);
+    reportWindow->KeepRows(std::move(rows));
+    reportWindow->show();
+}
+
+// A switch to the chart page until it is painted: the chart made from the report's rows, its table filled, and
+// the page drawn.
+double ShowChartPageOnce()
+{
+    reportWindow->pgcntrlReport->setCurrentWidget(reportWindow->reReport);
+    reportWindow->KeepChartSettings(ReportOfYears(10), Weekday::Monday); // the chart is made anew
+    QCoreApplication::processEvents();
+    return TimeNanoseconds([] {
+        reportWindow->pgcntrlReport->setCurrentWidget(reportWindow->tbshtChart);
+        const QPixmap shown = reportWindow->tbshtChart->grab();
+        if (shown.isNull())
+            errorBoxShown = true;
+    });
+}
+
+void MeasureChartPage(int pairs)
+{
+    PrepareTenYearReport();
+    const PairedRatio ratio =
+        MeasurePairs([] { return ShowChartPageOnce(); }, [] { return BuildReportOnce(10); }, pairs);
+    reportWindow->close();
+    PrintPairedRatio("report-chart-vs-text-10y", ratio, "report-10y-chart-page-decade", "report-10y-builder-decade");
+}
+
 // Tick and day pick at both sizes, in interleaved pairs: the 1,000,000-record windows, then the 1,000-record ones.
 void MeasureGrowth(int pairs)
 {
@@ -258,8 +308,18 @@ int main(int argc, char** argv)
     qputenv("QT_NO_GLIB", "1");
     folders = TakeBenchFolders(argc, argv);
     const int pairs = PairCount(argc, argv);
+    // --chart-only: the chart page's ratio alone.
+    bool chartOnly = false;
+    for (int index = 1; index < argc; ++index)
+        if (std::string(argv[index]) == "--chart-only")
+            chartOnly = true;
     QApplication application(argc, argv);
     CloseErrorBoxes();
+    if (chartOnly) {
+        MeasureChartPage(pairs);
+        DestroyForms();
+        return errorBoxShown ? 1 : 0;
+    }
 
     struct Size
     {
@@ -285,6 +345,7 @@ int main(int argc, char** argv)
         PrintPairedRatio("report-view-vs-builder-" + span, ratio, "report-" + span + "-click-to-idle-1m",
                          "report-" + span + "-builder-1m");
     }
+    MeasureChartPage(pairs);
 
     if (mainWindow)
         DestroyForms();

@@ -18,6 +18,7 @@
 #include "forms/ErrorBox.h"
 #include "forms/FailedSaveBox.h"
 #include "forms/NoticeBox.h"
+#include "forms/QuickRangeBar.h"
 #include "forms/RunningActivity.h"
 #include "forms/StartupLoad.h"
 #include "forms/widgets/DatePicker.h"
@@ -169,6 +170,7 @@ void MainWindow::FormCreate()
     tbshtReport->chkbxDisplayTimeSpend->setChecked(report.onlyTimeSpendActivities);
     tbshtReport->chkbxNotes->setChecked(report.includeNotesToo);
     tbshtReport->rdgrpRounding->SetItemIndex(IndexOfRounding(report.roundTimeTo));
+    QuickRangeBar::Of(tbshtReport)->LoadWeekStart(ini);
 
     LastSortColumn = -1;
     SetPickerValue(tbshtRegister->calAct, Clock::Now());

@@ -6,6 +6,7 @@
 #include "forms/ErrorBox.h"
 #include "forms/Forms.h"
 #include "forms/MainWindow.h"
+#include "forms/QuickRangeBar.h"
 #include "forms/ReportWindow.h"
 #include "forms/widgets/RadioGroup.h"
 #include "platform/FormatSettings.h"
@@ -59,6 +60,7 @@ void MainWindow::CreateReport(void (ReportWindow::*pressInReport)())
     report.ReleaseSpare();
     rows.ReleaseSpare();
     reportWindow->ShowReport(std::move(report));
+    reportWindow->KeepChartSettings(options, QuickRangeBar::Of(tbshtReport)->FirstDayOfWeek());
     reportWindow->KeepRows(std::move(rows));
     if (pressInReport)
         QTimer::singleShot(0, reportWindow,

@@ -1,6 +1,7 @@
 #include "forms/ReportSettingsPage.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "forms/QuickRangeBar.h"
 #include "forms/widgets/DatePicker.h"
 #include "forms/widgets/RadioGroup.h"
 
@@ -107,11 +109,13 @@ ReportSettingsPage::ReportSettingsPage(QWidget* parent) : QWidget(parent)
     report->addWidget(calReportStart, 0, 1);
     report->addWidget(Label6, 1, 0);
     report->addWidget(calReportEnd, 1, 1);
-    report->addWidget(chkbxDisplayTimeSpend, 2, 0, 1, 2);
-    report->addWidget(chkbxNotes, 3, 0, 1, 2);
-    report->addWidget(btnReportRefresh, 5, 0, 1, 2, Qt::AlignLeft);
-    report->setRowStretch(4, 1);
-    report->addWidget(rdgrpRounding, 0, 2, 6, 1);
+    auto* quickRanges = new QuickRangeBar(calReportStart, calReportEnd, GroupBox2);
+    report->addWidget(quickRanges, 2, 0, 1, 2);
+    report->addWidget(chkbxDisplayTimeSpend, 3, 0, 1, 2);
+    report->addWidget(chkbxNotes, 4, 0, 1, 2);
+    report->addWidget(btnReportRefresh, 6, 0, 1, 2, Qt::AlignLeft);
+    report->setRowStretch(5, 1);
+    report->addWidget(rdgrpRounding, 0, 2, 7, 1);
     report->setColumnStretch(1, 1);
     report->setColumnStretch(2, 1);
     page->addWidget(GroupBox2);
@@ -163,7 +167,8 @@ ReportSettingsPage::ReportSettingsPage(QWidget* parent) : QWidget(parent)
 
     // Top to bottom, each group ending with its button.
     setTabOrder(calReportStart, calReportEnd);
-    setTabOrder(calReportEnd, chkbxDisplayTimeSpend);
+    setTabOrder(calReportEnd, quickRanges->buttons.front());
+    setTabOrder(quickRanges->cmbWeekStart, chkbxDisplayTimeSpend);
     setTabOrder(chkbxDisplayTimeSpend, chkbxNotes);
     setTabOrder(chkbxNotes, rdgrpRounding);
     setTabOrder(rdgrpRounding, btnReportRefresh);

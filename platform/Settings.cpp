@@ -38,6 +38,11 @@ Rounding ReadSetting(const TIniFile& ini, const SettingKey<Rounding>& key)
     return RoundingOfIndex(ini.ReadInteger(key.section, key.name, IndexOfRounding(key.byDefault)));
 }
 
+WeekStart ReadSetting(const TIniFile& ini, const SettingKey<WeekStart>& key)
+{
+    return WeekStartOfIndex(ini.ReadInteger(key.section, key.name, static_cast<int32_t>(key.byDefault)));
+}
+
 void WriteSetting(TIniFile& ini, const SettingKey<int32_t>& key, int32_t value)
 {
     ini.WriteInteger(key.section, key.name, value);
@@ -61,6 +66,11 @@ void WriteSetting(TIniFile& ini, const SettingKey<std::optional<TDateTime>>& key
 void WriteSetting(TIniFile& ini, const SettingKey<Rounding>& key, Rounding value)
 {
     ini.WriteInteger(key.section, key.name, IndexOfRounding(value));
+}
+
+void WriteSetting(TIniFile& ini, const SettingKey<WeekStart>& key, WeekStart value)
+{
+    ini.WriteInteger(key.section, key.name, static_cast<int32_t>(value));
 }
 
 WindowSettings LoadWindowSettings(const TIniFile& ini)

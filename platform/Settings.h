@@ -7,6 +7,7 @@
 #include "platform/IniFile.h"
 #include "platform/Rounding.h"
 #include "platform/TDateTime.h"
+#include "platform/Weekdays.h"
 
 template <typename Value> struct SettingKey
 {
@@ -39,6 +40,8 @@ inline constexpr SettingKey<std::optional<TDateTime>> ReportEndDate{"Report", "R
 inline constexpr SettingKey<bool> OnlyTimeSpendActivities{"Report", "OnlyTimeSpendActivities", true};
 inline constexpr SettingKey<bool> IncludeNotesToo{"Report", "IncludeNotesToo", true};
 inline constexpr SettingKey<Rounding> RoundTimeTo{"Report", "RoundTimeTo", Rounding::Nothing};
+// The first day of the report's weeks (its quick ranges and its chart's weeks), written when the user picks one.
+inline constexpr SettingKey<WeekStart> FirstDayOfWeek{"Report", "FirstDayOfWeek", WeekStart::Locale};
 
 } // namespace SettingKeys
 
@@ -49,13 +52,15 @@ int32_t ReadSetting(const TIniFile& ini, const SettingKey<int32_t>& key);
 bool ReadSetting(const TIniFile& ini, const SettingKey<bool>& key);
 std::optional<int32_t> ReadSetting(const TIniFile& ini, const SettingKey<std::optional<int32_t>>& key);
 std::optional<TDateTime> ReadSetting(const TIniFile& ini, const SettingKey<std::optional<TDateTime>>& key);
-Rounding ReadSetting(const TIniFile& ini, const SettingKey<Rounding>& key); // kept within the options
+Rounding ReadSetting(const TIniFile& ini, const SettingKey<Rounding>& key);   // kept within the options
+WeekStart ReadSetting(const TIniFile& ini, const SettingKey<WeekStart>& key); // any other number: the locale's
 
 void WriteSetting(TIniFile& ini, const SettingKey<int32_t>& key, int32_t value);
 void WriteSetting(TIniFile& ini, const SettingKey<bool>& key, bool value);
 void WriteSetting(TIniFile& ini, const SettingKey<std::optional<int32_t>>& key, int32_t value);
 void WriteSetting(TIniFile& ini, const SettingKey<std::optional<TDateTime>>& key, TDateTime value);
 void WriteSetting(TIniFile& ini, const SettingKey<Rounding>& key, Rounding value);
+void WriteSetting(TIniFile& ini, const SettingKey<WeekStart>& key, WeekStart value);
 
 // The keys of each section together, as the program reads them at start-up and writes them.
 struct WindowSettings

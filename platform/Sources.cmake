@@ -33,4 +33,6 @@ tallymar_add_layer(platform
     ThreadHandOff.h
     TimeText.cpp
     TimeText.h
+    Weekdays.cpp
+    Weekdays.h
 )

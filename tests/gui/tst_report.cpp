@@ -10,8 +10,12 @@
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
@@ -20,6 +24,7 @@
 #include "forms/ErrorBox.h"
 #include "forms/Forms.h"
 #include "forms/MainWindow.h"
+#include "forms/ReportChartPage.h"
 #include "forms/ReportView.h"
 #include "forms/ReportWindow.h"
 #include "forms/widgets/RadioGroup.h"
@@ -252,7 +257,11 @@ private slots:
         QCOMPARE(NextWithTabFocus(reportWindow->btnPrint), reportWindow->btnCloseReport);
         QCOMPARE(NextWithTabFocus(reportWindow->btnCloseReport), reportWindow->btnPreview);
         QCOMPARE(NextWithTabFocus(reportWindow->btnPreview), reportWindow->btnExport);
-        QCOMPARE(NextWithTabFocus(reportWindow->btnExport), view);
+        QCOMPARE(NextWithTabFocus(reportWindow->btnExport), reportWindow->chkbxWithCharts);
+        QCOMPARE(NextWithTabFocus(reportWindow->chkbxWithCharts), reportWindow->pgcntrlReport->tabBar());
+        QCOMPARE(NextWithTabFocus(reportWindow->pgcntrlReport->tabBar()), reportWindow->tbshtChart->scrlChart);
+        QCOMPARE(NextWithTabFocus(reportWindow->tbshtChart->scrlChart), reportWindow->tbshtChart->tblChartValues);
+        QCOMPARE(NextWithTabFocus(reportWindow->tbshtChart->tblChartValues), view);
 
         reportWindow->show();
         // 566 x 603 with its frame, in the centre of the 1920 x 1080 screen.
@@ -260,8 +269,15 @@ private slots:
         for (const QSize size : {QSize(800, 700), QSize(400, 300), QSize(558, 576)}) {
             reportWindow->resize(size);
             const QWidget* statusBar = reportWindow->sbReport;
-            QTRY_COMPARE(view->geometry(), QRect(0, 55, size.width(), size.height() - 55 - statusBar->height()));
-            QCOMPARE(statusBar->geometry(), QRect(0, view->geometry().bottom() + 1, size.width(), statusBar->height()));
+            // The pages of text and chart fill the window below the buttons; the text fills its page.
+            const QWidget* pages = reportWindow->pgcntrlReport;
+            QTRY_COMPARE(pages->geometry(), QRect(0, 55, size.width(), size.height() - 55 - statusBar->height()));
+            QCOMPARE(statusBar->geometry(),
+                     QRect(0, pages->geometry().bottom() + 1, size.width(), statusBar->height()));
+            const QRect viewInWindow(view->mapTo(reportWindow, QPoint(0, 0)), view->size());
+            QCOMPARE(viewInWindow.left(), 0);
+            QCOMPARE(viewInWindow.width(), size.width());
+            QCOMPARE(viewInWindow.bottom(), pages->geometry().bottom());
             QCOMPARE(reportWindow->btnPrint->geometry(), QRect(7, 8, 130, 41));
             QCOMPARE(reportWindow->btnCloseReport->geometry(), QRect(149, 8, 130, 41));
         }
@@ -448,7 +464,9 @@ private slots:
             ModalHelper fileDialog([&](QWidget* modal) {
                 auto* dialog = qobject_cast<QFileDialog*>(modal);
                 QVERIFY(dialog);
-                QCOMPARE(dialog->nameFilters(), QStringList({"CSV files (*.csv)", "PDF files (*.pdf)"}));
+                QCOMPARE(dialog->nameFilters(),
+                         QStringList({"CSV files (*.csv)", "PDF files (*.pdf)", "PNG images of the chart (*.png)",
+                                      "SVG drawings of the chart (*.svg)"}));
                 dialog->selectNameFilter(filter);
                 emit dialog->filterSelected(filter); // as when the user picks it
                 auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));

@@ -14,6 +14,7 @@
 #include "forms/MainWindow.h"
 #include "forms/SessionEndSaver.h"
 #include "forms/StartupLoad.h"
+#include "forms/WindowMergeFollower.h"
 #include "platform/Errors.h"
 #include "platform/InstanceLock.h"
 #include "platform/Paths.h"
@@ -96,6 +97,8 @@ int RunWindowApplication(int argc, char** argv)
         StartupLoad::Begin();
     CreateForms();
     sessionEndSaver.SetBeforeSave([] { mainWindow->mNoteExit(); });
+    // What another computer writes into the folder reaches the window while it runs.
+    (new WindowMergeFollower(mainWindow))->Start();
     mainWindow->show();
     OfferDBusService(mainWindow);
     const int result = application.exec();

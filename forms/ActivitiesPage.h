@@ -17,4 +17,8 @@ public:
     QToolButton* btnAdd = nullptr;
     QToolButton* btnDelete = nullptr;
     QTableWidget* strgrdActDesc = nullptr;
+
+    // The description a grid cell was given from the catalogue: a cell whose text differs holds an edit that
+    // "Save descriptions" has not written yet.
+    static constexpr int CatalogueTextRole = Qt::UserRole + 2;
 };

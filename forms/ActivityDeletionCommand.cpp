@@ -1,4 +1,6 @@
 #include "forms/ActivityDeletionCommand.h"
+#include "forms/FileText.h"
+#include "store/DiskMerge.h"
 
 #include <algorithm>
 #include <utility>
@@ -10,6 +12,8 @@ ActivityDeletionCommand::ActivityDeletionCommand(UndoableData& data, int row, QS
 
 void ActivityDeletionCommand::undo()
 {
+    if (Dropped())
+        return;
     // A refill of the grid since the deletion may have brought the row back already.
     if (data_.EditedRow(actNum_, row_) >= 0)
         return;
@@ -18,9 +22,16 @@ void ActivityDeletionCommand::undo()
 
 void ActivityDeletionCommand::redo()
 {
+    if (Dropped())
+        return;
     const int row = data_.EditedRow(actNum_, row_);
     if (row < 0)
         return;
     row_ = row;
     data_.RemoveEditedRow(row);
+}
+
+bool ActivityDeletionCommand::TouchedBy(const MergeReport& report) const
+{
+    return report.TouchesActivity(BytesOfText(actNum_));
 }

@@ -13,7 +13,7 @@
 #include "forms/ErrorBox.h"
 #include "forms/MainWindow.h"
 #include "forms/ReportWindow.h"
-#include "forms/UndoSteps.h"
+#include "forms/UndoStepTargets.h"
 #include "forms/widgets/EventHook.h"
 
 namespace {
@@ -101,10 +101,10 @@ void MainWindow::BuildMenuBar()
     connect(pgcntrlTY, &QTabWidget::currentChanged, this, followPage);
     followPage();
 
-    actUndo = newAction("actUndo", QStringLiteral("&Undo"), [this] { UndoStep(*UndoStack); });
+    actUndo = newAction("actUndo", QStringLiteral("&Undo"), [this] { UndoKeepingMerged(*UndoStack); });
     actUndo->setShortcuts(StandardKeys(QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)));
     FollowUndoText(actUndo, UndoStack, true);
-    actRedo = newAction("actRedo", QStringLiteral("&Redo"), [this] { RedoStep(*UndoStack); });
+    actRedo = newAction("actRedo", QStringLiteral("&Redo"), [this] { RedoKeepingMerged(*UndoStack); });
     actRedo->setShortcuts(StandardKeys(QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
     FollowUndoText(actRedo, UndoStack, false);
 

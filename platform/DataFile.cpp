@@ -564,7 +564,7 @@ void RenameFile(const std::string& from, const std::string& to)
 bool CurrentIdentity(const std::string& path, FileIdentity& identity)
 {
     struct stat status;
-    if (::stat(path.c_str(), &status) != 0)
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
         return false;
     identity = IdentityOf(status);
     return true;

@@ -145,7 +145,8 @@ void WriteFileFrom(const std::string& path, long long position, std::string_view
 // Renames a file, also into another folder, and syncs the folders. Throws EInOutError.
 void RenameFile(const std::string& from, const std::string& to);
 
-// Which file a path names now (a link is followed); false when there is none or it cannot be looked at. One stat.
+// Which regular file a path names now (a link is followed); false when there is none, it cannot be looked at, or it
+// is something else (a folder, a pipe). One stat.
 bool CurrentIdentity(const std::string& path, FileIdentity& identity);
 
 // Removes a file if it exists and syncs its folder. Throws EInOutError.

@@ -61,6 +61,7 @@ bool ChangedOnDisk(const std::string& path, const KnownFile& file, FileIdentity&
 {
     if (!file.known || file.path != path)
         return false;
+    // Anything but a regular file in its place is no other version of it: the save refuses it as it always did.
     if (!CurrentIdentity(path, now))
         return false;
     return !(now == file.identity);

@@ -21,7 +21,7 @@
 // - At start, after LoadActDescs and LoadInfo, call MergeFromDisk once: it takes in the conflict copies found.
 //
 // Changes to this header are listed here, newest first:
-// (none yet)
+// - MergeFromDisk writes the data file a conflict copy merged into before the copy is set aside.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -103,9 +103,10 @@ using MergeListener = std::function<void(const MergeReport&)>;
 void SetMergeListener(MergeListener listener);
 
 // Takes in what changed on disk since the store last read or wrote it, into the lists, and the conflict copies
-// beside the data files. Writes no data file (the next save writes the merged lists, if they differ from the
-// disk). Calls the listener as a save does, and returns the same report. Throws only on a failure of the folder
-// itself; a file that does not read is reported.
+// beside the data files. What changed on disk is not written back (the next save writes the merged lists, if they
+// differ from the disk); a conflict copy's records are saved into their data file before the copy is set aside. Calls
+// the listener as a save does, and returns the same report. Throws only on a failure of the folder itself; a file that
+// does not read is reported.
 MergeReport MergeFromDisk();
 
 // Whether a file name in the data folder is one of the data files or a sync tool's conflict copy of one: what

@@ -7,13 +7,12 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
-#include <QTreeWidget>
 #include <algorithm>
 #include <utility>
 
 #include "forms/ActivitiesPage.h"
-#include "forms/ApplicationTitle.h"
 #include "forms/DataFolderWatcher.h"
+#include "forms/DayListModel.h"
 #include "forms/ErrorBox.h"
 #include "forms/FileText.h"
 #include "forms/MainWindow.h"
@@ -22,7 +21,6 @@
 #include "forms/RunningActivity.h"
 #include "forms/UndoStepTargets.h"
 #include "platform/Paths.h"
-#include "platform/TimeText.h"
 #include "store/StoreState.h"
 
 namespace {
@@ -94,34 +92,49 @@ void WindowMergeFollower::Apply()
 {
     const MergeReport report = std::exchange(waiting_, MergeReport{});
     if (report.ChangedLists())
-        RefreshDayList();
+        RefreshDayList(report);
     if (report.catalogueChanged)
         RefreshActivitiesPage(report);
     DropTouchedUndoSteps(*window_->UndoStack, report);
     notices_->Add(report);
 }
 
-void WindowMergeFollower::RefreshDayList()
+void WindowMergeFollower::RefreshDayList(const MergeReport& report)
 {
-    // A note being typed stays in the box for its row; the list keeps its sort order.
+    // The rows read their records from the store: a record that only changed is shown anew in its row. When the
+    // shown day gained or lost a record, or the catalogue changed the captions, the rows are made anew in the
+    // list's sort order, and the running row is selected again.
+    DayListModel& rows = *window_->dayList_;
+    const int32_t day = rows.Day();
+    bool remake = report.catalogueChanged;
+    std::vector<std::string> changed;
+    for (const RecordKey& record : report.changedRecords) {
+        if (record.day != day)
+            continue;
+        changed.push_back(record.actNum);
+        if (rows.RowOfKey(record.actNum).isValid() != (FindInfo(day, record.actNum) != nullptr))
+            remake = true;
+    }
+    if (remake) {
+        const bool ascending = window_->SortAscending;
+        window_->FillListView(day);
+        if (window_->SortAscending != ascending) {
+            window_->SortAscending = ascending;
+            window_->SortListView();
+        }
+    } else {
+        for (const std::string& actNum : changed)
+            rows.RecordChanged(actNum);
+    }
+    // The note box follows the selected row's merged note, unless the user is typing in it.
     QPlainTextEdit* memo = window_->tbshtRegister->mNote;
-    const bool typing = memo->document()->isModified();
-    const QString typed = memo->toPlainText();
-    const bool ascending = window_->SortAscending;
-    window_->tbshtRegister->lvAct->clear();
-    window_->FillListView(window_->ShownDay());
-    if (window_->SortAscending != ascending) {
-        window_->SortAscending = ascending;
-        window_->SortListView();
-    }
-    if (typing) {
-        memo->setPlainText(typed);
-        memo->document()->setModified(true);
-    }
+    const QModelIndex selected = window_->SelectedRow();
+    if (selected.isValid() && !memo->document()->isModified() &&
+        std::find(changed.begin(), changed.end(), rows.KeyOf(selected)) != changed.end())
+        memo->setPlainText(rows.NoteOf(selected));
     RunningActivity* running = window_->Running;
     if (running->IsRunning())
-        SetApplicationTitle(TextOfBytes(running->Description()) + QStringLiteral(" / ") +
-                            TextOfBytes(DurationToStr(running->Time())));
+        window_->RunningTimeChanged(running->Time());
     window_->ShowRunningInTray();
 }
 

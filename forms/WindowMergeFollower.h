@@ -30,7 +30,7 @@ public:
 private:
     void Take(const MergeReport& report);
     void Apply();
-    void RefreshDayList();
+    void RefreshDayList(const MergeReport& report);
     void RefreshActivitiesPage(const MergeReport& report);
 
     MainWindow* window_;

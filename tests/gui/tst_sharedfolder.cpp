@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableWidget>
-#include <QTreeWidget>
 #include <QUndoStack>
 #include <QtTest>
 #include <cstdio>
@@ -68,7 +67,7 @@ private slots:
         QCOMPARE(grid->item(2, 1)->text(), QStringLiteral("Post"));
 
         // Mail is still the running row, and its ticks add to the merged time.
-        QCOMPARE(mainWindow->SelectedRow(), RowOf("Mail"));
+        QVERIFY(SelectedRow() == RowOf("Mail"));
         mainWindow->tmrBusyTimer();
         QCOMPARE(RowOf("Mail")->text(1), QStringLiteral("0:40:10"));
         mainWindow->tmrSaveDataTimer();

@@ -5,18 +5,19 @@
 //   RegisterTab()->mNote->setPlainText(...);
 //   WindowTimer("tmrSaveData")->Fire();
 //   WindowAction("actUndo")->trigger();
-class AboutPage;
-class ActivitiesPage;
-class AwayMonitor;
-class QAction;
-class QTabWidget;
-class QUndoStack;
-class RegisterPage;
-class ReportSettingsPage;
-class RunningActivity;
-class SettingsTimer;
-class StatusBar;
-class TrayIcon;
+#include <QAction>
+#include <QTabWidget>
+#include <QUndoStack>
+
+#include "forms/AboutPage.h"
+#include "forms/ActivitiesPage.h"
+#include "forms/AwayMonitor.h"
+#include "forms/RegisterPage.h"
+#include "forms/ReportSettingsPage.h"
+#include "forms/RunningActivity.h"
+#include "forms/TrayIcon.h"
+#include "forms/widgets/SettingsTimer.h"
+#include "forms/widgets/StatusBar.h"
 
 RegisterPage* RegisterTab();
 ActivitiesPage* ActivitiesTab();

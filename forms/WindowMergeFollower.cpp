@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
@@ -12,13 +11,11 @@
 
 #include "forms/ActivitiesPage.h"
 #include "forms/DataFolderWatcher.h"
-#include "forms/DayListModel.h"
 #include "forms/ErrorBox.h"
 #include "forms/FileText.h"
 #include "forms/MainWindow.h"
 #include "forms/MergeNoticeBoxes.h"
 #include "forms/RegisterPage.h"
-#include "forms/RunningActivity.h"
 #include "forms/UndoStepTargets.h"
 #include "platform/Paths.h"
 #include "store/StoreState.h"
@@ -101,40 +98,7 @@ void WindowMergeFollower::Apply()
 
 void WindowMergeFollower::RefreshDayList(const MergeReport& report)
 {
-    // The rows read their records from the store: a record that only changed is shown anew in its row. When the
-    // shown day gained or lost a record, or the catalogue changed the captions, the rows are made anew in the
-    // list's sort order, and the running row is selected again.
-    DayListModel& rows = *window_->dayList_;
-    const int32_t day = rows.Day();
-    bool remake = report.catalogueChanged;
-    std::vector<std::string> changed;
-    for (const RecordKey& record : report.changedRecords) {
-        if (record.day != day)
-            continue;
-        changed.push_back(record.actNum);
-        if (rows.RowOfKey(record.actNum).isValid() != (FindInfo(day, record.actNum) != nullptr))
-            remake = true;
-    }
-    if (remake) {
-        const bool ascending = window_->SortAscending;
-        window_->FillListView(day);
-        if (window_->SortAscending != ascending) {
-            window_->SortAscending = ascending;
-            window_->SortListView();
-        }
-    } else {
-        for (const std::string& actNum : changed)
-            rows.RecordChanged(actNum);
-    }
-    // The note box follows the selected row's merged note, unless the user is typing in it.
-    QPlainTextEdit* memo = window_->tbshtRegister->mNote;
-    const QModelIndex selected = window_->SelectedRow();
-    if (selected.isValid() && !memo->document()->isModified() &&
-        std::find(changed.begin(), changed.end(), rows.KeyOf(selected)) != changed.end())
-        memo->setPlainText(rows.NoteOf(selected));
-    RunningActivity* running = window_->Running;
-    if (running->IsRunning())
-        window_->RunningTimeChanged(running->Time());
+    window_->tbshtRegister->ShowMerge(report.changedRecords, report.catalogueChanged);
     window_->ShowRunningInTray();
 }
 

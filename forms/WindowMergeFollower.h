@@ -31,7 +31,6 @@ private:
     void Take(const MergeReport& report);
     void Apply();
     void RefreshDayList(const MergeReport& report);
-    void RefreshActivitiesPage(const MergeReport& report);
 
     MainWindow* window_;
     MergeNoticeBoxes* notices_;

@@ -19,6 +19,7 @@
 #include "forms/FailedSaveBox.h"
 #include "forms/NoticeBox.h"
 #include "forms/QuickRangeBar.h"
+#include "forms/Reminders.h"
 #include "forms/RunningActivity.h"
 #include "forms/StartupLoad.h"
 #include "forms/widgets/DatePicker.h"
@@ -74,6 +75,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     BuildAboutPage();
     BuildMenuBar();
     BuildAwayWatch();
+    BuildReminders();
 }
 
 MainWindow::~MainWindow() = default;
@@ -163,6 +165,10 @@ void MainWindow::FormCreate()
     tbshtReport->edtAskAfterAway->setText(QString::number(program.askAfterMinutesAway));
     awayMonitor->SetThresholdMinutes(program.askAfterMinutesAway);
     tbshtReport->chkbxCloseToTray->setChecked(program.closeToTray);
+    tbshtReport->edtRemindNothingTimed->setText(QString::number(program.remindNothingTimedMinutes));
+    reminders->SetNothingTimedMinutes(program.remindNothingTimedMinutes);
+    tbshtReport->edtRemindLongRun->setText(QString::number(program.remindLongRunHours));
+    reminders->SetLongRunHours(program.remindLongRunHours);
 
     const ReportSettings report = LoadReportSettings(ini, std::trunc(Clock::Now()));
     SetPickerValue(tbshtReport->calReportStart, report.startDate);
@@ -183,9 +189,7 @@ void MainWindow::FormCreate()
     FillActDescStringGrid();
     tmrCurrentTimeTimer();
     ApplyDensityRescale();
-    // Connecting to the display server and the desktop's bus waits until the window is up.
-    QTimer::singleShot(0, awayMonitor, &AwayMonitor::Start);
-    trayIcon->Show();
+    StartDesktopWatchesAfterFirstPaint();
     if (!catalogueError.empty())
         throw std::runtime_error(catalogueError);
     QMetaObject::invokeMethod(

@@ -10,6 +10,7 @@
 //   MainWindowCreateReport.cpp      "Create report"
 //   MainWindowMenu.cpp        the menu bar and its keyboard shortcuts
 //   MainWindowAway.cpp        the question on coming back to the desk, and the icon in the panel
+//   MainWindowReminders.cpp   the reminders, and the desktop's watches that start once the window is up
 #include <QMainWindow>
 #include <QModelIndex>
 #include <cstddef>
@@ -28,6 +29,8 @@
 
 class AwayMonitor;
 class DayListModel;
+class DesktopNotifier;
+class Reminders;
 class ReportWindow;
 struct AwayStretch;
 
@@ -137,6 +140,14 @@ public:
     // Shows the running activity and its time on the icon in the panel.
     void ShowRunningInTray();
 
+    // --- reminders, and the desktop's watches (MainWindowReminders.cpp)
+    void BuildReminders();
+    // Starts today's record of the activity, or stops timing when there is none, as a click would, as one step
+    // of undo.
+    void ChangeTiming(const std::string* actNum);
+    void StartDesktopWatchesAfterFirstPaint();
+    void StartDesktopWatches();
+
     // The date pickers as the store's day values.
     static TDateTime PickerValue(const QDateTimeEdit* picker);
     static void SetPickerValue(QDateTimeEdit* picker, TDateTime value);
@@ -182,6 +193,8 @@ public:
     // Away from the desk, and the icon in the panel
     AwayMonitor* awayMonitor = nullptr;
     TrayIcon* trayIcon = nullptr;
+    DesktopNotifier* notifier = nullptr;
+    Reminders* reminders = nullptr;
 
 protected:
     void closeEvent(class QCloseEvent* event) override;
@@ -231,4 +244,6 @@ private:
     bool SaveOrDiscardDescriptions();
 
     bool quitRequested_ = false;
+    bool desktopWatchesStarted_ = false;
+    QObject* desktopWatchesHook_ = nullptr;
 };

@@ -6,6 +6,7 @@
 
 #include "forms/AwayMonitor.h"
 #include "forms/ErrorBox.h"
+#include "forms/Reminders.h"
 #include "forms/widgets/SettingsTimer.h"
 #include "platform/IniFile.h"
 #include "platform/NumberText.h"
@@ -51,4 +52,10 @@ void MainWindow::btnApplySettingsClick()
     WriteSetting(ini, SettingKeys::AskAfterMinutesAway, askAfter);
     awayMonitor->SetThresholdMinutes(askAfter);
     WriteSetting(ini, SettingKeys::CloseToTray, tbshtReport->chkbxCloseToTray->isChecked());
+    const int32_t nothingTimed = FieldValue(tbshtReport->edtRemindNothingTimed);
+    WriteSetting(ini, SettingKeys::RemindNothingTimedMinutes, nothingTimed);
+    reminders->SetNothingTimedMinutes(nothingTimed);
+    const int32_t longRun = FieldValue(tbshtReport->edtRemindLongRun);
+    WriteSetting(ini, SettingKeys::RemindLongRunHours, longRun);
+    reminders->SetLongRunHours(longRun);
 }

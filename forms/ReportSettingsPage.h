@@ -46,5 +46,14 @@ public:
     QLineEdit* edtAskAfterAway = nullptr;
     QLabel* lblMinutesAway = nullptr;
     QCheckBox* chkbxCloseToTray = nullptr;
+    // The reminders: minutes at the desk with nothing timed, hours of one activity.
+    QLabel* lblRemindNothingTimed = nullptr;
+    QLineEdit* edtRemindNothingTimed = nullptr;
+    QLabel* lblRemindNothingTimedUnit = nullptr;
+    QLabel* lblRemindLongRun = nullptr;
+    QLineEdit* edtRemindLongRun = nullptr;
+    QLabel* lblRemindLongRunUnit = nullptr;
+    // Where the time away is read from, in words.
+    QLabel* lblIdleSource = nullptr;
     QPushButton* btnApplySettings = nullptr;
 };

@@ -153,10 +153,10 @@ ReportSettingsPage::ReportSettingsPage(QWidget* parent) : QWidget(parent)
            "lblMinutesAway", "minutes away (0 = off)");
     chkbxCloseToTray = NewCheckBox(GroupBox1, QStringLiteral("chkbxCloseToTray"), QStringLiteral("&Close to the tray"));
     program->addWidget(chkbxCloseToTray, 6, 1, 1, 2);
-    addRow(7, lblRemindNothingTimed, "lblRemindNothingTimed", "Remind &when nothing is timed for",
+    addRow(7, lblRemindNothingTimed, "lblRemindNothingTimed", "Remind when nothing is timed, re&peating every",
            edtRemindNothingTimed, "edtRemindNothingTimed", "15", lblRemindNothingTimedUnit, "lblRemindNothingTimedUnit",
            "minutes (0 = off)");
-    addRow(8, lblRemindLongRun, "lblRemindLongRun", "Remind when one activity kee&ps running for", edtRemindLongRun,
+    addRow(8, lblRemindLongRun, "lblRemindLongRun", "Remind when one activity e&xceeds", edtRemindLongRun,
            "edtRemindLongRun", "4", lblRemindLongRunUnit, "lblRemindLongRunUnit", "hours (0 = off)");
     lblIdleSource = NewLabel(GroupBox1, QStringLiteral("lblIdleSource"),
                              QStringLiteral("Looking for the desktop's idle time\u2026"));

@@ -63,19 +63,22 @@ private slots:
             << "5"
             << "30" << false << "15" << false << "" << 20000 << 300000
             << "UpdateTimeSpend=20 SaveDataInterval=5 AutoDeleteDays=30 "
-               "ArchiveDeletedActivities=0 ConfirmDeleteActivity=1 AskAfterMinutesAway=15 CloseToTray=0";
+               "ArchiveDeletedActivities=0 ConfirmDeleteActivity=1 AskAfterMinutesAway=15 CloseToTray=0 "
+               "RemindNothingTimedMinutes=15 RemindLongRunHours=4";
         QTest::newRow("hexadecimal and a leading blank")
             << "$10"
             << "0x10"
             << " 15" << true << "15" << false << "" << 16000 << 960000
             << "UpdateTimeSpend=16 SaveDataInterval=16 AutoDeleteDays=15 "
-               "ArchiveDeletedActivities=1 ConfirmDeleteActivity=1 AskAfterMinutesAway=15 CloseToTray=0";
+               "ArchiveDeletedActivities=1 ConfirmDeleteActivity=1 AskAfterMinutesAway=15 CloseToTray=0 "
+               "RemindNothingTimedMinutes=15 RemindLongRunHours=4";
         QTest::newRow("zero stops the busy timer")
             << "0"
             << "2"
             << "0" << true << "15" << false << "" << 0 << 120000
             << "UpdateTimeSpend=0 SaveDataInterval=2 AutoDeleteDays=0 "
-               "ArchiveDeletedActivities=1 ConfirmDeleteActivity=1 AskAfterMinutesAway=15 CloseToTray=0";
+               "ArchiveDeletedActivities=1 ConfirmDeleteActivity=1 AskAfterMinutesAway=15 CloseToTray=0 "
+               "RemindNothingTimedMinutes=15 RemindLongRunHours=4";
         QTest::newRow("first field with a trailing blank: nothing changes")
             << "15 "
             << "5"
@@ -94,7 +97,8 @@ private slots:
             << "5"
             << "30" << true << "0" << true << "" << 20000 << 300000
             << "UpdateTimeSpend=20 SaveDataInterval=5 AutoDeleteDays=30 ArchiveDeletedActivities=1 "
-               "ConfirmDeleteActivity=1 AskAfterMinutesAway=0 CloseToTray=1";
+               "ConfirmDeleteActivity=1 AskAfterMinutesAway=0 CloseToTray=1 RemindNothingTimedMinutes=15 "
+               "RemindLongRunHours=4";
         QTest::newRow("ask-after field not a number: the keys before it written")
             << "20"
             << "5"
@@ -141,6 +145,22 @@ private slots:
         QCOMPARE(mainWindow->tbshtReport->edtAutoDeleteDays->text(), autoDelete);
     }
 
+    // The reminders' fields come from the file and go back to it; a field that does not read stops the write there.
+    void reminderFields()
+    {
+        env->WriteFile("TY.ini", "[Settings]\nRemindNothingTimedMinutes=0\nRemindLongRunHours=8\n");
+        Start();
+        QCOMPARE(mainWindow->tbshtReport->edtRemindNothingTimed->text(), QStringLiteral("0"));
+        QCOMPARE(mainWindow->tbshtReport->edtRemindLongRun->text(), QStringLiteral("8"));
+        mainWindow->tbshtReport->edtRemindNothingTimed->setText(QStringLiteral("30"));
+        mainWindow->tbshtReport->edtRemindLongRun->setText(QStringLiteral("two"));
+        QCOMPARE(SaveChanges(), QStringLiteral("'two' is not a valid integer value."));
+        QVERIFY(StoredSettings().startsWith(QStringLiteral("RemindNothingTimedMinutes=30 RemindLongRunHours=8 ")));
+        mainWindow->tbshtReport->edtRemindLongRun->setText(QStringLiteral("0"));
+        QCOMPARE(SaveChanges(), QString());
+        QVERIFY(StoredSettings().startsWith(QStringLiteral("RemindNothingTimedMinutes=30 RemindLongRunHours=0 ")));
+    }
+
     void stoppedBusyTimerRunsAgainOnceSavedNonZero()
     {
         Start();
@@ -173,7 +193,8 @@ private slots:
             mainWindow->tbshtReport->edtUpdateTimeSpend, mainWindow->tbshtReport->edtSaveData,
             mainWindow->tbshtReport->edtAutoDeleteDays,  mainWindow->tbshtReport->chkbxArchive,
             mainWindow->tbshtReport->chkbxConfirmDelete, mainWindow->tbshtReport->edtAskAfterAway,
-            mainWindow->tbshtReport->chkbxCloseToTray,   mainWindow->tbshtReport->btnApplySettings};
+            mainWindow->tbshtReport->chkbxCloseToTray,   mainWindow->tbshtReport->edtRemindNothingTimed,
+            mainWindow->tbshtReport->edtRemindLongRun,   mainWindow->tbshtReport->btnApplySettings};
         mainWindow->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(mainWindow));
         order.first()->setFocus();

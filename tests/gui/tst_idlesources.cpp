@@ -15,6 +15,7 @@
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/RegisterPageDriver.h"
+#include "support/WindowParts.h"
 
 namespace {
 const QString IdleMonitorText = QStringLiteral("Time away is read from GNOME's idle monitor and the screen lock.");
@@ -38,15 +39,15 @@ class TestIdleSources : public GuiTest
         WriteDayFiles(*env, {{"Mail", 600}, {"Phone", 0}});
         if (!StartRegisterPage())
             return false;
-        QLabel* text = mainWindow->tbshtReport->lblIdleSource;
+        QLabel* text = SettingsTab()->lblIdleSource;
         return QTest::qWaitFor([text] { return !text->text().startsWith(QStringLiteral("Looking")); }, 10000);
     }
 
     // One look at the user, waiting for the idle time to come over the bus.
     bool Look()
     {
-        QSignalSpy looked(mainWindow->awayMonitor, &AwayMonitor::Looked);
-        mainWindow->awayMonitor->Poll();
+        QSignalSpy looked(Away(), &AwayMonitor::Looked);
+        Away()->Poll();
         return looked.count() > 0 || looked.wait(10000);
     }
 
@@ -69,7 +70,7 @@ private slots:
         FakeDesktop desktop;
         QVERIFY(desktop.Offer(services));
         QVERIFY(StartAndChoose());
-        QCOMPARE(mainWindow->tbshtReport->lblIdleSource->text(), text);
+        QCOMPARE(SettingsTab()->lblIdleSource->text(), text);
         // Nothing is timed: the idle time was asked for only to find the service, once.
         QCOMPARE(desktop.idle.asked, services == 0 ? 0 : 1);
     }
@@ -89,7 +90,7 @@ private slots:
         FakeDesktop desktop;
         QVERIFY(desktop.Offer(services));
         QVERIFY(StartAndChoose());
-        mainWindow->tmrBusy->SetEnabled(false);
+        WindowTimer("tmrBusy")->SetEnabled(false);
         ClickRow(RowOf("Mail"));
         QVERIFY(IsRowRunning(RowOf("Mail")));
         QVERIFY(Look());
@@ -103,7 +104,7 @@ private slots:
         });
         for (int second = 10; second <= 1500; second += 10) {
             PinSecond(second);
-            mainWindow->tmrBusy->Fire();
+            WindowTimer("tmrBusy")->Fire();
             if (second <= 300 || second == 1500)
                 desktop.Input();
             if (second % 60 == 0)
@@ -119,8 +120,8 @@ private slots:
         ClickRow(RowOf("Mail"));
         QVERIFY(!IsRowRunning(RowOf("Mail")));
         const int asked = desktop.idle.asked;
-        QSignalSpy looked(mainWindow->awayMonitor, &AwayMonitor::Looked);
-        mainWindow->awayMonitor->Poll();
+        QSignalSpy looked(Away(), &AwayMonitor::Looked);
+        Away()->Poll();
         QCOMPARE(looked.count(), 1);
         QCOMPARE(desktop.idle.asked, asked);
     }

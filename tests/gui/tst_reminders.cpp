@@ -23,8 +23,14 @@
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/RegisterPageDriver.h"
+#include "support/WindowParts.h"
 
 namespace {
+Reminders* WindowReminders()
+{
+    return mainWindow->findChild<Reminders*>();
+}
+
 void PinMinute(double minute)
 {
     Clock::Pin(TestToday + 9.0 / 24 + minute / 1440.0);
@@ -69,10 +75,9 @@ class TestReminders : public GuiTest
         WriteDayFiles(*env, {{"Mail", 600}, {"Phone", 0}});
         if (!desktop.Offer(services) || !StartRegisterPage())
             return false;
-        mainWindow->tmrBusy->SetEnabled(false);
-        mainWindow->tmrSaveData->SetEnabled(false);
-        mainWindow->StartDesktopWatches();
-        QLabel* text = mainWindow->tbshtReport->lblIdleSource;
+        WindowTimer("tmrBusy")->SetEnabled(false);
+        WindowTimer("tmrSaveData")->SetEnabled(false);
+        QLabel* text = SettingsTab()->lblIdleSource;
         return QTest::qWaitFor([text] { return !text->text().startsWith(QStringLiteral("Looking")); }, 10000);
     }
 
@@ -80,8 +85,8 @@ class TestReminders : public GuiTest
     bool CheckAt(double minute)
     {
         PinMinute(minute);
-        mainWindow->reminders->Check();
-        return QTest::qWaitFor([] { return !mainWindow->reminders->Reading(); }, 10000);
+        WindowReminders()->Check();
+        return QTest::qWaitFor([] { return !WindowReminders()->Reading(); }, 10000);
     }
 
     // Waits for the notification service to have received `count` notifications in all.
@@ -131,20 +136,16 @@ private slots:
         FakeDesktop desktop;
         QVERIFY(Start(desktop, FakeDesktop::IdleMonitor | FakeDesktop::Notifications));
         QStringList seen;
-        connect(mainWindow->reminders, &Reminders::Reminded, this, [&seen](Reminder reminder) {
+        connect(WindowReminders(), &Reminders::Reminded, this, [&seen](Reminder reminder) {
             seen << QStringLiteral("%1 %2")
                         .arg(qRound((Clock::Now() - (TestToday + 9.0 / 24)) * 1440))
                         .arg(reminder == Reminder::LongRun ? "long" : "nothing");
         });
         for (int minute = 0; minute <= until; ++minute) {
             PinMinute(minute);
-            if (Within(runs, minute) != mainWindow->Running->IsRunning()) {
-                if (Within(runs, minute))
-                    mainWindow->StartTodaysActivity(QStringLiteral("K1"));
-                else
-                    mainWindow->StopTiming();
-            }
-            mainWindow->awayMonitor->LockWatch()->SetScreenSaverActive(Within(locks, minute));
+            if (Within(runs, minute) != TimedActivity()->IsRunning())
+                ClickRow(RowOf("Mail"));
+            Away()->LockWatch()->SetScreenSaverActive(Within(locks, minute));
             if (!Within(away, minute))
                 desktop.Input();
             QVERIFY(CheckAt(minute));
@@ -170,11 +171,11 @@ private slots:
         const bool longRun = action == QLatin1String("keep") || action == QLatin1String("stop");
         // Mail is timed from 9:00 for one tick; for a long run it goes on.
         ClickRow(RowOf("Mail"));
-        mainWindow->tmrBusy->Fire();
+        WindowTimer("tmrBusy")->Fire();
         if (!longRun)
             ClickRow(RowOf("Mail"));
         QCOMPARE(RecordSeconds(TestToday, "K1"), 610.0);
-        const int steps = mainWindow->UndoStack->count();
+        const int steps = WindowUndoStack()->count();
         const double remindAt = longRun ? 240 : 16;
         PinMinute(remindAt);
         desktop.Input();
@@ -189,33 +190,33 @@ private slots:
 
         // The button is pressed five minutes later.
         PinMinute(remindAt + 5);
-        QSignalSpy acted(mainWindow->notifier, &DesktopNotifier::ActionInvoked);
+        QSignalSpy acted(mainWindow->findChild<DesktopNotifier*>(), &DesktopNotifier::ActionInvoked);
         desktop.notifications.Invoke(action);
         QVERIFY(acted.wait(10000));
         if (action == QLatin1String("start")) {
             QVERIFY(IsRowRunning(RowOf("Mail")));
-            QCOMPARE(mainWindow->UndoStack->count(), steps + 1);
-            mainWindow->tmrBusy->Fire();
-            mainWindow->tmrSaveData->Fire();
+            QCOMPARE(WindowUndoStack()->count(), steps + 1);
+            WindowTimer("tmrBusy")->Fire();
+            WindowTimer("tmrSaveData")->Fire();
             QCOMPARE(FileSeconds(*env, "K1"), 620.0);
-            mainWindow->UndoStack->undo();
+            WindowUndoStack()->undo();
             QVERIFY(!IsRowRunning(RowOf("Mail")));
             QCOMPARE(RecordSeconds(TestToday, "K1"), 610.0);
         } else if (action == QLatin1String("stop")) {
             QVERIFY(!IsRowRunning(RowOf("Mail")));
-            QCOMPARE(mainWindow->UndoStack->count(), steps + 1);
-            mainWindow->tmrSaveData->Fire();
+            QCOMPARE(WindowUndoStack()->count(), steps + 1);
+            WindowTimer("tmrSaveData")->Fire();
             QCOMPARE(FileSeconds(*env, "K1"), 610.0);
-            mainWindow->UndoStack->undo();
+            WindowUndoStack()->undo();
             QVERIFY(IsRowRunning(RowOf("Mail")));
         } else if (action == QLatin1String("show")) {
             QVERIFY(mainWindow->isVisible());
-            QCOMPARE(mainWindow->UndoStack->count(), steps);
+            QCOMPARE(WindowUndoStack()->count(), steps);
         } else {
             // Kept at 4:05: asked again four hours after that, not at 8:00, and the notification replaces the last.
             QVERIFY(IsRowRunning(RowOf("Mail")));
-            QCOMPARE(mainWindow->UndoStack->count(), steps);
-            QSignalSpy reminded(mainWindow->reminders, &Reminders::Reminded);
+            QCOMPARE(WindowUndoStack()->count(), steps);
+            QSignalSpy reminded(WindowReminders(), &Reminders::Reminded);
             QVERIFY(CheckAt(480));
             QCOMPARE(reminded.count(), 0);
             QVERIFY(CheckAt(485));
@@ -231,11 +232,11 @@ private slots:
     {
         FakeDesktop desktop;
         QVERIFY(Start(desktop, FakeDesktop::IdleMonitor | FakeDesktop::Notifications));
-        mainWindow->reminders->SetLongRunHours(1);
-        QSignalSpy looked(mainWindow->awayMonitor, &AwayMonitor::Looked);
+        WindowReminders()->SetLongRunHours(1);
+        QSignalSpy looked(Away(), &AwayMonitor::Looked);
         ClickRow(RowOf("Mail"));
         QVERIFY(looked.count() > 0 || looked.wait(10000));
-        QSignalSpy reminded(mainWindow->reminders, &Reminders::Reminded);
+        QSignalSpy reminded(WindowReminders(), &Reminders::Reminded);
         int remindedWhileAsking = -1;
         ModalHelper helper([&](QWidget* dialog) {
             QVERIFY(CheckAt(70));
@@ -245,12 +246,12 @@ private slots:
         // Away from 9:00, looked at every five minutes, and back at 9:30.
         for (int minute = 1; minute <= 30; ++minute) {
             PinMinute(minute);
-            mainWindow->tmrBusy->Fire();
+            WindowTimer("tmrBusy")->Fire();
             if (minute == 30)
                 desktop.Input();
             if (minute % 5 == 0) {
                 looked.clear();
-                mainWindow->awayMonitor->Poll();
+                Away()->Poll();
                 QVERIFY(looked.count() > 0 || looked.wait(10000));
             }
         }
@@ -265,12 +266,12 @@ private slots:
     {
         FakeDesktop desktop;
         QVERIFY(Start(desktop, FakeDesktop::IdleMonitor));
-        mainWindow->trayIcon->SetHostAvailable(true);
-        mainWindow->trayIcon->Show();
+        Tray()->SetHostAvailable(true);
+        Tray()->Show();
         PinMinute(15);
         desktop.Input();
         QVERIFY(CheckAt(15));
-        QTRY_COMPARE(mainWindow->trayIcon->LastMessage(), QStringLiteral("Nothing is being timed."));
+        QTRY_COMPARE(Tray()->LastMessage(), QStringLiteral("Nothing is being timed."));
         // Without a panel of the platform's own, the balloon is a window of the toolkit's.
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->inherits("QBalloonTip"))

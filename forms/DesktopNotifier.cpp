@@ -13,7 +13,7 @@ const QString Service = QStringLiteral("org.freedesktop.Notifications");
 const QString Path = QStringLiteral("/org/freedesktop/Notifications");
 } // namespace
 
-DesktopNotifier::DesktopNotifier(TrayIcon* tray, QObject* parent) : QObject(parent), tray_(tray) {}
+DesktopNotifier::DesktopNotifier(QObject* parent) : QObject(parent) {}
 
 void DesktopNotifier::Show(const QString& text, const std::vector<Action>& actions)
 {

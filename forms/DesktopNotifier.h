@@ -19,7 +19,9 @@ public:
         QString caption;
     };
 
-    DesktopNotifier(TrayIcon* tray, QObject* parent = nullptr);
+    explicit DesktopNotifier(QObject* parent = nullptr);
+    // Where the balloons go; none until the icon exists.
+    void SetTray(TrayIcon* tray) { tray_ = tray; }
 
     // Nothing is asked of the bus before the first message.
     void Show(const QString& text, const std::vector<Action>& actions);
@@ -35,7 +37,7 @@ private slots:
 private:
     void ShowInBalloon(const QString& text);
 
-    TrayIcon* tray_;
+    TrayIcon* tray_ = nullptr;
     bool listening_ = false;
     bool noService_ = false;
     uint shownId_ = 0;

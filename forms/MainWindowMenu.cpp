@@ -10,8 +10,12 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include "forms/AboutPage.h"
+#include "forms/ActivitiesPage.h"
 #include "forms/ErrorBox.h"
 #include "forms/MainWindow.h"
+#include "forms/RegisterPage.h"
+#include "forms/ReportSettingsPage.h"
 #include "forms/ReportWindow.h"
 #include "forms/UndoSteps.h"
 #include "forms/widgets/EventHook.h"
@@ -59,9 +63,9 @@ void MainWindow::BuildMenuBar()
     actSaveDescriptions->setShortcuts(StandardKeys(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
     // The report as set on the "Report/settings" page, exported or printed straight from its window.
     actExportReport = newAction("actExportReport", QStringLiteral("&Export report\u2026"),
-                                [this] { CreateReport(&ReportWindow::btnExportClick); });
+                                [this] { tbshtReport->CreateReport(&ReportWindow::btnExportClick); });
     actPrintReport = newAction("actPrintReport", QStringLiteral("&Print report"),
-                               [this] { CreateReport(&ReportWindow::btnPrintClick); });
+                               [this] { tbshtReport->CreateReport(&ReportWindow::btnPrintClick); });
     actQuit = newAction("actQuit", QStringLiteral("&Quit"), [this] { close(); });
     actQuit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     actQuit->setMenuRole(QAction::QuitRole);
@@ -107,8 +111,8 @@ void MainWindow::BuildMenuBar()
     actRedo->setShortcuts(StandardKeys(QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
     FollowUndoText(actRedo, UndoStack, false);
 
-    actCreateReport =
-        newAction("actCreateReport", QStringLiteral("&Create report"), [this] { btnReportRefreshClick(); });
+    actCreateReport = newAction("actCreateReport", QStringLiteral("&Create report"),
+                                [this] { tbshtReport->btnReportRefreshClick(); });
     actCreateReport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
 
     actKeyboardShortcuts =

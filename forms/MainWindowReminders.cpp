@@ -10,6 +10,7 @@
 #include "forms/FileText.h"
 #include "forms/MainWindow.h"
 #include "forms/Reminders.h"
+#include "forms/ReportSettingsPage.h"
 #include "forms/RunningActivity.h"
 #include "forms/TimingChangeCommand.h"
 #include "forms/widgets/EventHook.h"
@@ -22,7 +23,7 @@ void MainWindow::BuildReminders()
             [this] { awayMonitor->SetTiming(Running->IsRunning()); });
     connect(awayMonitor, &AwayMonitor::IdleSourceFound, this,
             [this] { tbshtReport->lblIdleSource->setText(awayMonitor->IdleSourceText()); });
-    notifier = new DesktopNotifier(trayIcon, this);
+    notifier->SetTray(trayIcon);
     Reminders::Window window;
     window.start = [this](const std::string& actNum) { RunGuarded([this, &actNum] { ChangeTiming(&actNum); }); };
     window.stop = [this] { RunGuarded([this] { ChangeTiming(nullptr); }); };
@@ -32,7 +33,7 @@ void MainWindow::BuildReminders()
         raise();
         activateWindow();
     };
-    reminders = new Reminders(Running, awayMonitor, notifier, std::move(window), this);
+    reminders->SetWindow(std::move(window));
 }
 
 void MainWindow::ChangeTiming(const std::string* actNum)

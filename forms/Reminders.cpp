@@ -27,9 +27,8 @@ const QString KeepKey = QStringLiteral("keep");
 const QString StopKey = QStringLiteral("stop");
 } // namespace
 
-Reminders::Reminders(RunningActivity* running, AwayMonitor* away, DesktopNotifier* notifier, Window window,
-                     QObject* parent)
-    : QObject(parent), running_(running), away_(away), notifier_(notifier), window_(std::move(window))
+Reminders::Reminders(RunningActivity* running, AwayMonitor* away, DesktopNotifier* notifier, QObject* parent)
+    : QObject(parent), running_(running), away_(away), notifier_(notifier)
 {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &Reminders::Check);

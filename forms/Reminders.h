@@ -28,8 +28,8 @@ public:
         std::function<void()> show;
     };
 
-    Reminders(RunningActivity* running, AwayMonitor* away, DesktopNotifier* notifier, Window window,
-              QObject* parent = nullptr);
+    Reminders(RunningActivity* running, AwayMonitor* away, DesktopNotifier* notifier, QObject* parent = nullptr);
+    void SetWindow(Window window) { window_ = std::move(window); }
 
     void SetNothingTimedMinutes(int32_t minutes);
     void SetLongRunHours(int32_t hours);

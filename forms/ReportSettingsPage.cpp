@@ -153,9 +153,18 @@ ReportSettingsPage::ReportSettingsPage(const Services& services, QWidget* parent
            "lblMinutesAway", "minutes away (0 = off)");
     chkbxCloseToTray = NewCheckBox(GroupBox1, QStringLiteral("chkbxCloseToTray"), QStringLiteral("&Close to the tray"));
     program->addWidget(chkbxCloseToTray, 6, 1, 1, 2);
+    addRow(7, lblRemindNothingTimed, "lblRemindNothingTimed", "Remind when nothing is timed, re&peating every",
+           edtRemindNothingTimed, "edtRemindNothingTimed", "15", lblRemindNothingTimedUnit, "lblRemindNothingTimedUnit",
+           "minutes (0 = off)");
+    addRow(8, lblRemindLongRun, "lblRemindLongRun", "Remind when one activity e&xceeds", edtRemindLongRun,
+           "edtRemindLongRun", "4", lblRemindLongRunUnit, "lblRemindLongRunUnit", "hours (0 = off)");
+    lblIdleSource = NewLabel(GroupBox1, QStringLiteral("lblIdleSource"),
+                             QStringLiteral("Looking for the desktop's idle time\u2026"));
+    lblIdleSource->setWordWrap(true);
+    program->addWidget(lblIdleSource, 9, 0, 1, 4);
     btnApplySettings = NewPictureButton(GroupBox1, QStringLiteral("btnApplySettings"), QStringLiteral("Save changes"),
                                         QStyle::SP_DialogSaveButton);
-    program->addWidget(btnApplySettings, 7, 1, 1, 2, Qt::AlignLeft);
+    program->addWidget(btnApplySettings, 10, 1, 1, 2, Qt::AlignLeft);
     // Rows close together, so that the page still fits the smallest window.
     program->setVerticalSpacing(0);
     const QMargins margins = program->contentsMargins();
@@ -179,6 +188,8 @@ ReportSettingsPage::ReportSettingsPage(const Services& services, QWidget* parent
     setTabOrder(chkbxArchive, chkbxConfirmDelete);
     setTabOrder(chkbxConfirmDelete, edtAskAfterAway);
     setTabOrder(edtAskAfterAway, chkbxCloseToTray);
-    setTabOrder(chkbxCloseToTray, btnApplySettings);
+    setTabOrder(chkbxCloseToTray, edtRemindNothingTimed);
+    setTabOrder(edtRemindNothingTimed, edtRemindLongRun);
+    setTabOrder(edtRemindLongRun, btnApplySettings);
     ConnectHandlers();
 }

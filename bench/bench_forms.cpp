@@ -350,14 +350,14 @@ void MeasureIdleTick(int pairs)
         [&] {
             monitor.SetIdleSource(std::make_unique<AnsweringIdleSource>());
             return TimePerCall("tick-with-idle", [&] {
-                window.tmrBusyTimer();
+                BusyTimerOf(window).Fire();
                 for (int look = 0; look < 5; ++look)
                     monitor.Poll();
             });
         },
         [&] {
             monitor.SetIdleSource(nullptr);
-            return TimePerCall("tick-without-idle", [&] { window.tmrBusyTimer(); });
+            return TimePerCall("tick-without-idle", [&] { BusyTimerOf(window).Fire(); });
         },
         pairs);
     monitor.SetIdleSource(nullptr);

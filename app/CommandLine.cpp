@@ -6,9 +6,10 @@ CommandLine::CommandLine() : help(parser.addHelpOption()), version(parser.addVer
         QStringLiteral("Registers the time you spend on activities, day by day.\n"
                        "\n"
                        "Without a command the program opens its window. The command\n"
-                       "  report --from YYYY-MM-DD --to YYYY-MM-DD [--format text|csv|pdf] [--output FILE]\n"
+                       "  report --from YYYY-MM-DD --to YYYY-MM-DD [--format text|csv|pdf|svg|png] [--output FILE]\n"
                        "         [--rounding MINUTES] [--notes] [--all-activities] [--data-folder DIR]\n"
-                       "writes the report of the data folder over those days and ends. It only reads the data\n"
+                       "writes the report of the data folder over those days (svg and png: its chart) and ends.\n"
+                       "It only reads the data\n"
                        "files, also while the window program runs in the same folder. Options not given take the\n"
                        "report settings last used in the window.\n"
                        "\n"
@@ -71,7 +72,9 @@ bool CommandLine::AsksForHelpOrVersion() const
     return parser.isSet(help) || parser.isSet(QStringLiteral("help-all")) || parser.isSet(version);
 }
 
-bool CommandLine::AsksForPdf() const
+bool CommandLine::AsksForDrawing() const
 {
-    return IsReport() && parser.value(format) == QStringLiteral("pdf");
+    const QString asked = parser.value(format);
+    return IsReport() &&
+           (asked == QStringLiteral("pdf") || asked == QStringLiteral("svg") || asked == QStringLiteral("png"));
 }

@@ -23,8 +23,8 @@ public:
     bool IsVerb() const;
     // --help, --help-all (with the toolkit's own options) or --version.
     bool AsksForHelpOrVersion() const;
-    // The report command with --format pdf.
-    bool AsksForPdf() const;
+    // The report command with --format pdf, svg or png: the formats that are painted, by the window program.
+    bool AsksForDrawing() const;
 
     QCommandLineParser parser;
     const QCommandLineOption help;
@@ -37,11 +37,12 @@ public:
                                   QStringLiteral("date")};
     const QCommandLineOption to{QStringLiteral("to"), QStringLiteral("report: the last day, YYYY-MM-DD."),
                                 QStringLiteral("date")};
-    const QCommandLineOption format{QStringLiteral("format"), QStringLiteral("report: text (default), csv or pdf."),
+    const QCommandLineOption format{QStringLiteral("format"),
+                                    QStringLiteral("report: text (default), csv, pdf, or the chart as svg or png."),
                                     QStringLiteral("format")};
     const QCommandLineOption output{
         QStringLiteral("output"),
-        QStringLiteral("report: the file to write (default: standard output; required for pdf)."),
+        QStringLiteral("report: the file to write (default: standard output; required for pdf, svg and png)."),
         QStringLiteral("file")};
     const QCommandLineOption rounding{
         QStringLiteral("rounding"),

@@ -32,7 +32,7 @@ int RunWithoutWindow(int argc, char** argv, CommandLine& commandLine, const Repo
 {
     qInstallMessageHandler(KeepToolkitNotesQuiet);
     std::unique_ptr<QCoreApplication> application;
-    if (pdf && commandLine.AsksForPdf())
+    if (pdf && commandLine.AsksForDrawing())
         application = pdf->makeApplication(argc, argv);
     else
         application = std::make_unique<QCoreApplication>(argc, argv);
@@ -49,5 +49,5 @@ int RunWithoutWindow(int argc, char** argv, CommandLine& commandLine, const Repo
         return BadArguments(QStringLiteral("--json and --wait go with a command: tallymar status --json ..."));
     if (!commandLine.IsReport())
         return BadArguments(QStringLiteral("The report options need the command: tallymar report ..."));
-    return RunReportCommand(commandLine, pdf ? pdf->save : nullptr);
+    return RunReportCommand(commandLine, pdf ? pdf->save : nullptr, pdf ? pdf->saveChart : nullptr);
 }

@@ -8,13 +8,16 @@
 
 class CommandLine;
 class ReportLines;
+struct ReportChartData;
 
-// What the PDF report needs beyond the core toolkit: an application with fonts and a painter, and the writer.
-// Only the window program has it; the program without it leaves --format pdf to the window program.
+// What the painted reports need beyond the core toolkit: an application with fonts and a painter, and the writers
+// of the PDF and of the chart's SVG or PNG. Only the window program has it; the program without it leaves these
+// formats to the window program.
 struct ReportPdfSupport
 {
     std::unique_ptr<QCoreApplication> (*makeApplication)(int& argc, char** argv);
     void (*save)(const ReportLines& lines, const QString& title, const std::string& path);
+    void (*saveChart)(const ReportChartData& chart, bool svg, const std::string& path);
 };
 
 int RunWithoutWindow(int argc, char** argv, CommandLine& commandLine, const ReportPdfSupport* pdf);

@@ -19,6 +19,7 @@
 #include "platform/Settings.h"
 #include "platform/TDateTime.h"
 #include "report/ReportBuilder.h"
+#include "report/ReportChartData.h"
 #include "report/ReportCsv.h"
 #include "report/ReportLines.h"
 #include "store/ReadOnlyReading.h"
@@ -46,7 +47,9 @@ enum class Format
 {
     Text,
     Csv,
-    Pdf
+    Pdf,
+    Svg,
+    Png
 };
 
 TDateTime DateArgument(const CommandLine& line, const QCommandLineOption& option)
@@ -79,6 +82,7 @@ struct Request
     Format format = Format::Text;
     std::optional<std::string> output;
     std::string dataFolder;
+    Weekday firstDayOfWeek = Weekday::Monday;
 };
 
 Request ReadRequest(const CommandLine& line)
@@ -98,15 +102,19 @@ Request ReadRequest(const CommandLine& line)
         request.format = Format::Csv;
     else if (format == QStringLiteral("pdf"))
         request.format = Format::Pdf;
+    else if (format == QStringLiteral("svg"))
+        request.format = Format::Svg;
+    else if (format == QStringLiteral("png"))
+        request.format = Format::Png;
     else
-        BadArgument(QStringLiteral("--format '%1' is not one of text, csv, pdf").arg(format));
+        BadArgument(QStringLiteral("--format '%1' is not one of text, csv, pdf, svg, png").arg(format));
 
     if (line.parser.isSet(line.output)) {
         if (line.parser.value(line.output).isEmpty())
             BadArgument(QStringLiteral("--output needs a file name"));
         request.output = line.parser.value(line.output).toStdString();
-    } else if (request.format == Format::Pdf) {
-        BadArgument(QStringLiteral("--format pdf needs --output FILE"));
+    } else if (request.format == Format::Pdf || request.format == Format::Svg || request.format == Format::Png) {
+        BadArgument(QStringLiteral("--format %1 needs --output FILE").arg(format));
     }
 
     // The settings the window last used, and their defaults when it never made a report.
@@ -125,6 +133,9 @@ Request ReadRequest(const CommandLine& line)
         FlagArgument(line, line.notes, line.noNotes, ReadSetting(settings, SettingKeys::IncludeNotesToo));
     request.options.onlyWithTimeSpend = !FlagArgument(line, line.allActivities, line.onlyWithTime,
                                                       !ReadSetting(settings, SettingKeys::OnlyTimeSpendActivities));
+    // The chart's weeks begin where the window's do.
+    request.firstDayOfWeek =
+        FirstDayOfWeek(ReadSetting(settings, SettingKeys::FirstDayOfWeek), UserFormats().FirstDayOfWeek);
 
     if (line.parser.isSet(line.dataFolder)) {
         request.dataFolder = line.parser.value(line.dataFolder).toStdString();
@@ -175,7 +186,7 @@ ReportLines ReportTextLines(const ReportOptions& options)
     return lines;
 }
 
-void WriteReport(const Request& request, ReportPdfWriter savePdf)
+void WriteReport(const Request& request, ReportPdfWriter savePdf, ReportChartWriter saveChart)
 {
     // The report's times are "hh:mm:ss", as in the window.
     const LongTimeFormatOverride reportTimes("hh:mm:ss");
@@ -196,6 +207,16 @@ void WriteReport(const Request& request, ReportPdfWriter savePdf)
         ReadData([&request, &write] { WriteReportCsvOfDataFiles(request.options, write); });
     } else {
         InfoList.Assign(ReadData([] { return ReadDataFilesOnly(); }));
+        if (request.format == Format::Svg || request.format == Format::Png) {
+            if (!saveChart)
+                throw CommandFailure{"This program cannot write SVG or PNG files", kUnreadable};
+            ReportLines lines;
+            ReportRowTable rows;
+            BuildReport(request.options, lines, rows);
+            saveChart(MakeReportChartData(rows, request.options, request.firstDayOfWeek), request.format == Format::Svg,
+                      *request.output);
+            return;
+        }
         if (request.format == Format::Pdf) {
             if (!savePdf)
                 throw CommandFailure{"This program cannot write PDF files", kUnreadable};
@@ -216,13 +237,13 @@ void WriteReport(const Request& request, ReportPdfWriter savePdf)
 
 } // namespace
 
-int RunReportCommand(const CommandLine& commandLine, ReportPdfWriter savePdf)
+int RunReportCommand(const CommandLine& commandLine, ReportPdfWriter savePdf, ReportChartWriter saveChart)
 {
     try {
         const Request request = ReadRequest(commandLine);
         UseDataFolder(request);
         try {
-            WriteReport(request, savePdf);
+            WriteReport(request, savePdf, saveChart);
         } catch (const CommandFailure&) {
             throw;
         } catch (const std::exception& error) {

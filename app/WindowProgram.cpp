@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <unistd.h>
@@ -10,7 +11,11 @@
 
 int StartWindowProgram(char** argv)
 {
-    const std::string path = Paths::ProgramFolder() + WindowProgramFileName;
+    const std::string folder = Paths::ProgramFolder();
+    std::string path = folder + TALLYMAR_INSTALLED_WINDOW_PROGRAM;
+    if (::access(path.c_str(), X_OK) != 0)
+        path = folder + WindowProgramBeside;
+    ::setenv(ProgramFolderVariable, folder.c_str(), 1);
     ::execv(path.c_str(), argv);
     std::fprintf(stderr, "tallymar: Cannot start the window program %s: %s\n", path.c_str(), std::strerror(errno));
     return 1;

@@ -2,32 +2,48 @@
 // also works when started directly.
 #include <QGuiApplication>
 #include <QStringList>
-#include <sys/prctl.h>
+#include <cstdlib>
 
 #include "app/CommandLine.h"
 #include "app/CommandLineProgram.h"
 #include "app/VerbCommand.h"
 #include "app/WindowApplication.h"
+#include "app/WindowProgram.h"
+#include "forms/ReportChartFiles.h"
 #include "forms/ReportPdf.h"
+#include "platform/Paths.h"
 
 namespace {
 
-// A PDF needs fonts and a painter, which the display-less platform gives.
+// A PDF or a chart needs fonts and a painter, which the display-less platform gives.
 std::unique_ptr<QCoreApplication> PdfApplication(int& argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-const ReportPdfSupport pdfSupport{PdfApplication, SaveReportPdf};
+void SavePdf(const ReportLines& lines, const QString& title, const std::string& path)
+{
+    SaveReportPdf(lines, title, path);
+}
+
+void SaveChart(const ReportChartData& chart, bool svg, const std::string& path)
+{
+    SaveReportChart(chart, svg ? ChartFileFormat::Svg : ChartFileFormat::Png, path);
+}
+
+const ReportPdfSupport pdfSupport{PdfApplication, SavePdf, SaveChart};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // Started by the program the user runs, this process carries on under that program's name, so that process
-    // lists, pkill and killall find "tallymar" as before.
-    ::prctl(PR_SET_NAME, "tallymar", 0, 0, 0);
+    // Started by the program the user runs, it shares that program's settings file, beside that program and not
+    // in this one's private folder. Started directly, it is the program the user runs.
+    if (const char* folder = std::getenv(ProgramFolderVariable)) {
+        Paths::PinProgramFolder(folder);
+        ::unsetenv(ProgramFolderVariable);
+    }
     QStringList arguments;
     for (int index = 0; index < argc; ++index)
         arguments.append(QString::fromLocal8Bit(argv[index]));

@@ -1,6 +1,6 @@
 // The program the user runs. The command line's answers (--help, --version, the text and CSV reports, the verbs
-// that ask the running window) come from here, with only the toolkit's core library loaded; the window and the PDF
-// report come from the window program, which this process becomes.
+// that ask the running window) come from here, with only the toolkit's core library loaded; the window and the
+// painted reports (PDF, and the chart as SVG or PNG) come from the window program, which this process becomes.
 #include <QStringList>
 
 #include "app/CommandLine.h"
@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     commandLine.Parse(arguments);
     if (commandLine.IsVerb() && commandLine.ErrorText().isEmpty() && !commandLine.AsksForHelpOrVersion())
         return RunVerb(commandLine, "/proc/self/exe");
-    if (commandLine.RunsWithoutWindow() && !commandLine.AsksForPdf())
+    if (commandLine.RunsWithoutWindow() && !commandLine.AsksForDrawing())
         return RunWithoutWindow(argc, argv, commandLine, nullptr);
     return StartWindowProgram(argv);
 }

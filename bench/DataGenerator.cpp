@@ -4,6 +4,7 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "platform/AsciiText.h"
 #include "platform/FormatSettings.h"
 #include "platform/Paths.h"
 #include "platform/TDateTime.h"
@@ -158,7 +159,7 @@ void GenerateRecords(const DataProfile& profile)
             if (sequence.Below(4) == 0) {
                 // Whole busy ticks of ten seconds, from five minutes to two hours.
                 const int seconds = static_cast<int>(30 + sequence.Below(690)) * 10;
-                info.TimeSpend = seconds / 86400.0;
+                info.TimeSpend = seconds * 1000.0 / MsPerDay;
                 if (sequence.Below(5) == 0)
                     info.Note = profile.shortRecords
                                     ? kShortNotes[sequence.Below(static_cast<uint32_t>(kShortNotes.size()))]

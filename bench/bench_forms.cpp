@@ -5,8 +5,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QPixmap>
+#include <QTabWidget>
 #include <QTimer>
-#include <QTreeWidget>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
@@ -18,14 +19,25 @@
 #include "bench/DiscardingSink.h"
 #include "bench/FigureReporter.h"
 #include "bench/PairedRatio.h"
+#include "forms/AskedIdleSource.h"
+#include "forms/AwayMonitor.h"
+#include "forms/DayListModel.h"
+#include "forms/DayListView.h"
 #include "forms/Forms.h"
 #include "forms/MainWindow.h"
+#include "forms/RegisterPage.h"
+#include "forms/ReportChartPage.h"
+#include "forms/ReportSettingsPage.h"
 #include "forms/ReportWindow.h"
+#include "forms/widgets/DatePicker.h"
 #include "forms/widgets/RadioGroup.h"
+#include "forms/widgets/SettingsTimer.h"
 #include "platform/Clock.h"
 #include "platform/FormatSettings.h"
 #include "platform/Paths.h"
 #include "report/ReportBuilder.h"
+#include "report/ReportLines.h"
+#include "report/ReportRowTable.h"
 #include "store/StoreState.h"
 
 namespace {
@@ -70,16 +82,34 @@ void CloseErrorBoxes()
     watcher->start(1000);
 }
 
+RegisterPage& RegisterOf(const MainWindow& window)
+{
+    return *window.findChild<RegisterPage*>(QStringLiteral("tbshtRegister"));
+}
+
+ReportSettingsPage& SettingsOf(const MainWindow& window)
+{
+    return *window.findChild<ReportSettingsPage*>(QStringLiteral("tbshtReport"));
+}
+
+// The tick that credits the running activity.
+SettingsTimer& BusyTimerOf(const MainWindow& window)
+{
+    return *window.findChild<SettingsTimer*>(QStringLiteral("tmrBusy"));
+}
+
 // Selects the first row of the last day, which starts timing it; false when that did not happen.
 bool StartTiming(MainWindow& window)
 {
-    MainWindow::SetPickerValue(window.tbshtRegister->calAct,
-                               LastGeneratedDay()); // shows that day's rows, when not shown yet
-    QTreeWidgetItem* row = window.tbshtRegister->lvAct->topLevelItem(0);
-    if (!row)
+    SetPickerValue(RegisterOf(window).calAct,
+                   LastGeneratedDay()); // shows that day's rows, when not shown yet
+    const QModelIndex row = RegisterOf(window).lvAct->model()->index(0, 0);
+    if (!row.isValid())
         return false;
-    window.tbshtRegister->lvAct->setCurrentItem(row); // selecting a row starts timing it
-    return window.IsRowRunning(window.SelectedRow());
+    RegisterOf(window).lvAct->setCurrentIndex(row); // selecting a row starts timing it
+    const QModelIndex selected =
+        RegisterOf(window).lvAct->selectionModel()->selectedRows(DayListModel::CaptionColumn).value(0);
+    return static_cast<const DayListModel*>(RegisterOf(window).lvAct->model())->IsRunning(selected);
 }
 
 void Tick(benchmark::State& state, const std::string& folder)
@@ -90,8 +120,8 @@ void Tick(benchmark::State& state, const std::string& folder)
         return;
     }
     for (auto _ : state)
-        window.tmrBusyTimer();
-    window.tbshtRegister->lvAct->clearSelection();
+        BusyTimerOf(window).Fire();
+    RegisterOf(window).lvAct->clearSelection();
 }
 
 // Through the day picker, as the user picks a day: the list is emptied and filled with that day's rows. A
@@ -99,7 +129,7 @@ void Tick(benchmark::State& state, const std::string& folder)
 void PickNextDay(MainWindow& window, int days)
 {
     static int step = 0;
-    MainWindow::SetPickerValue(window.tbshtRegister->calAct, LastGeneratedDay() - ++step * 37 % days);
+    SetPickerValue(RegisterOf(window).calAct, LastGeneratedDay() - ++step * 37 % days);
 }
 
 void PickDay(benchmark::State& state, const std::string& folder, int days)
@@ -107,8 +137,8 @@ void PickDay(benchmark::State& state, const std::string& folder, int days)
     MainWindow& window = WindowsOn(folder);
     for (auto _ : state)
         PickNextDay(window, days);
-    state.counters["rows"] = window.tbshtRegister->lvAct->topLevelItemCount();
-    if (window.tbshtRegister->lvAct->topLevelItemCount() != static_cast<int>(ActDescList.size()))
+    state.counters["rows"] = RegisterOf(window).lvAct->model()->rowCount();
+    if (RegisterOf(window).lvAct->model()->rowCount() != static_cast<int>(ActDescList.size()))
         state.SkipWithError("the day list does not hold one row per activity");
 }
 
@@ -188,11 +218,11 @@ double ReportClickToIdle(int years)
 {
     MainWindow& window = WindowsOn(folders.stress);
     const ReportOptions options = ReportOfYears(years);
-    MainWindow::SetPickerValue(window.tbshtReport->calReportStart, options.startDate);
-    MainWindow::SetPickerValue(window.tbshtReport->calReportEnd, options.endDate);
-    window.tbshtReport->rdgrpRounding->SetItemIndex(IndexOfRounding(options.rounding));
-    window.tbshtReport->chkbxDisplayTimeSpend->setChecked(options.onlyWithTimeSpend);
-    window.tbshtReport->chkbxNotes->setChecked(options.includeNotes);
+    SetPickerValue(SettingsOf(window).calReportStart, options.startDate);
+    SetPickerValue(SettingsOf(window).calReportEnd, options.endDate);
+    SettingsOf(window).rdgrpRounding->SetItemIndex(IndexOfRounding(options.rounding));
+    SettingsOf(window).chkbxDisplayTimeSpend->setChecked(options.onlyWithTimeSpend);
+    SettingsOf(window).chkbxNotes->setChecked(options.includeNotes);
 
     SteadyClock::time_point start;
     bool watching = false;
@@ -203,7 +233,7 @@ double ReportClickToIdle(int years)
         watch = std::make_unique<IdleWatch>([] { reportWindow->close(); });
     });
     start = SteadyClock::now();
-    window.btnReportRefreshClick();
+    SettingsOf(window).btnReportRefreshClick();
     if (!watching || !watch) {
         std::cerr << "the report window did not open\n";
         errorBoxShown = true;
@@ -212,6 +242,51 @@ double ReportClickToIdle(int years)
     const double elapsed = std::chrono::duration<double, std::nano>(watch->IdleSince() - start).count();
     watch.reset();
     return elapsed;
+}
+
+// The decade lies beside the other folders.
+std::string DecadeFolder()
+{
+    return folders.stress.substr(0, folders.stress.rfind('/') + 1) + "decade";
+}
+
+// The report window with the ten-year report of the decade in it, as "Create report" leaves it, showing its text.
+void PrepareTenYearReport()
+{
+    WindowsOn(DecadeFolder());
+    const ReportOptions options = ReportOfYears(10);
+    const LongTimeFormatOverride reportTimes("hh:mm:ss");
+    ReportLines lines;
+    ReportRowTable rows;
+    BuildReport(options, lines, rows);
+    reportWindow->ShowReport(std::move(lines));
+    reportWindow->KeepChartSettings(options, Weekday::Monday);
+    reportWindow->KeepRows(std::move(rows));
+    reportWindow->show();
+}
+
+// A switch to the chart page until it is painted: the chart made from the report's rows, its table filled, and
+// the page drawn.
+double ShowChartPageOnce()
+{
+    reportWindow->pgcntrlReport->setCurrentWidget(reportWindow->reReport);
+    reportWindow->KeepChartSettings(ReportOfYears(10), Weekday::Monday); // the chart is made anew
+    QCoreApplication::processEvents();
+    return TimeNanoseconds([] {
+        reportWindow->pgcntrlReport->setCurrentWidget(reportWindow->tbshtChart);
+        const QPixmap shown = reportWindow->tbshtChart->grab();
+        if (shown.isNull())
+            errorBoxShown = true;
+    });
+}
+
+void MeasureChartPage(int pairs)
+{
+    PrepareTenYearReport();
+    const PairedRatio ratio =
+        MeasurePairs([] { return ShowChartPageOnce(); }, [] { return BuildReportOnce(10); }, pairs);
+    reportWindow->close();
+    PrintPairedRatio("report-chart-vs-text-10y", ratio, "report-10y-chart-page-decade", "report-10y-builder-decade");
 }
 
 // Tick and day pick at both sizes, in interleaved pairs: the 1,000,000-record windows, then the 1,000-record ones.
@@ -232,8 +307,8 @@ void MeasureGrowth(int pairs)
                 errorBoxShown = true;
                 return;
             }
-            tickTimes[side] = TimePerCall(side ? "tick-1k" : "tick-1m", [&] { window.tmrBusyTimer(); });
-            window.tbshtRegister->lvAct->clearSelection();
+            tickTimes[side] = TimePerCall(side ? "tick-1k" : "tick-1m", [&] { BusyTimerOf(window).Fire(); });
+            RegisterOf(window).lvAct->clearSelection();
             const int days = sides[side].second;
             pickTimes[side] = TimePerCall(side ? "pickday-1k" : "pickday-1m", [&] { PickNextDay(window, days); });
         }
@@ -248,6 +323,48 @@ void MeasureGrowth(int pairs)
     PrintPairedRatio("pickday-growth", pickDay, "pickday-1m-paired", "pickday-1k-paired");
 }
 
+// An idle time that answers at once, through the same path as a desktop service's answer over the bus.
+class AnsweringIdleSource : public AskedIdleSource
+{
+public:
+    void Ask() override
+    {
+        BeginAsking();
+        Answer(1500);
+    }
+    QString Description() const override { return QStringLiteral("the bench"); }
+};
+
+// The busy tick with the idle time read as often as the window reads it while timing (every 2 s: five looks per
+// 10-second tick), against the tick alone, in interleaved pairs on the 1,000-record window.
+void MeasureIdleTick(int pairs)
+{
+    MainWindow& window = WindowsOn(folders.small);
+    if (!StartTiming(window)) {
+        std::cerr << "selecting a row did not start timing it\n";
+        errorBoxShown = true;
+        return;
+    }
+    AwayMonitor& monitor = *window.findChild<AwayMonitor*>();
+    const PairedRatio ratio = MeasurePairs(
+        [&] {
+            monitor.SetIdleSource(std::make_unique<AnsweringIdleSource>());
+            return TimePerCall("tick-with-idle", [&] {
+                BusyTimerOf(window).Fire();
+                for (int look = 0; look < 5; ++look)
+                    monitor.Poll();
+            });
+        },
+        [&] {
+            monitor.SetIdleSource(nullptr);
+            return TimePerCall("tick-without-idle", [&] { BusyTimerOf(window).Fire(); });
+        },
+        pairs);
+    monitor.SetIdleSource(nullptr);
+    RegisterOf(window).lvAct->clearSelection();
+    PrintPairedRatio("tick-idle-vs-none", ratio, "tick-with-idle-1k", "tick-without-idle-1k");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -258,8 +375,25 @@ int main(int argc, char** argv)
     qputenv("QT_NO_GLIB", "1");
     folders = TakeBenchFolders(argc, argv);
     const int pairs = PairCount(argc, argv);
+    // --chart-only: the chart page's ratio alone; --idle-only: the tick with and without the idle time alone.
+    bool chartOnly = false;
+    bool idleOnly = false;
+    for (int index = 1; index < argc; ++index) {
+        if (std::string(argv[index]) == "--chart-only")
+            chartOnly = true;
+        if (std::string(argv[index]) == "--idle-only")
+            idleOnly = true;
+    }
     QApplication application(argc, argv);
     CloseErrorBoxes();
+    if (chartOnly || idleOnly) {
+        if (chartOnly)
+            MeasureChartPage(pairs);
+        if (idleOnly)
+            MeasureIdleTick(pairs);
+        DestroyForms();
+        return errorBoxShown ? 1 : 0;
+    }
 
     struct Size
     {
@@ -277,6 +411,7 @@ int main(int argc, char** argv)
     bool measured = RunFigures(argc, argv);
 
     MeasureGrowth(pairs);
+    MeasureIdleTick(pairs);
     for (int years : {1, 10}) {
         const std::string span = std::to_string(years) + "y";
         WindowsOn(folders.stress);
@@ -285,6 +420,7 @@ int main(int argc, char** argv)
         PrintPairedRatio("report-view-vs-builder-" + span, ratio, "report-" + span + "-click-to-idle-1m",
                          "report-" + span + "-builder-1m");
     }
+    MeasureChartPage(pairs);
 
     if (mainWindow)
         DestroyForms();

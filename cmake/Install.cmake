@@ -4,8 +4,10 @@ include(GNUInstallDirs)
 set(tallymar_id org.tallymar.Tallymar)
 set(tallymar_docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/tallymar)
 
-# The window program lies beside the program the user runs, which starts it, and so shares its settings file.
-install(TARGETS tallymar tallymar_window RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The window program, named tallymar too, lies in a private folder from which the program the user runs starts it;
+# it shares that program's settings file.
+install(TARGETS tallymar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tallymar_window RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tallymar)
 install(FILES data/${tallymar_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${tallymar_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY data/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)

@@ -7,8 +7,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "forms/FieldTextDelegate.h"
 #include "forms/widgets/ActivityPictures.h"
-#include "forms/widgets/FieldTextDelegate.h"
 
 namespace {
 
@@ -35,9 +35,9 @@ QToolButton* NewPictureButton(QWidget* parent, const char* name, QAction* action
 
 } // namespace
 
-ActivitiesPage::ActivitiesPage(QAction* saveDescriptions, QAction* addActivity, QAction* deleteActivity,
-                               QWidget* parent)
-    : QWidget(parent)
+ActivitiesPage::ActivitiesPage(const Services& services, QAction* saveDescriptions, QAction* addActivity,
+                               QAction* deleteActivity, QWidget* parent)
+    : QWidget(parent), services_(services)
 {
     btnSaveDesc = NewPictureButton(this, "btnSaveDesc", saveDescriptions, SaveDescriptionsPicture(),
                                    QStringLiteral("Save the activity descriptions"));
@@ -81,4 +81,6 @@ ActivitiesPage::ActivitiesPage(QAction* saveDescriptions, QAction* addActivity, 
     layout->setSpacing(11);
     layout->addLayout(buttons);
     layout->addWidget(strgrdActDesc, 1);
+
+    ConnectHandlers();
 }

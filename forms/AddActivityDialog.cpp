@@ -8,9 +8,10 @@
 #include <algorithm>
 
 #include "forms/ErrorBox.h"
+#include "forms/FieldTextValidator.h"
 #include "forms/FileText.h"
 #include "forms/widgets/DensityRescale.h"
-#include "forms/widgets/FieldTextValidator.h"
+#include "platform/AsciiText.h"
 #include "platform/Clock.h"
 #include "platform/FormatSettings.h"
 #include "platform/TimeText.h"
@@ -39,7 +40,7 @@ std::string NewActivityKey()
             ActivityKeyText(FormatDate(formats.ShortDateFormat, at) + " " + FormatTime(formats.LongTimeFormat, at));
         if (!IsKeyInCatalogue(key))
             return key;
-        at += 1.0 / 86400;
+        at += 1000.0 / MsPerDay; // a second later
     }
 }
 

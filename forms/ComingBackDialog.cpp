@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "platform/AsciiText.h"
 #include "platform/FormatSettings.h"
 #include "platform/TimeText.h"
 
@@ -14,7 +15,7 @@ namespace {
 // A length of time as hours, minutes and seconds; an absence over a weekend keeps all its hours.
 QString DurationText(double days)
 {
-    const auto seconds = static_cast<long long>(std::llround(days * 86400));
+    const auto seconds = static_cast<long long>(std::llround(days * (MsPerDay / 1000)));
     const QChar separator = QLatin1Char(UserFormats().TimeSeparator);
     return QStringLiteral("%1%2%3%4%5")
         .arg(seconds / 3600)

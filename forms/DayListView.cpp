@@ -2,32 +2,42 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "forms/DayListSelectionModel.h"
 
-DayListView::DayListView(QWidget* parent) : QTreeWidget(parent)
+DayListView::DayListView(QWidget* parent) : QTreeView(parent) {}
+
+void DayListView::setModel(QAbstractItemModel* model)
 {
-    setSelectionModel(new DayListSelectionModel(model(), this));
+    QTreeView::setModel(model);
+    setSelectionModel(new DayListSelectionModel(model, this));
+}
+
+void DayListView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTreeView::selectionChanged(selected, deselected);
+    clickEndsSelection_ = true;
 }
 
 void DayListView::mouseReleaseEvent(QMouseEvent* event)
 {
     // A click on the empty area removes the selection only here, on release.
-    QTreeWidget::mouseReleaseEvent(event);
+    QTreeView::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton)
         return;
     if (endsDoubleClick_) {
         endsDoubleClick_ = false;
         return;
     }
-    emit Click();
+    emit Click(!std::exchange(clickEndsSelection_, false));
 }
 
 void DayListView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         endsDoubleClick_ = true;
-    QTreeWidget::mouseDoubleClickEvent(event);
+    QTreeView::mouseDoubleClickEvent(event);
 }
 
 void DayListView::SetPlaceholderText(const QString& text)
@@ -38,8 +48,8 @@ void DayListView::SetPlaceholderText(const QString& text)
 
 void DayListView::paintEvent(QPaintEvent* event)
 {
-    QTreeWidget::paintEvent(event);
-    if (placeholder_.isEmpty() || topLevelItemCount() > 0)
+    QTreeView::paintEvent(event);
+    if (placeholder_.isEmpty() || (model() && model()->rowCount() > 0))
         return;
     QPainter painter(viewport());
     QColor colour = palette().color(QPalette::Text);

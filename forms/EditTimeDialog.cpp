@@ -8,8 +8,10 @@
 #include <cmath>
 
 #include "forms/ErrorBox.h"
+#include "forms/FileText.h"
 #include "forms/widgets/DensityRescale.h"
 #include "forms/widgets/MaskEdit.h"
+#include "platform/AsciiText.h"
 #include "platform/FormatSettings.h"
 #include "platform/TimeText.h"
 
@@ -20,7 +22,7 @@ namespace {
 QString FieldText(TDateTime time)
 {
     const QChar separator = QLatin1Char(UserFormats().TimeSeparator);
-    const qint64 seconds = std::llround(std::fabs(time) * 86400.0 * 1000) / 1000;
+    const qint64 seconds = std::llround(std::fabs(time) * static_cast<double>(MsPerDay)) / 1000;
     auto twoDigits = [](qint64 value) { return QString::number(value).rightJustified(2, QLatin1Char('0')); };
     return QString::number(seconds / 3600).rightJustified(2, QLatin1Char(' ')) + separator +
            twoDigits(seconds / 60 % 60) + separator + twoDigits(seconds % 60);
@@ -59,6 +61,8 @@ EditTimeDialog::EditTimeDialog(QWidget* parent) : QDialog(parent)
     edtTimeSpend->SetEditMask(QStringLiteral("!90:00:00;1;_"));
     edtTimeSpend->SetMaskedText(QStringLiteral("  :  :  "));
     edtTimeSpend->setFixedWidth(edtTimeSpend->fontMetrics().horizontalAdvance(QStringLiteral("00:00:00")) + 16);
+    connect(edtTimeSpend, &MaskEdit::InputRefused, this,
+            [](const QString& message) { ShowErrorBox(BytesOfText(message)); });
 
     Label1 = new QLabel(QStringLiteral("(enter a value upto 23:59:59)"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

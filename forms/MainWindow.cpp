@@ -8,16 +8,28 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
+#include "forms/AboutPage.h"
+#include "forms/ActivitiesPage.h"
 #include "forms/AwayMonitor.h"
+#include "forms/DayListView.h"
+#include "forms/DesktopNotifier.h"
 #include "forms/ErrorBox.h"
 #include "forms/FailedSaveBox.h"
+#include "forms/FileText.h"
 #include "forms/NoticeBox.h"
+#include "forms/QuickRangeBar.h"
+#include "forms/RegisterPage.h"
+#include "forms/Reminders.h"
+#include "forms/ReportSettingsPage.h"
 #include "forms/RunningActivity.h"
 #include "forms/StartupLoad.h"
 #include "forms/WindowMergeFollower.h"
@@ -28,11 +40,14 @@
 #include "forms/widgets/SettingsTimer.h"
 #include "forms/widgets/StatusBar.h"
 #include "forms/widgets/WindowPlacement.h"
+#include "platform/AsciiText.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
+#include "platform/TimeText.h"
+#include "store/DayRecordFile.h"
 #include "store/StoreState.h"
 
 namespace {
@@ -67,6 +82,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frmTalmo"));
     setWindowTitle(QStringLiteral("Tallymar"));
     Running = new RunningActivity(this);
+    UndoStack = new QUndoStack(this);
+    awayMonitor = new AwayMonitor(this);
+    notifier = new DesktopNotifier(this);
+    reminders = new Reminders(Running, awayMonitor, notifier, this);
     BuildFrame();
     BuildRegisterPage();
     BuildActivitiesPage();
@@ -74,6 +93,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     BuildAboutPage();
     BuildMenuBar();
     BuildAwayWatch();
+    BuildReminders();
 }
 
 MainWindow::~MainWindow() = default;
@@ -104,24 +124,24 @@ void MainWindow::BuildFrame()
     layout->addWidget(statusBar);
     setCentralWidget(central);
 
-    tmrBusy = new SettingsTimer(this, 10000, [this] { tmrBusyTimer(); });
+    tmrBusy = new SettingsTimer(this, 10000, [this] { RunGuarded([this] { tmrBusyTimer(); }); });
     tmrBusy->setObjectName(QStringLiteral("tmrBusy"));
-    tmrSaveData = new SettingsTimer(this, 60000, [this] { tmrSaveDataTimer(); });
+    tmrSaveData = new SettingsTimer(this, 60000, [this] { RunGuarded([this] { tmrSaveDataTimer(); }); });
     tmrSaveData->setObjectName(QStringLiteral("tmrSaveData"));
-    tmrCurrentTime = new SettingsTimer(this, 45000, [this] { tmrCurrentTimeTimer(); });
+    tmrCurrentTime =
+        new SettingsTimer(this, 45000, [this] { RunGuarded([this] { tbshtRegister->tmrCurrentTimeTimer(); }); });
     tmrCurrentTime->setObjectName(QStringLiteral("tmrCurrentTime"));
 
-    const auto newAction = [this](const char* name, const char* caption, void (MainWindow::*handler)()) {
+    // The pages connect their handlers to the actions they own.
+    const auto newAction = [this](const char* name, const char* caption) {
         auto* action = new QAction(QString::fromUtf8(caption), this);
         action->setObjectName(QString::fromUtf8(name));
-        connect(action, &QAction::triggered, this,
-                [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
         return action;
     };
-    actAddActDesc = newAction("actAddActDesc", "Add a new activity", &MainWindow::actAddActDescExecute);
-    actDelActDesc = newAction("actDelActDesc", "Delete an activity", &MainWindow::actDelActDescExecute);
-    actSaveDesc = newAction("actSaveDesc", "Save descriptions", &MainWindow::actSaveDescExecute);
-    actAddActSpendTime = newAction("actAddActSpendTime", "Add a new activity", &MainWindow::actAddActSpendTimeExecute);
+    actAddActDesc = newAction("actAddActDesc", "Add a new activity");
+    actDelActDesc = newAction("actDelActDesc", "Delete an activity");
+    actSaveDesc = newAction("actSaveDesc", "Save descriptions");
+    actAddActSpendTime = newAction("actAddActSpendTime", "Add a new activity");
 
     pmnuActDesc = new QMenu(this);
     pmnuActDesc->setObjectName(QStringLiteral("pmnuActDesc"));
@@ -132,13 +152,117 @@ void MainWindow::BuildFrame()
     AddMenuItem(pmnuSpendTime, QStringLiteral("Addanewactivity2"), actAddActSpendTime);
 }
 
+void MainWindow::BuildRegisterPage()
+{
+    tbshtRegister = new RegisterPage({*this, *UndoStack, *Running, *tmrBusy}, pgcntrlTY);
+    AddPage(tbshtRegister, QStringLiteral("tbshtRegister"), QStringLiteral("Re&gister time"),
+            &MainWindow::tbshtRegisterShow);
+    connect(tbshtRegister, &RegisterPage::ListFilled, this, [this] { DescribeRunningState(); });
+    connect(tbshtRegister, &RegisterPage::ListClicked, statusBar, [this] { statusBar->repaint(); });
+    connect(Running, &RunningActivity::StateChanged, this, [this] {
+        statusBar->repaint();
+        DescribeRunningState();
+    });
+    connect(tbshtRegister->lvAct, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        if (pmnuSpendTime)
+            pmnuSpendTime->popup(tbshtRegister->lvAct->viewport()->mapToGlobal(position));
+    });
+}
+
+void MainWindow::BuildActivitiesPage()
+{
+    ActivitiesPage::Services services{*this,
+                                      *UndoStack,
+                                      *tbshtRegister,
+                                      [this] { ReloadShownDay(); },
+                                      [this] { return tbshtReport->chkbxConfirmDelete->isChecked(); },
+                                      [this] { tbshtReport->chkbxConfirmDelete->setChecked(false); }};
+    tbshtActivities = new ActivitiesPage(services, actSaveDesc, actAddActDesc, actDelActDesc, pgcntrlTY);
+    AddPage(tbshtActivities, QStringLiteral("tbshtActivities"), QStringLiteral("Acti&vities"),
+            &MainWindow::tbshtActivitiesShow);
+    const auto runs = [this](QAction* action, void (ActivitiesPage::*handler)()) {
+        connect(action, &QAction::triggered, this,
+                [this, handler] { RunGuarded([this, handler] { (tbshtActivities->*handler)(); }); });
+    };
+    runs(actAddActDesc, &ActivitiesPage::actAddActDescExecute);
+    runs(actDelActDesc, &ActivitiesPage::actDelActDescExecute);
+    runs(actSaveDesc, &ActivitiesPage::actSaveDescExecute);
+    runs(actAddActSpendTime, &ActivitiesPage::actAddActSpendTimeExecute);
+    connect(tbshtActivities->strgrdActDesc, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        pmnuActDesc->popup(tbshtActivities->strgrdActDesc->viewport()->mapToGlobal(at));
+    });
+}
+
+void MainWindow::BuildReportPage()
+{
+    tbshtReport = new ReportSettingsPage({*tmrBusy, *tmrSaveData, *awayMonitor, *reminders}, pgcntrlTY);
+    AddPage(tbshtReport, QStringLiteral("tbshtReport"), QStringLiteral("Report/se&ttings"),
+            &MainWindow::tbshtReportShow);
+}
+
+void MainWindow::BuildAboutPage()
+{
+    tbshtAbout = new AboutPage(pgcntrlTY);
+    AddPage(tbshtAbout, QStringLiteral("tbshtSettings"), QStringLiteral("A&bout"), &MainWindow::tbshtAboutShow);
+}
+
+QUndoStack& MainWindow::UndoSteps()
+{
+    return *UndoStack;
+}
+
+void MainWindow::DescribeRunningState()
+{
+    // What the light and the mark show, said to assistive technology in words.
+    const QString since = TextOfBytes(FormatTime("hh:mm", Running->Since()));
+    const QString running = QStringLiteral("running since ") + since;
+    statusBar->setAccessibleDescription(Running->IsRunning()     ? running
+                                        : Running->HasActivity() ? QStringLiteral("stopped at ") + since
+                                                                 : QStringLiteral("not started"));
+}
+
+void MainWindow::StatusBarDrawPanel(QPainter& painter, int panel)
+{
+    if (panel != 0)
+        return;
+    // The light fills left 2, top 3 up to (not including) right and bottom h - 2 of the bar.
+    const int h = statusBar->height();
+    painter.fillRect(QRect(2, 3, h - 4, h - 5), Running->IsRunning() ? QColor(0, 128, 0) : QColor(255, 0, 0));
+}
+
+void MainWindow::tmrBusyTimer()
+{
+    // The interval is read at every tick, so a new setting counts from the next tick on.
+    const TDateTime interval = tmrBusy->Interval() / static_cast<double>(MsPerDay);
+    if (Running->Tick(interval))
+        awayMonitor->Credited(Running->Day(), Running->ActNum(), interval);
+}
+
+void MainWindow::tmrSaveDataTimer()
+{
+    mNoteExit();
+    SaveInfo();
+}
+
+void MainWindow::mNoteExit()
+{
+    tbshtRegister->mNoteExit();
+}
+
+void MainWindow::ReloadShownDay()
+{
+    const int32_t day = tbshtRegister->ShownDay();
+    LoadInfo(day, tbshtReport->edtAutoDeleteDays->text().toStdString(), tbshtReport->chkbxArchive->isChecked());
+    tbshtRegister->FillListView(day);
+}
+
 // The caption marks the page's Alt+letter with "&"; the letters differ from the menus' and the fields'.
 void MainWindow::AddPage(QWidget* page, const QString& name, const QString& caption, void (MainWindow::*shown)())
 {
     page->setObjectName(name);
     page->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
     pgcntrlTY->addTab(page, caption);
-    OnPageShown(page, [this, shown] { (this->*shown)(); });
+    OnPageShown(page, [this, shown] { RunGuarded([this, shown] { (this->*shown)(); }); });
 }
 
 void MainWindow::FormCreate()
@@ -163,6 +287,10 @@ void MainWindow::FormCreate()
     tbshtReport->edtAskAfterAway->setText(QString::number(program.askAfterMinutesAway));
     awayMonitor->SetThresholdMinutes(program.askAfterMinutesAway);
     tbshtReport->chkbxCloseToTray->setChecked(program.closeToTray);
+    tbshtReport->edtRemindNothingTimed->setText(QString::number(program.remindNothingTimedMinutes));
+    reminders->SetNothingTimedMinutes(program.remindNothingTimedMinutes);
+    tbshtReport->edtRemindLongRun->setText(QString::number(program.remindLongRunHours));
+    reminders->SetLongRunHours(program.remindLongRunHours);
 
     const ReportSettings report = LoadReportSettings(ini, std::trunc(Clock::Now()));
     SetPickerValue(tbshtReport->calReportStart, report.startDate);
@@ -170,21 +298,21 @@ void MainWindow::FormCreate()
     tbshtReport->chkbxDisplayTimeSpend->setChecked(report.onlyTimeSpendActivities);
     tbshtReport->chkbxNotes->setChecked(report.includeNotesToo);
     tbshtReport->rdgrpRounding->SetItemIndex(IndexOfRounding(report.roundTimeTo));
+    QuickRangeBar::Of(tbshtReport)->LoadWeekStart(ini);
 
-    LastSortColumn = -1;
-    SetPickerValue(tbshtRegister->calAct, Clock::Now());
+    tbshtRegister->ForgetSortColumn();
+    tbshtRegister->ShowDay(Clock::Now());
     // The store reads the auto-delete days and the archive flag from the fields filled above. A catalogue that
     // fails to load does not keep the day records from loading: they are shown, timed and saved all the same,
     // and the catalogue's error is shown once the window is complete.
-    const std::string catalogueError = StartupLoad::Finish(
-        {ShownDay(), tbshtReport->edtAutoDeleteDays->text().toStdString(), tbshtReport->chkbxArchive->isChecked()});
-    FillListView(ShownDay());
-    FillActDescStringGrid();
-    tmrCurrentTimeTimer();
-    ApplyDensityRescale();
-    // Connecting to the display server and the desktop's bus waits until the window is up.
-    QTimer::singleShot(0, awayMonitor, &AwayMonitor::Start);
-    trayIcon->Show();
+    const std::string catalogueError =
+        StartupLoad::Finish({tbshtRegister->ShownDay(), tbshtReport->edtAutoDeleteDays->text().toStdString(),
+                             tbshtReport->chkbxArchive->isChecked()});
+    tbshtRegister->FillListView(tbshtRegister->ShownDay());
+    tbshtActivities->FillActDescStringGrid();
+    tbshtRegister->tmrCurrentTimeTimer();
+    ApplyDensityRescale(this);
+    StartDesktopWatchesAfterFirstPaint();
     if (!catalogueError.empty())
         throw std::runtime_error(catalogueError);
     QMetaObject::invokeMethod(
@@ -236,7 +364,7 @@ bool MainWindow::FormClose()
 
 bool MainWindow::SaveOrDiscardDescriptions()
 {
-    if (!HasUnsavedDescriptions())
+    if (!tbshtActivities->HasUnsavedDescriptions())
         return true;
     QMessageBox box(QMessageBox::Warning, windowTitle(),
                     QStringLiteral("The activity descriptions have changes that are not saved."),
@@ -246,7 +374,7 @@ bool MainWindow::SaveOrDiscardDescriptions()
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save:
-        return RunGuarded([this] { actSaveDescExecute(); });
+        return RunGuarded([this] { tbshtActivities->actSaveDescExecute(); });
     case QMessageBox::Discard:
         return true;
     default:
@@ -298,19 +426,4 @@ void MainWindow::tbshtReportShow()
 void MainWindow::tbshtAboutShow()
 {
     statusBar->SetPanelText(1, QStringLiteral("Thanks for using Tallymar...."));
-}
-
-void MainWindow::ApplyDensityRescale()
-{
-    ::ApplyDensityRescale(this);
-}
-
-TDateTime MainWindow::PickerValue(const QDateTimeEdit* picker)
-{
-    return TDateTimeOf(picker->dateTime());
-}
-
-void MainWindow::SetPickerValue(QDateTimeEdit* picker, TDateTime value)
-{
-    picker->setDateTime(DateTimeOf(value, picker->timeSpec()));
 }

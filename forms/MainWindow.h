@@ -1,46 +1,37 @@
 #pragma once
 // The main window: the page control with the "Register time", "Activities", "Report/settings" and "About" pages,
-// the status bar, the timers, the actions and the popup menus.
+// the status bar, the timers, the menus and the icon in the panel. Each page handles its own controls; the window
+// builds the pages, hands each what it works on, and wires the menus, the timers and the services to them.
 //
-// Its handlers are spread over several files by subject:
-//   MainWindow.cpp            frame, creation and shut-down sequences, page hints, density rescale
-//   MainWindowRegister.cpp    the "Register time" page: day list, running activity, notes, time correction
-//   MainWindowActivities.cpp  the "Activities" page and its actions
-//   MainWindowSettings.cpp  the "Report/settings" page layout, "Save changes" and the About page
-//   MainWindowCreateReport.cpp      "Create report"
-//   MainWindowMenu.cpp        the menu bar and its keyboard shortcuts
-//   MainWindowAway.cpp        the question on coming back to the desk, and the icon in the panel
+//   MainWindow.cpp          the frame, the pages' wiring, the creation and shut-down sequences, the page hints
+//   MainWindowData.cpp      the data the steps of undo change, as the pages show it
+//   MainWindowMenu.cpp      the menu bar and its keyboard shortcuts
+//   MainWindowAway.cpp      the question on coming back to the desk, and the icon in the panel
+//   MainWindowReminders.cpp the reminders, and the desktop's watches that start once the window is up
 #include <QMainWindow>
-#include <QPersistentModelIndex>
-#include <cstddef>
+#include <QString>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "forms/AboutPage.h"
-#include "forms/ActivitiesPage.h"
-#include "forms/RegisterPage.h"
-#include "forms/ReportSettingsPage.h"
 #include "forms/TrayIcon.h"
 #include "forms/UndoableData.h"
-#include "platform/TDateTime.h"
 
+class AboutPage;
+class ActivitiesPage;
 class AwayMonitor;
-class ReportWindow;
-struct AwayStretch;
-
+class DesktopNotifier;
+class Reminders;
 class QAction;
-class QDateTimeEdit;
 class QMenu;
 class QTabWidget;
-class QTreeWidget;
-class QTreeWidgetItem;
 class QUndoStack;
-class QWidget;
+class RegisterPage;
+class ReportSettingsPage;
 class RunningActivity;
-class StatusBar;
 class SettingsTimer;
+class StatusBar;
+struct AwayStretch;
 
 class MainWindow : public QMainWindow, private UndoableData
 {
@@ -52,142 +43,19 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // --- frame (MainWindow.cpp)
+    // Fills the window from the settings file and loads the data files. Throws with the user's message when the
+    // catalogue could not be read, with the window complete all the same.
     void FormCreate();
-    // Runs the shut-down sequence; returns false when it failed and the window must stay open.
-    bool FormClose();
-    void tbshtRegisterShow();
-    void tbshtActivitiesShow();
-    void tbshtReportShow();
-    void tbshtAboutShow();
-    void ApplyDensityRescale();
-
-    // --- "Register time" page (MainWindowRegister.cpp)
-    void FillListView(int32_t day);
-    void UpdateTotalTime();
-    // With an empty catalogue the empty day list tells how to add the first activity.
-    void ShowFirstRunHint();
-    void tmrCurrentTimeTimer();
-    void calActChange();
-    void lvActColumnClick(int column);
-    int lvActCompare(const QTreeWidgetItem* row1, const QTreeWidgetItem* row2) const;
-    void SortListView();
-    // Appends a row of the day list's layout and places it by the current sort order.
-    QTreeWidgetItem* AddDayListRow(const QString& caption, const QString& timeText, const QString& note,
-                                   const QString& actNum);
-    void lvActSelectItem(QTreeWidgetItem* row, bool selected);
-    void lvActClick();
-    void StatusBarDrawPanel(class QPainter& painter, int panel);
-    void tmrBusyTimer();
-    void tmrSaveDataTimer();
-    // Stores the note being typed into its row and record; every way out of the note box calls it, so no typed
-    // note is lost when the window closes, the program is ended, the save timer ticks or the list is refilled.
+    // Stores the note being typed into its record, as leaving the note box does.
     void mNoteExit();
-    void btnEditTimeClick();
-    // Space or Enter on the day list, and the menu: starts or stops the selected row as a click on it does; with
-    // no row selected, selects the current one, which starts it.
-    void actStartStopExecute();
-    // Esc and the menu: stops whatever runs.
-    void actStopTimingExecute();
-    // The row of the shown day for that activity, or nullptr.
-    QTreeWidgetItem* DayListRowOf(const std::string& actNum) const;
-    // The day shown in calAct.
-    int32_t ShownDay() const;
-    // Loads the day records for the shown day, with the auto-delete days and archive mark as their fields stand
-    // now, and fills the day list anew.
-    void ReloadShownDay();
-    QTreeWidgetItem* SelectedRow() const;
-    bool IsRowRunning(QTreeWidgetItem* row) const;
-    // The row of the running activity when its day is shown, else nullptr.
-    QTreeWidgetItem* RunningRow() const;
 
-    // The activity being timed; the window shows it and the busy tick credits it.
-    RunningActivity* Running = nullptr;
-    // The total time of the shown day.
-    double TotalTimeToday = 0;
-    // The day list's sort column and direction; LastSortColumn is -1 until a header is clicked.
-    int SortColumn = 0;
-    int LastSortColumn = -1;
-    bool SortAscending = true;
-    // Set by a selection event, cleared by the click that follows: the click that selects a row only ends the
-    // selection, which has already started the row.
-    bool SelectJustDone = false;
-
-    // --- "Activities" page (MainWindowActivities.cpp)
-    void FillActDescStringGrid();
-    void actAddActDescExecute();
-    void actDelActDescExecute();
-    void actSaveDescExecute();
-    void actAddActSpendTimeExecute();
-    // Whether the grid holds description edits or deletions that "Save descriptions" has not written yet.
-    bool HasUnsavedDescriptions() const;
-
-    // --- "Report/settings" and "About" pages (MainWindowSettings.cpp, MainWindowCreateReport.cpp)
-    void btnApplySettingsClick();
-    void btnReportRefreshClick();
-    // Creates the report as "Create report" does; `pressInReport`, when given, is pressed in the report window as
-    // soon as it shows (File > Export report… and Print report).
-    void CreateReport(void (ReportWindow::*pressInReport)());
-
-    // --- away from the desk, and the icon in the panel (MainWindowAway.cpp)
-    void BuildAwayWatch();
-    // The user is back from an absence while an activity was timed: asks what becomes of the time away.
-    void AskAboutAbsence(const AwayStretch& stretch);
-    // Times an activity of today, showing today's list when another day is shown.
+    // What the session bus offers: the activity being timed, the changes the user can take back, and starting
+    // and stopping as the icon in the panel does.
+    RunningActivity& TimedActivity() override;
+    QUndoStack& UndoSteps();
+    // Times an activity of today, showing today's row when today is shown.
     void StartTodaysActivity(const QString& actNum);
     void StopTiming();
-    void ShowOrHideWindow();
-    // Ends the program as closing the window does, also when the window is hidden in the panel.
-    void QuitProgram();
-    std::vector<TrayIcon::Activity> TodaysActivities() const;
-    // Shows the running activity and its time on the icon in the panel.
-    void ShowRunningInTray();
-
-    // The date pickers as the store's day values.
-    static TDateTime PickerValue(const QDateTimeEdit* picker);
-    static void SetPickerValue(QDateTimeEdit* picker, TDateTime value);
-
-    // Frame
-    QTabWidget* pgcntrlTY = nullptr;
-    // The pages, each with its controls under the names they are known by.
-    RegisterPage* tbshtRegister = nullptr;
-    ActivitiesPage* tbshtActivities = nullptr;
-    ReportSettingsPage* tbshtReport = nullptr;
-    AboutPage* tbshtAbout = nullptr;
-    StatusBar* statusBar = nullptr;
-    SettingsTimer* tmrBusy = nullptr;
-    SettingsTimer* tmrSaveData = nullptr;
-    SettingsTimer* tmrCurrentTime = nullptr;
-    // Each action runs its handler (through RunGuarded) when triggered; buttons bind with setDefaultAction and the
-    // menu items of the two popup menus follow their action's caption and state.
-    QAction* actAddActDesc = nullptr;
-    QAction* actDelActDesc = nullptr;
-    QAction* actSaveDesc = nullptr;
-    QAction* actAddActSpendTime = nullptr;
-    QMenu* pmnuActDesc = nullptr;
-    QMenu* pmnuSpendTime = nullptr;
-
-    // The menu bar adds keyboard ways to what the pages offer (MainWindowMenu.cpp).
-    QAction* actSaveDescriptions = nullptr;
-    QAction* actExportReport = nullptr;
-    QAction* actPrintReport = nullptr;
-    QAction* actQuit = nullptr;
-    QAction* actNewActivity = nullptr;
-    QAction* actStartStop = nullptr;
-    QAction* actStopTiming = nullptr;
-    QAction* actCorrectTime = nullptr;
-    QAction* actDeleteActivity = nullptr;
-    QAction* actUndo = nullptr;
-    QAction* actRedo = nullptr;
-    QAction* actCreateReport = nullptr;
-    QAction* actKeyboardShortcuts = nullptr;
-    QAction* actAbout = nullptr;
-    // Changes the user can take back during this run: every undoable change of the program is pushed here.
-    QUndoStack* UndoStack = nullptr;
-
-    // Away from the desk, and the icon in the panel
-    AwayMonitor* awayMonitor = nullptr;
-    TrayIcon* trayIcon = nullptr;
 
 protected:
     void closeEvent(class QCloseEvent* event) override;
@@ -208,39 +76,103 @@ private:
     void InsertEditedRow(int row, const QString& actNum, const QString& description) override;
     void RemoveEditedRow(int row) override;
     void SetEditedDescription(int row, const QString& description) override;
-    RunningActivity& TimedActivity() override;
     void ShowChange(DataChange change, int32_t day, const std::string& actNum) override;
-    // The total time of the records of a day.
-    static double DayTotal(int32_t day);
 
-    void RunningStateChanged();
-    // The accessible descriptions of the running row and the status light.
-    void DescribeRunningState();
-    void RunningTimeChanged(TDateTime time, TDateTime added);
-    void ShowRunningRow();
-    // The row of the running activity when its day is shown, kept across sorting.
-    QPersistentModelIndex runningRow_;
-    // Set while the list is filled and the running row selected again, which starts nothing.
-    bool fillingList_ = false;
-
-    // Each page lays out its own controls; the window adds it and connects its handlers (in the file of them).
+    // --- frame, pages and sequences (MainWindow.cpp)
+    // Each page lays out and handles its own controls; the window adds it and hands it what it works on.
     void AddPage(QWidget* page, const QString& name, const QString& caption, void (MainWindow::*shown)());
     void BuildFrame();
     void BuildRegisterPage();
     void BuildActivitiesPage();
     void BuildReportPage();
     void BuildAboutPage();
+    void tbshtRegisterShow();
+    void tbshtActivitiesShow();
+    void tbshtReportShow();
+    void tbshtAboutShow();
+    // Runs the shut-down sequence; returns false when it failed and the window must stay open.
+    bool FormClose();
     // The first save of the close: the data files, with a choice when they cannot be written.
     bool SaveDataBeforeClose();
-
-    // The day whose records the day list shows: a note typed for a row belongs to that day, also when the day
-    // picker has just moved on.
-    int32_t listDay_ = 0;
-
-    void BuildMenuBar();
-    void ShowKeyboardShortcuts();
     // Asks whether to save unsaved grid edits before closing; false when the user cancels or saving failed.
     bool SaveOrDiscardDescriptions();
+    void tmrBusyTimer();
+    void tmrSaveDataTimer();
+    // Loads the day records for the shown day, with the auto-delete days and archive mark as their fields stand
+    // now, and fills the day list anew.
+    void ReloadShownDay();
+    // The accessible description of the status light.
+    void DescribeRunningState();
+    void StatusBarDrawPanel(class QPainter& painter, int panel);
+
+    // --- the menu bar (MainWindowMenu.cpp)
+    void BuildMenuBar();
+    void ShowKeyboardShortcuts();
+
+    // --- away from the desk, and the icon in the panel (MainWindowAway.cpp)
+    void BuildAwayWatch();
+    // The user is back from an absence while an activity was timed: asks what becomes of the time away.
+    void AskAboutAbsence(const AwayStretch& stretch);
+    void ShowOrHideWindow();
+    // Ends the program as closing the window does, also when the window is hidden in the panel.
+    void QuitProgram();
+    std::vector<TrayIcon::Activity> TodaysActivities() const;
+    // Shows the running activity and its time on the icon in the panel.
+    void ShowRunningInTray();
+
+    // The activity being timed; the window shows it and the busy tick credits it.
+    RunningActivity* Running = nullptr;
+    // Changes the user can take back during this run: every undoable change of the program is pushed here.
+    QUndoStack* UndoStack = nullptr;
+
+    QTabWidget* pgcntrlTY = nullptr;
+    RegisterPage* tbshtRegister = nullptr;
+    ActivitiesPage* tbshtActivities = nullptr;
+    ReportSettingsPage* tbshtReport = nullptr;
+    AboutPage* tbshtAbout = nullptr;
+    StatusBar* statusBar = nullptr;
+    SettingsTimer* tmrBusy = nullptr;
+    SettingsTimer* tmrSaveData = nullptr;
+    SettingsTimer* tmrCurrentTime = nullptr;
+    // The pages' actions: buttons bind with setDefaultAction and the menu items of the two popup menus follow
+    // their action's caption and state.
+    QAction* actAddActDesc = nullptr;
+    QAction* actDelActDesc = nullptr;
+    QAction* actSaveDesc = nullptr;
+    QAction* actAddActSpendTime = nullptr;
+    QMenu* pmnuActDesc = nullptr;
+    QMenu* pmnuSpendTime = nullptr;
+
+    // The menu bar adds keyboard ways to what the pages offer.
+    QAction* actSaveDescriptions = nullptr;
+    QAction* actExportReport = nullptr;
+    QAction* actPrintReport = nullptr;
+    QAction* actQuit = nullptr;
+    QAction* actNewActivity = nullptr;
+    QAction* actStartStop = nullptr;
+    QAction* actStopTiming = nullptr;
+    QAction* actCorrectTime = nullptr;
+    QAction* actDeleteActivity = nullptr;
+    QAction* actUndo = nullptr;
+    QAction* actRedo = nullptr;
+    QAction* actCreateReport = nullptr;
+    QAction* actKeyboardShortcuts = nullptr;
+    QAction* actAbout = nullptr;
+
+    // --- reminders, and the desktop's watches (MainWindowReminders.cpp)
+    void BuildReminders();
+    // Starts today's record of the activity, or stops timing when there is none, as a click would, as one step
+    // of undo.
+    void ChangeTiming(const std::string* actNum);
+    void StartDesktopWatchesAfterFirstPaint();
+    void StartDesktopWatches();
+
+    AwayMonitor* awayMonitor = nullptr;
+    TrayIcon* trayIcon = nullptr;
+    DesktopNotifier* notifier = nullptr;
+    Reminders* reminders = nullptr;
 
     bool quitRequested_ = false;
+    bool desktopWatchesStarted_ = false;
+    QObject* desktopWatchesHook_ = nullptr;
 };

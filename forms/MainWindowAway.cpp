@@ -2,7 +2,6 @@
 // panel that shows what runs.
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QTreeWidget>
 #include <QUndoStack>
 #include <algorithm>
 #include <cmath>
@@ -10,9 +9,10 @@
 #include "forms/AwayMonitor.h"
 #include "forms/AwayTimeCommand.h"
 #include "forms/ComingBackDialog.h"
-#include "forms/DayListRow.h"
 #include "forms/ErrorBox.h"
+#include "forms/FileText.h"
 #include "forms/MainWindow.h"
+#include "forms/RegisterPage.h"
 #include "forms/RunningActivity.h"
 #include "forms/UndoSteps.h"
 #include "platform/AsciiText.h"
@@ -21,19 +21,8 @@
 #include "platform/TimeText.h"
 #include "store/StoreState.h"
 
-namespace {
-QTreeWidgetItem* RowOfKey(const QTreeWidget* list, const QString& actNum)
-{
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        if (list->topLevelItem(i)->text(KeyColumn) == actNum)
-            return list->topLevelItem(i);
-    return nullptr;
-}
-} // namespace
-
 void MainWindow::BuildAwayWatch()
 {
-    awayMonitor = new AwayMonitor(this);
     connect(awayMonitor, &AwayMonitor::CameBack, this,
             [this](const AwayStretch& stretch) { RunGuarded([this, &stretch] { AskAboutAbsence(stretch); }); });
 
@@ -52,8 +41,7 @@ void MainWindow::BuildAwayWatch()
 void MainWindow::AskAboutAbsence(const AwayStretch& stretch)
 {
     // The time stays credited, and the clock keeps ticking, until the user has answered.
-    const AwayAnswer answer =
-        ComingBackDialog::Ask(this, stretch, QString::fromStdString(GetActDescription(stretch.actNum)));
+    const AwayAnswer answer = ComingBackDialog::Ask(this, stretch, TextOfBytes(GetActDescription(stretch.actNum)));
     std::vector<AwayCredit> credits = awayMonitor->Settle();
     if (answer == AwayAnswer::Keep)
         return;
@@ -65,23 +53,7 @@ void MainWindow::AskAboutAbsence(const AwayStretch& stretch)
 
 void MainWindow::StartTodaysActivity(const QString& actNum)
 {
-    const int32_t today = DayNumber(Clock::Now());
-    const std::string key = actNum.toStdString();
-    if (Running->IsRunning() && Running->Is(today, key))
-        return;
-    QTreeWidgetItem* row = ShownDay() == today ? RowOfKey(tbshtRegister->lvAct, actNum) : nullptr;
-    if (!row) {
-        // Another day is shown: today's record is timed all the same, and its row carries the mark once shown.
-        Running->Start(today, key, GetActDescription(key), Clock::Now());
-        return;
-    }
-    if (row == SelectedRow()) {
-        // The selected row starts again as a click on it starts it.
-        SelectJustDone = false;
-        lvActClick();
-    } else {
-        tbshtRegister->lvAct->setCurrentItem(row);
-    }
+    tbshtRegister->StartTodaysActivity(actNum);
 }
 
 void MainWindow::StopTiming()
@@ -116,8 +88,7 @@ std::vector<TrayIcon::Activity> MainWindow::TodaysActivities() const
     std::vector<TrayIcon::Activity> activities;
     for (std::size_t index : InfoList.IndicesOfDay(today)) {
         const AInfo& info = InfoList[index];
-        activities.push_back({QString::fromStdString(GetActDescription(info.ActNum)),
-                              QString::fromStdString(info.ActNum),
+        activities.push_back({TextOfBytes(GetActDescription(info.ActNum)), TextOfBytes(info.ActNum),
                               Running->IsRunning() && Running->Is(today, info.ActNum)});
     }
     std::stable_sort(activities.begin(), activities.end(), [](const auto& a, const auto& b) {
@@ -129,7 +100,7 @@ std::vector<TrayIcon::Activity> MainWindow::TodaysActivities() const
 void MainWindow::ShowRunningInTray()
 {
     if (Running->IsRunning())
-        trayIcon->ShowState(QString::fromStdString(Running->Description()),
+        trayIcon->ShowState(TextOfBytes(Running->Description()),
                             QString::fromStdString(DurationToStr(Running->Time())));
     else
         trayIcon->ShowState(QString(), QString());

@@ -1,15 +1,10 @@
 // The data the steps of undo change, as the window keeps and shows it: the store's lists and files, the grid of the
 // "Activities" page, the running activity, and the day list with its total.
-#include <QPlainTextEdit>
-#include <QTableWidget>
-#include <QTreeWidget>
 
 #include "forms/ActivitiesPage.h"
-#include "forms/DayListRow.h"
 #include "forms/FileText.h"
 #include "forms/MainWindow.h"
 #include "forms/RegisterPage.h"
-#include "platform/TimeText.h"
 #include "store/CatalogueFile.h"
 #include "store/DayRecordFile.h"
 #include "store/DaySeeding.h"
@@ -67,31 +62,30 @@ RunningActivity& MainWindow::TimedActivity()
 
 void MainWindow::ShowChange(DataChange change, int32_t day, const std::string& actNum)
 {
-    if (change == DataChange::Catalogue) {
-        tbshtRegister->lvAct->clear();
-        FillListView(ShownDay());
-        return;
-    }
-    QTreeWidgetItem* row = day == listDay_ ? DayListRowOf(actNum) : nullptr;
-    const AInfo* record = FindInfo(day, actNum);
-    if (!row || !record)
-        return;
-    if (change == DataChange::RecordTime) {
-        row->setText(TimeColumn, TextOfBytes(DurationToStr(record->TimeSpend)));
-        TotalTimeToday = DayTotal(day);
-        UpdateTotalTime();
-        return;
-    }
-    const QString note = TextOfBytes(record->Note);
-    row->setText(NoteColumn, note);
-    if (change == DataChange::RecordNote && row == SelectedRow())
-        tbshtRegister->mNote->setPlainText(note);
+    tbshtRegister->ShowChange(change, day, actNum);
 }
 
-double MainWindow::DayTotal(int32_t day)
+int MainWindow::EditedRow(const QString& actNum, int hint) const
 {
-    double total = 0;
-    for (std::size_t index : InfoList.IndicesOfDay(day))
-        total += InfoList[index].TimeSpend;
-    return total;
+    return tbshtActivities->EditedRow(actNum, hint);
+}
+
+int MainWindow::EditedRowCount() const
+{
+    return tbshtActivities->EditedRowCount();
+}
+
+void MainWindow::InsertEditedRow(int row, const QString& actNum, const QString& description)
+{
+    tbshtActivities->InsertEditedRow(row, actNum, description);
+}
+
+void MainWindow::RemoveEditedRow(int row)
+{
+    tbshtActivities->RemoveEditedRow(row);
+}
+
+void MainWindow::SetEditedDescription(int row, const QString& description)
+{
+    tbshtActivities->SetEditedDescription(row, description);
 }

@@ -1,5 +1,6 @@
 // The menu bar: every way the pages offer, reachable from the keyboard, with the desktop's usual shortcuts where it
 // has them. The pages, their buttons and popup menus stay as they are.
+#include "forms/DayListView.h"
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
@@ -7,11 +8,14 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QUndoStack>
 
+#include "forms/AboutPage.h"
+#include "forms/ActivitiesPage.h"
 #include "forms/ErrorBox.h"
 #include "forms/MainWindow.h"
+#include "forms/RegisterPage.h"
+#include "forms/ReportSettingsPage.h"
 #include "forms/ReportWindow.h"
 #include "forms/UndoStepTargets.h"
 #include "forms/widgets/EventHook.h"
@@ -47,8 +51,6 @@ QList<QKeySequence> StandardKeys(QKeySequence::StandardKey command, const QKeySe
 
 void MainWindow::BuildMenuBar()
 {
-    UndoStack = new QUndoStack(this);
-
     const auto newAction = [this](const char* name, const QString& caption, auto handler) {
         auto* action = new QAction(caption, this);
         action->setObjectName(QString::fromUtf8(name));
@@ -61,9 +63,9 @@ void MainWindow::BuildMenuBar()
     actSaveDescriptions->setShortcuts(StandardKeys(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
     // The report as set on the "Report/settings" page, exported or printed straight from its window.
     actExportReport = newAction("actExportReport", QStringLiteral("&Export report\u2026"),
-                                [this] { CreateReport(&ReportWindow::btnExportClick); });
+                                [this] { tbshtReport->CreateReport(&ReportWindow::btnExportClick); });
     actPrintReport = newAction("actPrintReport", QStringLiteral("&Print report"),
-                               [this] { CreateReport(&ReportWindow::btnPrintClick); });
+                               [this] { tbshtReport->CreateReport(&ReportWindow::btnPrintClick); });
     actQuit = newAction("actQuit", QStringLiteral("&Quit"), [this] { close(); });
     actQuit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     actQuit->setMenuRole(QAction::QuitRole);
@@ -73,16 +75,17 @@ void MainWindow::BuildMenuBar()
     actNewActivity->setShortcuts(StandardKeys(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)));
     // Space and Enter belong to the day list: elsewhere they press buttons, tick boxes and type blanks.
     actStartStop = newAction("actStartStop", QStringLiteral("&Start/stop the selected activity"),
-                             [this] { actStartStopExecute(); });
+                             [this] { tbshtRegister->actStartStopExecute(); });
     actStartStop->setShortcuts(
         {QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     actStartStop->setShortcutContext(Qt::WidgetShortcut);
     tbshtRegister->lvAct->addAction(actStartStop);
-    actStopTiming = newAction("actStopTiming", QStringLiteral("S&top timing"), [this] { actStopTimingExecute(); });
+    actStopTiming =
+        newAction("actStopTiming", QStringLiteral("S&top timing"), [this] { tbshtRegister->actStopTimingExecute(); });
     actStopTiming->setShortcut(QKeySequence(Qt::Key_Escape));
     actCorrectTime = newAction("actCorrectTime", QStringLiteral("&Correct time\u2026"), [this] {
         if (tbshtRegister->btnEditTime->isEnabled())
-            btnEditTimeClick();
+            tbshtRegister->btnEditTimeClick();
     });
     actCorrectTime->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     actCorrectTime->setEnabled(tbshtRegister->btnEditTime->isEnabled());
@@ -108,8 +111,8 @@ void MainWindow::BuildMenuBar()
     actRedo->setShortcuts(StandardKeys(QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
     FollowUndoText(actRedo, UndoStack, false);
 
-    actCreateReport =
-        newAction("actCreateReport", QStringLiteral("&Create report"), [this] { btnReportRefreshClick(); });
+    actCreateReport = newAction("actCreateReport", QStringLiteral("&Create report"),
+                                [this] { tbshtReport->btnReportRefreshClick(); });
     actCreateReport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
 
     actKeyboardShortcuts =

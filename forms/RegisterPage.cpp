@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "forms/DayListRow.h"
+#include "forms/DayListModel.h"
 #include "forms/DayListView.h"
 #include "forms/widgets/DatePicker.h"
 #include "platform/Clock.h"
@@ -67,7 +67,14 @@ QIcon EditTimePicture()
 
 } // namespace
 
-RegisterPage::RegisterPage(QWidget* parent) : QWidget(parent)
+RegisterPage::RegisterPage(const Services& services, QWidget* parent) : QWidget(parent), services_(services)
+{
+    dayList_ = new DayListModel(services.running, this);
+    BuildLayout();
+    ConnectHandlers();
+}
+
+void RegisterPage::BuildLayout()
 {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(4, 4, 4, 4);
@@ -122,13 +129,10 @@ RegisterPage::RegisterPage(QWidget* parent) : QWidget(parent)
     stripLayout->addStretch(1);
     page->addWidget(strip);
 
-    auto* dayList = new DayListView(this);
-    lvAct = dayList;
+    lvAct = new DayListView(this);
     lvAct->setObjectName(QStringLiteral("lvAct"));
     lvAct->setAccessibleName(QStringLiteral("Activities of the day"));
-    lvAct->setColumnCount(4);
-    lvAct->setHeaderLabels(
-        {QStringLiteral("Activity"), QStringLiteral("Time spend"), QStringLiteral("Note"), QStringLiteral("ActNum")});
+    lvAct->setModel(dayList_);
     lvAct->setRootIsDecorated(false);
     lvAct->setItemsExpandable(false);
     lvAct->setUniformRowHeights(true);
@@ -137,13 +141,11 @@ RegisterPage::RegisterPage(QWidget* parent) : QWidget(parent)
     lvAct->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lvAct->setSortingEnabled(false); // rows are placed by SortListView only, never when a text changes
     lvAct->setIconSize(QSize(16, 16));
-    lvAct->setColumnHidden(NoteColumn, true);
-    lvAct->setColumnHidden(KeyColumn, true);
     QHeaderView* header = lvAct->header();
     header->setStretchLastSection(false);
-    header->setSectionResizeMode(CaptionColumn, QHeaderView::Stretch);
-    header->setSectionResizeMode(TimeColumn, QHeaderView::Fixed);
-    header->resizeSection(TimeColumn, 85);
+    header->setSectionResizeMode(DayListModel::CaptionColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(DayListModel::TimeColumn, QHeaderView::Fixed);
+    header->resizeSection(DayListModel::TimeColumn, 85);
     header->setSectionsClickable(true);
     header->setSectionsMovable(false);
     // The selected row stays highlighted while the list does not have the focus.

@@ -71,7 +71,7 @@ std::unique_ptr<QTextDocument> ReportDocument(const ReportLines& lines)
 }
 
 int PaintReportPages(const ReportLines& lines, QPagedPaintDevice& device, QPainter& painter,
-                     const QString& newPageFailure)
+                     const QString& newPageFailure, const ReportExtraPages* extra)
 {
     const std::unique_ptr<QTextDocument> document = ReportDocument(lines);
     // The painter's origin is the corner of the area inside the margins.
@@ -83,20 +83,28 @@ int PaintReportPages(const ReportLines& lines, QPagedPaintDevice& device, QPaint
     document->documentLayout()->setPaintDevice(&device);
     const QSizeF page(area.width(), area.height() - footHeight);
     document->setPageSize(page);
-    const int pages = std::max(1, document->pageCount());
+    const int textPages = std::max(1, document->pageCount());
+    const int pages = textPages + (extra ? extra->PageCount(page) : 0);
 
     for (int index = 0; index < pages; ++index) {
         if (index > 0 && !device.newPage())
             throw std::runtime_error(newPageFailure.arg(index + 1).toStdString());
-        const QRectF view(0, index * page.height(), page.width(), page.height());
-        painter.save();
-        painter.translate(0, -view.top());
-        painter.setClipRect(view);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = view;
-        context.palette.setColor(QPalette::Text, Qt::black);
-        document->documentLayout()->draw(&painter, context);
-        painter.restore();
+        if (index < textPages) {
+            const QRectF view(0, index * page.height(), page.width(), page.height());
+            painter.save();
+            painter.translate(0, -view.top());
+            painter.setClipRect(view);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = view;
+            context.palette.setColor(QPalette::Text, Qt::black);
+            document->documentLayout()->draw(&painter, context);
+            painter.restore();
+        } else {
+            painter.save();
+            painter.setClipRect(QRectF(QPointF(0, 0), page));
+            extra->PaintPage(painter, index - textPages, page);
+            painter.restore();
+        }
 
         painter.save();
         painter.setFont(footFont);

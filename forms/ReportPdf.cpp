@@ -8,7 +8,7 @@
 #include "forms/ReportPages.h"
 #include "platform/DataFile.h"
 
-QByteArray ReportPdf(const ReportLines& lines, const QString& title)
+QByteArray ReportPdf(const ReportLines& lines, const QString& title, const ReportExtraPages* extra)
 {
     QByteArray bytes;
     {
@@ -22,14 +22,15 @@ QByteArray ReportPdf(const ReportLines& lines, const QString& title)
         QPainter painter;
         if (!painter.begin(&writer))
             throw std::runtime_error("The PDF document could not be started");
-        PaintReportPages(lines, writer, painter, QStringLiteral("The PDF document stopped at page %1"));
+        PaintReportPages(lines, writer, painter, QStringLiteral("The PDF document stopped at page %1"), extra);
         painter.end();
     }
     return bytes;
 }
 
-void SaveReportPdf(const ReportLines& lines, const QString& title, const std::string& path)
+void SaveReportPdf(const ReportLines& lines, const QString& title, const std::string& path,
+                   const ReportExtraPages* extra)
 {
-    const QByteArray bytes = ReportPdf(lines, title);
+    const QByteArray bytes = ReportPdf(lines, title, extra);
     WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

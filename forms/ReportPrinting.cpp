@@ -24,7 +24,7 @@ void PrepareReportPrinter(QPrinter& printer, const QString& title)
     printer.setPageMargins(ReportPageMargins(), QPageLayout::Millimeter);
 }
 
-int PaintReportOnPrinter(const ReportLines& lines, QPrinter& printer)
+int PaintReportOnPrinter(const ReportLines& lines, QPrinter& printer, const ReportExtraPages* extra)
 {
     const QString name = printer.printerName();
     QPainter painter;
@@ -34,7 +34,7 @@ int PaintReportOnPrinter(const ReportLines& lines, QPrinter& printer)
     try {
         pages = PaintReportPages(
             lines, printer, painter,
-            QStringLiteral("The print job on \"%1\" stopped at page %2").arg(name, QStringLiteral("%1")));
+            QStringLiteral("The print job on \"%1\" stopped at page %2").arg(name, QStringLiteral("%1")), extra);
     } catch (...) {
         printer.abort(); // no half a report in the tray
         throw;
@@ -44,7 +44,7 @@ int PaintReportOnPrinter(const ReportLines& lines, QPrinter& printer)
     return pages;
 }
 
-PrintedReport PrintOnDefaultPrinter(const ReportLines& lines, const QString& title)
+PrintedReport PrintOnDefaultPrinter(const ReportLines& lines, const QString& title, const ReportExtraPages* extra)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
@@ -55,5 +55,5 @@ PrintedReport PrintOnDefaultPrinter(const ReportLines& lines, const QString& tit
     PrepareReportPrinter(printer, title);
     if (!printer.isValid())
         Fail(QStringLiteral("The printer \"%1\" is not available").arg(name));
-    return PrintedReport{name, PaintReportOnPrinter(lines, printer)};
+    return PrintedReport{name, PaintReportOnPrinter(lines, printer, extra)};
 }

@@ -5,6 +5,7 @@
 #include "report/ReportLines.h"
 
 class QPrinter;
+class ReportExtraPages;
 
 struct PrintedReport
 {
@@ -15,11 +16,13 @@ struct PrintedReport
 // One print job titled `title`: the lines laid out as every report page is (margins, page numbers), page after
 // page until all of them are printed. Throws std::runtime_error with the user's message when there is no printer
 // or the job cannot be made.
-PrintedReport PrintOnDefaultPrinter(const ReportLines& lines, const QString& title);
+// Pages of `extra`, if given, follow the text's.
+PrintedReport PrintOnDefaultPrinter(const ReportLines& lines, const QString& title,
+                                    const ReportExtraPages* extra = nullptr);
 
 // Sets a printer up for a report: its title and the report's page margins, kept at least as wide as the
 // printer's own unprintable edges.
 void PrepareReportPrinter(QPrinter& printer, const QString& title);
 
 // Paints the lines on a printer prepared as above, as one job. Returns the number of pages.
-int PaintReportOnPrinter(const ReportLines& lines, QPrinter& printer);
+int PaintReportOnPrinter(const ReportLines& lines, QPrinter& printer, const ReportExtraPages* extra = nullptr);

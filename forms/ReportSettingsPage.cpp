@@ -1,6 +1,7 @@
 #include "forms/ReportSettingsPage.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "forms/QuickRangeBar.h"
 #include "forms/widgets/DatePicker.h"
 #include "forms/widgets/RadioGroup.h"
 
@@ -61,7 +63,7 @@ QGroupBox* NewGroup(QWidget* parent, const QString& name, const QString& caption
 
 } // namespace
 
-ReportSettingsPage::ReportSettingsPage(QWidget* parent) : QWidget(parent)
+ReportSettingsPage::ReportSettingsPage(const Services& services, QWidget* parent) : QWidget(parent), services_(services)
 {
     // Where the screen is short (a large text scale), the page scrolls instead of making the window taller than
     // the screen.
@@ -107,11 +109,13 @@ ReportSettingsPage::ReportSettingsPage(QWidget* parent) : QWidget(parent)
     report->addWidget(calReportStart, 0, 1);
     report->addWidget(Label6, 1, 0);
     report->addWidget(calReportEnd, 1, 1);
-    report->addWidget(chkbxDisplayTimeSpend, 2, 0, 1, 2);
-    report->addWidget(chkbxNotes, 3, 0, 1, 2);
-    report->addWidget(btnReportRefresh, 5, 0, 1, 2, Qt::AlignLeft);
-    report->setRowStretch(4, 1);
-    report->addWidget(rdgrpRounding, 0, 2, 6, 1);
+    auto* quickRanges = new QuickRangeBar(calReportStart, calReportEnd, GroupBox2);
+    report->addWidget(quickRanges, 2, 0, 1, 2);
+    report->addWidget(chkbxDisplayTimeSpend, 3, 0, 1, 2);
+    report->addWidget(chkbxNotes, 4, 0, 1, 2);
+    report->addWidget(btnReportRefresh, 6, 0, 1, 2, Qt::AlignLeft);
+    report->setRowStretch(5, 1);
+    report->addWidget(rdgrpRounding, 0, 2, 7, 1);
     report->setColumnStretch(1, 1);
     report->setColumnStretch(2, 1);
     page->addWidget(GroupBox2);
@@ -149,9 +153,18 @@ ReportSettingsPage::ReportSettingsPage(QWidget* parent) : QWidget(parent)
            "lblMinutesAway", "minutes away (0 = off)");
     chkbxCloseToTray = NewCheckBox(GroupBox1, QStringLiteral("chkbxCloseToTray"), QStringLiteral("&Close to the tray"));
     program->addWidget(chkbxCloseToTray, 6, 1, 1, 2);
+    addRow(7, lblRemindNothingTimed, "lblRemindNothingTimed", "Remind when nothing is timed, re&peating every",
+           edtRemindNothingTimed, "edtRemindNothingTimed", "15", lblRemindNothingTimedUnit, "lblRemindNothingTimedUnit",
+           "minutes (0 = off)");
+    addRow(8, lblRemindLongRun, "lblRemindLongRun", "Remind when one activity e&xceeds", edtRemindLongRun,
+           "edtRemindLongRun", "4", lblRemindLongRunUnit, "lblRemindLongRunUnit", "hours (0 = off)");
+    lblIdleSource = NewLabel(GroupBox1, QStringLiteral("lblIdleSource"),
+                             QStringLiteral("Looking for the desktop's idle time\u2026"));
+    lblIdleSource->setWordWrap(true);
+    program->addWidget(lblIdleSource, 9, 0, 1, 4);
     btnApplySettings = NewPictureButton(GroupBox1, QStringLiteral("btnApplySettings"), QStringLiteral("Save changes"),
                                         QStyle::SP_DialogSaveButton);
-    program->addWidget(btnApplySettings, 7, 1, 1, 2, Qt::AlignLeft);
+    program->addWidget(btnApplySettings, 10, 1, 1, 2, Qt::AlignLeft);
     // Rows close together, so that the page still fits the smallest window.
     program->setVerticalSpacing(0);
     const QMargins margins = program->contentsMargins();
@@ -163,7 +176,8 @@ ReportSettingsPage::ReportSettingsPage(QWidget* parent) : QWidget(parent)
 
     // Top to bottom, each group ending with its button.
     setTabOrder(calReportStart, calReportEnd);
-    setTabOrder(calReportEnd, chkbxDisplayTimeSpend);
+    setTabOrder(calReportEnd, quickRanges->buttons.front());
+    setTabOrder(quickRanges->cmbWeekStart, chkbxDisplayTimeSpend);
     setTabOrder(chkbxDisplayTimeSpend, chkbxNotes);
     setTabOrder(chkbxNotes, rdgrpRounding);
     setTabOrder(rdgrpRounding, btnReportRefresh);
@@ -174,5 +188,8 @@ ReportSettingsPage::ReportSettingsPage(QWidget* parent) : QWidget(parent)
     setTabOrder(chkbxArchive, chkbxConfirmDelete);
     setTabOrder(chkbxConfirmDelete, edtAskAfterAway);
     setTabOrder(edtAskAfterAway, chkbxCloseToTray);
-    setTabOrder(chkbxCloseToTray, btnApplySettings);
+    setTabOrder(chkbxCloseToTray, edtRemindNothingTimed);
+    setTabOrder(edtRemindNothingTimed, edtRemindLongRun);
+    setTabOrder(edtRemindLongRun, btnApplySettings);
+    ConnectHandlers();
 }

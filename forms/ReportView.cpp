@@ -1,5 +1,6 @@
 #include "forms/ReportView.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -13,6 +14,7 @@
 #include <algorithm>
 
 #include "forms/ReportPages.h"
+#include "forms/ReportViewAccessible.h"
 
 namespace {
 // Room between the frame and the text, as a text view leaves it.
@@ -26,6 +28,11 @@ ReportView::ReportView(QWidget* parent) : QAbstractScrollArea(parent)
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setBackgroundRole(QPalette::Base);
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { viewport()->update(); });
+    static const bool readable = [] {
+        QAccessible::installFactory(ReportViewAccessible::Create);
+        return true;
+    }();
+    (void)readable;
 }
 
 ReportView::~ReportView() = default;
@@ -33,13 +40,21 @@ ReportView::~ReportView() = default;
 void ReportView::SetLines(ReportLines lines)
 {
     lines_ = std::move(lines);
+    lineOffsets_.clear();
     anchor_ = caret_ = {};
+    announcedAnchor_ = announcedCaret_ = {};
     goalX_ = -1;
     selectingWithMouse_ = false;
     UpdateScrollBars();
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
     viewport()->update();
+    if (readByAssistiveTechnology_) {
+        QAccessibleEvent changed(this, QAccessible::VisibleDataChanged);
+        QAccessible::updateAccessibility(&changed);
+        QAccessibleTextCursorEvent caret(this, 0);
+        QAccessible::updateAccessibility(&caret);
+    }
 }
 
 ReportLines ReportView::TakeLines()
@@ -99,6 +114,81 @@ const ReportView::StyleFont& ReportView::FontOfStyle(bool bold, int pointSize) c
 void ReportView::ClearFontCache()
 {
     fonts_.clear();
+}
+
+const std::vector<int>& ReportView::LineOffsets() const
+{
+    if (lineOffsets_.empty()) {
+        lineOffsets_.reserve(lines_.size() + 1);
+        int offset = 0;
+        for (std::size_t line = 0; line < lines_.size(); ++line) {
+            lineOffsets_.push_back(offset);
+            // Report lines are nearly all ASCII, where a byte is a character; only the others are converted.
+            const std::string_view text = lines_.Text(line);
+            const bool ascii =
+                std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+            offset += (ascii ? static_cast<int>(text.size()) : static_cast<int>(LineText(int(line)).size())) + 1;
+        }
+        lineOffsets_.push_back(offset);
+    }
+    return lineOffsets_;
+}
+
+int ReportView::CharacterCount() const
+{
+    return lines_.empty() ? 0 : LineOffsets().back() - 1;
+}
+
+int ReportView::OffsetOf(Position position) const
+{
+    if (lines_.empty())
+        return 0;
+    return LineOffsets()[std::size_t(std::clamp(position.line, 0, LineCount() - 1))] + position.column;
+}
+
+ReportView::Position ReportView::PositionOfOffset(int offset) const
+{
+    if (lines_.empty())
+        return {};
+    const std::vector<int>& starts = LineOffsets();
+    offset = std::clamp(offset, 0, CharacterCount());
+    const auto after = std::upper_bound(starts.begin(), starts.end() - 1, offset);
+    const int line = static_cast<int>(after - starts.begin()) - 1;
+    return {line, offset - starts[std::size_t(line)]};
+}
+
+QString ReportView::TextBetween(int fromOffset, int toOffset) const
+{
+    fromOffset = std::clamp(fromOffset, 0, CharacterCount());
+    toOffset = std::clamp(toOffset, 0, CharacterCount());
+    if (fromOffset >= toOffset)
+        return {};
+    return TextOfRange(PositionOfOffset(fromOffset), PositionOfOffset(toOffset));
+}
+
+int ReportView::LineTop(int line) const
+{
+    int y = 0;
+    for (int above = FirstLine(); above < line; ++above)
+        y += LineHeight(above);
+    for (int below = line; below < FirstLine(); ++below)
+        y -= LineHeight(below);
+    return y;
+}
+
+QRect ReportView::CharacterRect(Position position) const
+{
+    if (lines_.empty())
+        return {};
+    QTextLayout layout;
+    LayOut(position.line, layout);
+    const QTextLine textLine = layout.lineAt(0);
+    const int length = static_cast<int>(layout.text().size());
+    const int left = kMargin - horizontalScrollBar()->value();
+    const qreal x = textLine.cursorToX(position.column);
+    const qreal width =
+        position.column < length ? textLine.cursorToX(position.column + 1) - x : qreal(FontOf(position.line).charWidth);
+    return QRect(left + qRound(x), LineTop(position.line), std::max(1, qRound(width)), LineHeight(position.line));
 }
 
 int ReportView::LineHeight(int line) const
@@ -261,6 +351,30 @@ void ReportView::SetCaret(Position position, bool keepAnchor)
         anchor_ = position;
     EnsureCaretVisible();
     viewport()->update();
+    AnnounceCaret();
+}
+
+void ReportView::AnnounceCaret()
+{
+    const Position oldFrom = std::min(announcedAnchor_, announcedCaret_);
+    const Position oldTo = std::max(announcedAnchor_, announcedCaret_);
+    const Position from = std::min(anchor_, caret_);
+    const Position to = std::max(anchor_, caret_);
+    const bool selectionChanged = (oldFrom != oldTo || from != to) && (oldFrom != from || oldTo != to);
+    const bool caretMoved = announcedCaret_ != caret_;
+    announcedAnchor_ = anchor_;
+    announcedCaret_ = caret_;
+    if (!readByAssistiveTechnology_)
+        return;
+    if (selectionChanged) {
+        QAccessibleTextSelectionEvent selection(this, OffsetOf(from), OffsetOf(to));
+        selection.setCursorPosition(OffsetOf(caret_));
+        QAccessible::updateAccessibility(&selection);
+    }
+    if (caretMoved) {
+        QAccessibleTextCursorEvent moved(this, OffsetOf(caret_));
+        QAccessible::updateAccessibility(&moved);
+    }
 }
 
 void ReportView::MoveCaretToStart()
@@ -281,9 +395,12 @@ void ReportView::SelectAll()
 
 QString ReportView::SelectedText() const
 {
-    const Position from = std::min(anchor_, caret_);
-    const Position to = std::max(anchor_, caret_);
-    if (from == to)
+    return TextOfRange(std::min(anchor_, caret_), std::max(anchor_, caret_));
+}
+
+QString ReportView::TextOfRange(Position from, Position to) const
+{
+    if (!(from < to))
         return {};
     QString text;
     for (int line = from.line; line <= to.line; ++line) {
@@ -312,21 +429,27 @@ void ReportView::OfferSelection() const
 
 void ReportView::EnsureCaretVisible()
 {
+    ScrollToPosition(caret_);
+}
+
+void ReportView::ScrollToPosition(Position position)
+{
+    if (lines_.empty())
+        return;
+    position.line = std::clamp(position.line, 0, LineCount() - 1);
     QScrollBar* vertical = verticalScrollBar();
-    if (caret_.line < FirstLine()) {
-        vertical->setValue(caret_.line);
+    if (position.line < FirstLine()) {
+        vertical->setValue(position.line);
     } else {
-        // The first line that still shows the caret's line whole at the bottom.
-        int first = caret_.line;
+        // The first line that still shows the line whole at the bottom.
+        int first = position.line;
         for (int y = LineHeight(first); first > 0 && y + LineHeight(first - 1) <= viewport()->height(); --first)
             y += LineHeight(first - 1);
         if (first > FirstLine())
             vertical->setValue(first);
     }
-    if (lines_.empty())
-        return;
     QScrollBar* horizontal = horizontalScrollBar();
-    const int x = XOfPosition(caret_);
+    const int x = XOfPosition(position);
     if (x - kMargin < horizontal->value())
         horizontal->setValue(x - kMargin);
     else if (x + kMargin > horizontal->value() + viewport()->width())

@@ -53,6 +53,26 @@ public:
 
     // The font a line is shown in: the view's font at the line's size and weight.
     QFont LineFont(int line) const;
+    QString LineText(int line) const;
+
+    // The text as assistive technology reads it: one run of characters (UTF-16 code units) with a line feed
+    // between lines. The offsets of the lines are counted when first asked for, so a report nobody reads this
+    // way costs nothing.
+    int CharacterCount() const;
+    int OffsetOf(Position position) const;
+    // The place of an offset; an offset on a line feed is the end of the line before it.
+    Position PositionOfOffset(int offset) const;
+    QString TextBetween(int fromOffset, int toOffset) const;
+    Position AnchorPosition() const { return anchor_; }
+    // Where the character after a place is shown, in the viewport's coordinates.
+    QRect CharacterRect(Position position) const;
+    // The place under a point of the viewport.
+    Position PositionAtPoint(QPoint point) const { return PositionAt(point); }
+    // Scrolls a place into view without moving the caret.
+    void ScrollToPosition(Position position);
+    // Assistive technology has asked for the view's text: from now on it is told of every move of the caret and
+    // the selection. Until then the moves cost nothing more.
+    void ReadByAssistiveTechnology() { readByAssistiveTechnology_ = true; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -69,7 +89,6 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    QString LineText(int line) const;
     int LineHeight(int line) const;
     // The line's text laid out in its font as one line; the caller ends nothing.
     void LayOut(int line, QTextLayout& layout) const;
@@ -80,6 +99,12 @@ private:
     int FirstLine() const;
     void UpdateScrollBars();
     void EnsureCaretVisible();
+    QString TextOfRange(Position from, Position to) const;
+    // Tells assistive technology where the caret and the selection went, when it listens.
+    void AnnounceCaret();
+    const std::vector<int>& LineOffsets() const;
+    // The y of a line's top in the viewport; lines above the first shown one give negative values.
+    int LineTop(int line) const;
     void MoveCaretByKey(QKeyEvent* event, bool& handled);
     void OfferSelection() const;
     void ClearFontCache();
@@ -89,6 +114,12 @@ private:
     Position caret_;
     int goalX_ = -1; // where Up and Down aim, kept across lines that are shorter
     bool selectingWithMouse_ = false;
+    // The offset of each line's start, and one past the end as if a line feed followed the last line; empty until
+    // asked for.
+    mutable std::vector<int> lineOffsets_;
+    bool readByAssistiveTechnology_ = false;
+    Position announcedAnchor_;
+    Position announcedCaret_;
 
     struct StyleFont
     {

@@ -1,17 +1,27 @@
 #include "forms/ReportWindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTextDocument>
+#include <QToolButton>
 #include <algorithm>
+#include <optional>
 
 #include "forms/ErrorBox.h"
+#include "forms/ReportChartFiles.h"
+#include "forms/ReportChartPage.h"
 #include "forms/ReportPdf.h"
 #include "forms/ReportPrinting.h"
 #include "forms/ReportView.h"
@@ -39,7 +49,10 @@ ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent)
     SetOuterSize(this, QSize(566, 603));
     CentreOnFirstShow(this);
 
-    reReport = new ReportView(this);
+    pgcntrlReport = new QTabWidget(this);
+    pgcntrlReport->setObjectName(QStringLiteral("pgcntrlReport"));
+    pgcntrlReport->setDocumentMode(true);
+    reReport = new ReportView(pgcntrlReport);
     reReport->setObjectName(QStringLiteral("reReport"));
     reReport->setAccessibleName(QStringLiteral("Report"));
     QFont fixedPitch(QStringLiteral("Courier New"));
@@ -70,15 +83,37 @@ ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent)
     btnExport->setAccessibleName(QStringLiteral("Export"));
     btnExport->setGeometry(433, 8, 118, 41);
     btnExport->setAutoDefault(false);
+    pgcntrlReport->addTab(reReport, QStringLiteral("Te&xt"));
+    tbshtChart = new ReportChartPage(pgcntrlReport);
+    pgcntrlReport->addTab(tbshtChart, QStringLiteral("C&hart"));
+    chkbxWithCharts = new QCheckBox(QStringLiteral("&With charts"), pgcntrlReport);
+    chkbxWithCharts->setObjectName(QStringLiteral("chkbxWithCharts"));
+    chkbxWithCharts->setAccessibleName(QStringLiteral("Print and export with charts"));
+    chkbxWithCharts->setToolTip(
+        QStringLiteral("Print report, Preview and the PDF export add the charts after the text"));
+    pgcntrlReport->setCornerWidget(chkbxWithCharts, Qt::TopRightCorner);
+    connect(pgcntrlReport, &QTabWidget::currentChanged, this, [this] { RunGuarded([this] { ShowChartPage(); }); });
     sbReport = new QStatusBar(this);
     sbReport->setObjectName(QStringLiteral("sbReport"));
     sbReport->setSizeGripEnabled(false);
-    reReport->setGeometry(0, 55, width(), height() - 55);
+    pgcntrlReport->setGeometry(0, 55, width(), height() - 55);
 
     setTabOrder(reReport, btnPrint);
     setTabOrder(btnPrint, btnCloseReport);
     setTabOrder(btnCloseReport, btnPreview);
     setTabOrder(btnPreview, btnExport);
+    // After the buttons: "With charts", the pages' tabs, and the chart page's parts when it is shown.
+    pgcntrlReport->setFocusPolicy(Qt::NoFocus); // its tabs take the focus themselves
+    pgcntrlReport->tabBar()->setFocusPolicy(Qt::TabFocus);
+    // Two tabs always fit: the bar's scroll arrows never show, so they take no place in the Tab order.
+    pgcntrlReport->setUsesScrollButtons(false);
+    for (QToolButton* arrow : pgcntrlReport->tabBar()->findChildren<QToolButton*>())
+        arrow->setFocusPolicy(Qt::NoFocus);
+    setTabOrder(btnExport, chkbxWithCharts);
+    setTabOrder(chkbxWithCharts, pgcntrlReport->tabBar());
+    setTabOrder(pgcntrlReport->tabBar(), tbshtChart->scrlChart);
+    setTabOrder(tbshtChart->scrlChart, tbshtChart->tblChartValues);
+    setTabOrder(tbshtChart->tblChartValues, reReport);
 
     connect(btnPrint, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnPrintClick(); }); });
     connect(btnCloseReport, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnCloseReportClick(); }); });
@@ -106,11 +141,11 @@ void ReportWindow::FormCreate()
 
 void ReportWindow::PlaceView()
 {
-    // The view fills the window between the buttons and the status bar and grows and shrinks with it.
-    const int top = reReport->y();
+    // The pages fill the window between the buttons and the status bar and grow and shrink with it.
+    const int top = pgcntrlReport->y();
     const int barHeight = sbReport->sizeHint().height();
     sbReport->setGeometry(0, height() - barHeight, width(), barHeight);
-    reReport->setGeometry(0, top, width(), std::max(0, height() - barHeight - top));
+    pgcntrlReport->setGeometry(0, top, width(), std::max(0, height() - barHeight - top));
 }
 
 void ReportWindow::resizeEvent(QResizeEvent* event)
@@ -127,6 +162,7 @@ void ReportWindow::showEvent(QShowEvent* event)
 
 void ReportWindow::FormShow()
 {
+    pgcntrlReport->setCurrentWidget(reReport); // the text first, every time
     reReport->MoveCaretToStart();
     reReport->setFocus();
     sbReport->clearMessage();
@@ -140,12 +176,49 @@ void ReportWindow::ShowReport(ReportLines lines)
 void ReportWindow::KeepRows(ReportRowTable rows)
 {
     rows_ = std::move(rows);
+    chart_.reset();
+    ShowChartPage();
+}
+
+void ReportWindow::KeepChartSettings(const ReportOptions& options, Weekday firstDayOfWeek)
+{
+    chartOptions_ = options;
+    firstDayOfWeek_ = firstDayOfWeek;
+    chart_.reset();
+}
+
+std::shared_ptr<const ReportChartData> ReportWindow::ChartData()
+{
+    if (!chart_)
+        chart_ = std::make_shared<const ReportChartData>(MakeReportChartData(rows_, chartOptions_, firstDayOfWeek_));
+    return chart_;
+}
+
+void ReportWindow::ShowChartPage()
+{
+    // Made when the page is first looked at, so that a report read as text costs nothing more.
+    if (pgcntrlReport->currentWidget() != tbshtChart) {
+        if (!chart_)
+            tbshtChart->ShowChart(nullptr); // an earlier report's chart
+        return;
+    }
+    const std::shared_ptr<const ReportChartData> chart = ChartData();
+    if (tbshtChart->Chart() != chart)
+        tbshtChart->ShowChart(chart);
+}
+
+std::unique_ptr<ReportChartPages> ReportWindow::ChartPagesIfChosen()
+{
+    if (!chkbxWithCharts->isChecked())
+        return nullptr;
+    return std::make_unique<ReportChartPages>(*ChartData());
 }
 
 void ReportWindow::btnPrintClick()
 {
     sbReport->clearMessage();
-    const PrintedReport printed = PrintOnDefaultPrinter(reReport->Lines(), kReportTitle);
+    const std::unique_ptr<ReportChartPages> charts = ChartPagesIfChosen();
+    const PrintedReport printed = PrintOnDefaultPrinter(reReport->Lines(), kReportTitle, charts.get());
     sbReport->showMessage(
         printed.pages == 1 ? QStringLiteral("Printed 1 page on \"%1\"").arg(printed.printerName)
                            : QStringLiteral("Printed %1 pages on \"%2\"").arg(printed.pages).arg(printed.printerName));
@@ -155,11 +228,12 @@ void ReportWindow::btnPreviewClick()
 {
     QPrinter printer(QPrinter::HighResolution);
     PrepareReportPrinter(printer, kReportTitle);
+    const std::unique_ptr<ReportChartPages> charts = ChartPagesIfChosen();
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName(QStringLiteral("dlgPreview"));
     preview.setWindowTitle(QStringLiteral("Tallymar - Print preview"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [this](QPrinter* target) {
-        RunGuarded([this, target] { PaintReportOnPrinter(reReport->Lines(), *target); });
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [this, &charts](QPrinter* target) {
+        RunGuarded([this, target, &charts] { PaintReportOnPrinter(reReport->Lines(), *target, charts.get()); });
     });
     preview.exec();
 }
@@ -168,36 +242,62 @@ void ReportWindow::btnExportClick()
 {
     const QString csvFilter = QStringLiteral("CSV files (*.csv)");
     const QString pdfFilter = QStringLiteral("PDF files (*.pdf)");
+    const QString pngFilter = QStringLiteral("PNG images of the chart (*.png)");
+    const QString svgFilter = QStringLiteral("SVG drawings of the chart (*.svg)");
     QFileDialog dialog(this, QStringLiteral("Export report"));
     dialog.setObjectName(QStringLiteral("dlgExport"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({csvFilter, pdfFilter});
+    dialog.setNameFilters({csvFilter, pdfFilter, pngFilter, svgFilter});
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.selectFile(QStringLiteral("Tallymar report.csv"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-        dialog.setDefaultSuffix(filter == pdfFilter ? QStringLiteral("pdf") : QStringLiteral("csv"));
-    });
+    const auto suffixOf = [&](const QString& filter) {
+        return filter == pdfFilter   ? QStringLiteral("pdf")
+               : filter == pngFilter ? QStringLiteral("png")
+               : filter == svgFilter ? QStringLiteral("svg")
+                                     : QStringLiteral("csv");
+    };
+    connect(&dialog, &QFileDialog::filterSelected, &dialog,
+            [&](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
     // The name's own ending decides; a name without a known one follows the chosen filter.
-    ExportFormat format = dialog.selectedNameFilter() == pdfFilter ? ExportFormat::Pdf : ExportFormat::Csv;
-    if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        format = ExportFormat::Pdf;
-    else if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
-        format = ExportFormat::Csv;
-    ExportTo(path, format);
+    const auto formatOf = [](const QString& suffix) -> std::optional<ExportFormat> {
+        if (suffix.compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0)
+            return ExportFormat::Pdf;
+        if (suffix.compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0)
+            return ExportFormat::Png;
+        if (suffix.compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0)
+            return ExportFormat::Svg;
+        if (suffix.compare(QStringLiteral("csv"), Qt::CaseInsensitive) == 0)
+            return ExportFormat::Csv;
+        return std::nullopt;
+    };
+    const std::optional<ExportFormat> named = formatOf(QFileInfo(path).suffix());
+    ExportTo(path, named ? *named : *formatOf(suffixOf(dialog.selectedNameFilter())));
 }
 
 void ReportWindow::ExportTo(const QString& path, ExportFormat format)
 {
     sbReport->clearMessage();
     const std::string file = path.toStdString();
-    if (format == ExportFormat::Csv)
+    switch (format) {
+    case ExportFormat::Csv:
         SaveReportCsv(rows_.Rows(), file);
-    else
-        SaveReportPdf(reReport->Lines(), kReportTitle, file);
+        break;
+    case ExportFormat::Pdf: {
+        const std::unique_ptr<ReportChartPages> charts = ChartPagesIfChosen();
+        SaveReportPdf(reReport->Lines(), kReportTitle, file, charts.get());
+        break;
+    }
+    case ExportFormat::Png:
+        SaveReportChart(*ChartData(), ChartFileFormat::Png, file);
+        break;
+    case ExportFormat::Svg:
+        SaveReportChart(*ChartData(), ChartFileFormat::Svg, file);
+        break;
+    }
     sbReport->showMessage(QStringLiteral("Saved the report as %1").arg(QDir::toNativeSeparators(path)));
 }
 

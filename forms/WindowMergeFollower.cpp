@@ -3,31 +3,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPlainTextEdit>
-#include <QSignalBlocker>
-#include <QTableWidget>
 #include <QTimer>
-#include <QTreeWidget>
-#include <algorithm>
 #include <utility>
 
 #include "forms/ActivitiesPage.h"
-#include "forms/ApplicationTitle.h"
 #include "forms/DataFolderWatcher.h"
 #include "forms/ErrorBox.h"
-#include "forms/FileText.h"
 #include "forms/MainWindow.h"
 #include "forms/MergeNoticeBoxes.h"
 #include "forms/RegisterPage.h"
-#include "forms/RunningActivity.h"
 #include "forms/UndoStepTargets.h"
 #include "platform/Paths.h"
-#include "platform/TimeText.h"
 #include "store/StoreState.h"
 
 namespace {
 
-constexpr int DescriptionColumn = 1;
 WindowMergeFollower* instance = nullptr;
 MergeNoticeBoxes* instanceNotices = nullptr;
 
@@ -94,69 +84,15 @@ void WindowMergeFollower::Apply()
 {
     const MergeReport report = std::exchange(waiting_, MergeReport{});
     if (report.ChangedLists())
-        RefreshDayList();
+        RefreshDayList(report);
     if (report.catalogueChanged)
-        RefreshActivitiesPage(report);
+        window_->tbshtActivities->ShowMerge(report.changedActivities);
     DropTouchedUndoSteps(*window_->UndoStack, report);
     notices_->Add(report);
 }
 
-void WindowMergeFollower::RefreshDayList()
+void WindowMergeFollower::RefreshDayList(const MergeReport& report)
 {
-    // A note being typed stays in the box for its row; the list keeps its sort order.
-    QPlainTextEdit* memo = window_->tbshtRegister->mNote;
-    const bool typing = memo->document()->isModified();
-    const QString typed = memo->toPlainText();
-    const bool ascending = window_->SortAscending;
-    window_->tbshtRegister->lvAct->clear();
-    window_->FillListView(window_->ShownDay());
-    if (window_->SortAscending != ascending) {
-        window_->SortAscending = ascending;
-        window_->SortListView();
-    }
-    if (typing) {
-        memo->setPlainText(typed);
-        memo->document()->setModified(true);
-    }
-    RunningActivity* running = window_->Running;
-    if (running->IsRunning())
-        SetApplicationTitle(TextOfBytes(running->Description()) + QStringLiteral(" / ") +
-                            TextOfBytes(DurationToStr(running->Time())));
+    window_->tbshtRegister->ShowMerge(report.changedRecords, report.catalogueChanged);
     window_->ShowRunningInTray();
-}
-
-void WindowMergeFollower::RefreshActivitiesPage(const MergeReport& report)
-{
-    // The grid is a working copy of the catalogue: rows the user has not edited take what the merge gave; an edit
-    // not yet saved stays, and "Save descriptions" merges it like any other change of this computer.
-    QTableWidget* grid = window_->tbshtActivities->strgrdActDesc;
-    UndoableData& edited = *window_;
-    const int currentRow = grid->currentRow();
-    const int currentColumn = grid->currentColumn();
-    const auto unedited = [grid](int row) {
-        const QTableWidgetItem* cell = grid->item(row, DescriptionColumn);
-        return !cell || cell->text() == cell->data(ActivitiesPage::CatalogueTextRole).toString();
-    };
-    for (const std::string& actNum : report.changedActivities) {
-        const QString key = TextOfBytes(actNum);
-        const int row = edited.EditedRow(key, -1);
-        const auto entry = std::find_if(ActDescList.begin(), ActDescList.end(),
-                                        [&actNum](const AActDesc& desc) { return desc.ActNum == actNum; });
-        if (entry == ActDescList.end()) {
-            if (row >= 0 && unedited(row))
-                edited.RemoveEditedRow(row);
-            continue;
-        }
-        const QString description = TextOfBytes(entry->Description);
-        if (row < 0) {
-            const int at = std::min(int(entry - ActDescList.begin()), grid->rowCount());
-            edited.InsertEditedRow(at, key, description);
-        } else if (unedited(row)) {
-            edited.SetEditedDescription(row, description);
-            const QSignalBlocker notAnEdit(grid);
-            grid->item(row, DescriptionColumn)->setData(ActivitiesPage::CatalogueTextRole, description);
-        }
-    }
-    if (currentRow >= 0 && currentRow < grid->rowCount())
-        grid->setCurrentCell(currentRow, currentColumn);
 }

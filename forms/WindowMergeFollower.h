@@ -30,8 +30,7 @@ public:
 private:
     void Take(const MergeReport& report);
     void Apply();
-    void RefreshDayList();
-    void RefreshActivitiesPage(const MergeReport& report);
+    void RefreshDayList(const MergeReport& report);
 
     MainWindow* window_;
     MergeNoticeBoxes* notices_;

@@ -6,11 +6,10 @@
 #include "platform/AsciiText.h"
 
 namespace {
-constexpr double MillisecondsPerDay = static_cast<double>(MsPerDay);
 
 int64_t Milliseconds(double days)
 {
-    return std::llround(days * MillisecondsPerDay);
+    return std::llround(days * static_cast<double>(MsPerDay));
 }
 } // namespace
 
@@ -30,7 +29,7 @@ std::optional<AwayStretch> AwayWatch::Observe(TDateTime now, std::optional<int64
     // The last input as the display server reports it; without an idle time only the lock tells.
     std::optional<TDateTime> input;
     if (idleMilliseconds)
-        input = now - static_cast<double>(std::max<int64_t>(*idleMilliseconds, 0)) / MillisecondsPerDay;
+        input = now - static_cast<double>(std::max<int64_t>(*idleMilliseconds, 0)) / static_cast<double>(MsPerDay);
 
     if (locked) {
         if (!locked_) {
@@ -113,8 +112,8 @@ std::vector<AwayCredit> AwayWatch::CreditsWithin(TDateTime from, TDateTime to) c
     std::vector<AwayCredit> credits;
     for (const Sum& sum : sums)
         if (sum.milliseconds >= 1000)
-            credits.push_back(
-                {sum.day, *sum.actNum, static_cast<double>(sum.milliseconds / 1000 * 1000) / MillisecondsPerDay});
+            credits.push_back({sum.day, *sum.actNum,
+                               static_cast<double>(sum.milliseconds / 1000 * 1000) / static_cast<double>(MsPerDay)});
     return credits;
 }
 

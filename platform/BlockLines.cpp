@@ -6,19 +6,30 @@
 namespace {
 // Blocks small enough to stay in the cache while their lines are read.
 constexpr std::size_t BlockSize = 256 * 1024;
+// A small file is read in one block of its size (and a page to spare, should it grow meanwhile): handing out and
+// mapping a large block's memory would cost a small load most of its time.
+constexpr std::size_t SmallestBlock = 4096;
+
+std::size_t BlockFor(const DataFileReader& file, unsigned long long offset, unsigned long long end)
+{
+    const auto size = static_cast<unsigned long long>(std::max(file.Identity().size, 0LL));
+    const unsigned long long stretch = std::min(end, size) > offset ? std::min(end, size) - offset : 0;
+    return static_cast<std::size_t>(std::min<unsigned long long>(BlockSize, stretch + SmallestBlock));
+}
 } // namespace
 
 BlockLines::BlockLines(DataFileReader& file, unsigned long long offset, unsigned long long end)
-    : file_(file), offset_(offset), end_(end)
+    : file_(file), offset_(offset), end_(end), block_(BlockFor(file, offset, end))
 {
-    Allocate(2 * BlockSize);
+    Allocate(2 * block_);
 }
 
 void BlockLines::Allocate(std::size_t size)
 {
     // Never cleared: every byte is read into before it is looked at.
     std::unique_ptr<char[]> larger(new char[size]);
-    PrefaultMemory(larger.get(), size);
+    if (size >= BlockSize)
+        PrefaultMemory(larger.get(), size);
     if (filled_ != 0)
         std::memcpy(larger.get(), buffer_.get(), filled_);
     buffer_ = std::move(larger);
@@ -41,10 +52,10 @@ bool BlockLines::Next(std::string_view& lines)
         return false;
     std::memmove(buffer_.get(), buffer_.get() + whole_, filled_ - whole_);
     filled_ -= whole_;
-    if (size_ - filled_ < BlockSize)
+    if (size_ - filled_ < block_)
         Allocate(size_ * 2);
     char* const arrived = buffer_.get() + filled_;
-    const std::size_t got = Read(arrived, BlockSize);
+    const std::size_t got = Read(arrived, block_);
     filled_ += got;
     const auto* mark = static_cast<const char*>(std::memchr(arrived, EndOfFileMark, got));
     const std::size_t readable = mark != nullptr ? static_cast<std::size_t>(mark - buffer_.get()) : filled_;

@@ -38,6 +38,7 @@ private:
     DataFileReader& file_;
     unsigned long long offset_;
     unsigned long long end_;
+    std::size_t block_;              // bytes read at a time
     std::unique_ptr<char[]> buffer_; // grows only for a line longer than a block
     std::size_t size_ = 0;
     std::size_t filled_ = 0; // bytes in the buffer; it starts with the start of a line

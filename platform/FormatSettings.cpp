@@ -1,11 +1,13 @@
 #include "platform/FormatSettings.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <langinfo.h>
 #include <locale.h>
 #include <optional>
 
 #include "platform/AsciiText.h"
+#include "platform/TDateTime.h"
 
 namespace {
 
@@ -24,6 +26,19 @@ public:
 
     explicit operator bool() const { return handle_ != nullptr; }
     std::string Item(nl_item item) const { return nl_langinfo_l(item, handle_); }
+    // The C library gives a day the week is counted from, as a date number such as 19971130, and the first day
+    // of the week as a day 1 to 7 counted from it.
+    Weekday FirstWeekday() const
+    {
+        const auto base =
+            static_cast<int32_t>(reinterpret_cast<std::intptr_t>(nl_langinfo_l(_NL_TIME_WEEK_1STDAY, handle_)));
+        const int32_t offset = static_cast<unsigned char>(nl_langinfo_l(_NL_TIME_FIRST_WEEKDAY, handle_)[0]);
+        const int32_t year = base / 10000, month = base / 100 % 100, day = base % 100;
+        if (year < 1900 || month < 1 || month > 12 || day < 1 || day > 31 || offset < 1 || offset > 7)
+            return Weekday::Sunday;
+        const int32_t baseDay = DayNumber(EncodeDate(year, month, day));
+        return WeekdayOf(baseDay + offset - 1);
+    }
 
 private:
     locale_t handle_;
@@ -229,6 +244,7 @@ LocaleItems ReadLocaleItems(const std::string& timeLocale, const std::string& nu
         items.twelveHourFormat = locale.Item(T_FMT_AMPM);
         items.am = locale.Item(AM_STR);
         items.pm = locale.Item(PM_STR);
+        items.firstDayOfWeek = locale.FirstWeekday();
     }
     if (const LocaleHandle locale(LC_NUMERIC_MASK, numericLocale); locale)
         items.radix = locale.Item(RADIXCHAR);
@@ -280,6 +296,7 @@ FormatSettings FormatSettings::FromLocaleItems(const LocaleItems& items)
     // The separator is one character in the files; a multi-byte one keeps the point.
     if (items.radix.size() == 1)
         formats.DecimalSeparator = items.radix[0];
+    formats.FirstDayOfWeek = items.firstDayOfWeek;
     return formats;
 }
 

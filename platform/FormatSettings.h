@@ -14,6 +14,8 @@
 //   "..." '...' literal text; any other character stands for itself
 #include <string>
 
+#include "platform/Weekdays.h"
+
 // The locale's own descriptions of its formats, strftime-style, as the C library gives them.
 struct LocaleItems
 {
@@ -23,6 +25,7 @@ struct LocaleItems
     std::string am = "AM";
     std::string pm = "PM";
     std::string radix = ".";
+    Weekday firstDayOfWeek = Weekday::Sunday;
 };
 
 struct FormatSettings
@@ -34,6 +37,8 @@ struct FormatSettings
     char DecimalSeparator = '.';
     std::string TimeAMString = "AM";
     std::string TimePMString = "PM";
+    // Where the locale's weeks begin; the report's weeks begin there unless the settings say otherwise.
+    Weekday FirstDayOfWeek = Weekday::Sunday;
 
     // The formats of the locale the environment names (LC_ALL, LC_TIME, LC_NUMERIC, LANG), read without
     // touching the process's C locale.

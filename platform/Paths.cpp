@@ -12,6 +12,7 @@
 namespace {
 std::string pinnedDataFolder;
 std::string pinnedSettingsFile;
+std::string pinnedProgramFolder;
 
 std::string Environment(const char* name)
 {
@@ -36,6 +37,8 @@ std::string Paths::DataFile(const std::string& name)
 
 std::string Paths::ProgramFolder()
 {
+    if (!pinnedProgramFolder.empty())
+        return pinnedProgramFolder;
     char buffer[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (length <= 0)
@@ -110,4 +113,9 @@ void Paths::PinDataFolder(const std::string& folder)
 void Paths::PinSettingsFile(const std::string& path)
 {
     pinnedSettingsFile = path;
+}
+
+void Paths::PinProgramFolder(const std::string& folder)
+{
+    pinnedProgramFolder = folder.empty() || folder.back() == '/' ? folder : folder + "/";
 }

@@ -14,8 +14,10 @@ public:
     // under $XDG_CONFIG_HOME/tallymar (default ~/.config/tallymar), which is created when first needed.
     static std::string SettingsFile();
 
-    // The folder of the running program file, with its trailing '/'.
+    // The folder of the program the user runs, with its trailing '/': the running program file's, unless pinned
+    // (the window program runs from a private folder and is told the folder of the program that started it).
     static std::string ProgramFolder();
+    static void PinProgramFolder(const std::string& folder);
 
     // What decides where the settings file lives, gathered from the system by SettingsFile().
     struct SettingsPlace

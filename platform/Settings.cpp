@@ -38,6 +38,11 @@ Rounding ReadSetting(const TIniFile& ini, const SettingKey<Rounding>& key)
     return RoundingOfIndex(ini.ReadInteger(key.section, key.name, IndexOfRounding(key.byDefault)));
 }
 
+WeekStart ReadSetting(const TIniFile& ini, const SettingKey<WeekStart>& key)
+{
+    return WeekStartOfIndex(ini.ReadInteger(key.section, key.name, static_cast<int32_t>(key.byDefault)));
+}
+
 void WriteSetting(TIniFile& ini, const SettingKey<int32_t>& key, int32_t value)
 {
     ini.WriteInteger(key.section, key.name, value);
@@ -63,6 +68,11 @@ void WriteSetting(TIniFile& ini, const SettingKey<Rounding>& key, Rounding value
     ini.WriteInteger(key.section, key.name, IndexOfRounding(value));
 }
 
+void WriteSetting(TIniFile& ini, const SettingKey<WeekStart>& key, WeekStart value)
+{
+    ini.WriteInteger(key.section, key.name, static_cast<int32_t>(value));
+}
+
 WindowSettings LoadWindowSettings(const TIniFile& ini)
 {
     WindowSettings settings;
@@ -85,6 +95,8 @@ ProgramSettings LoadProgramSettings(const TIniFile& ini)
     settings.confirmDeleteActivity = ReadSetting(ini, SettingKeys::ConfirmDeleteActivity);
     settings.askAfterMinutesAway = ReadSetting(ini, SettingKeys::AskAfterMinutesAway);
     settings.closeToTray = ReadSetting(ini, SettingKeys::CloseToTray);
+    settings.remindNothingTimedMinutes = ReadSetting(ini, SettingKeys::RemindNothingTimedMinutes);
+    settings.remindLongRunHours = ReadSetting(ini, SettingKeys::RemindLongRunHours);
     return settings;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/IniFile.h"
 #include "platform/Rounding.h"
 #include "platform/TDateTime.h"
+#include "platform/Weekdays.h"
 
 template <typename Value> struct SettingKey
 {
@@ -32,6 +33,9 @@ inline constexpr SettingKey<bool> ArchiveDeletedActivities{"Settings", "ArchiveD
 inline constexpr SettingKey<bool> ConfirmDeleteActivity{"Settings", "ConfirmDeleteActivity", true};
 inline constexpr SettingKey<int32_t> AskAfterMinutesAway{"Settings", "AskAfterMinutesAway", 15}; // 0: never ask
 inline constexpr SettingKey<bool> CloseToTray{"Settings", "CloseToTray", false};
+// The reminders: minutes at the desk with nothing timed, and hours of one activity timed without a break; 0: never.
+inline constexpr SettingKey<int32_t> RemindNothingTimedMinutes{"Settings", "RemindNothingTimedMinutes", 15};
+inline constexpr SettingKey<int32_t> RemindLongRunHours{"Settings", "RemindLongRunHours", 4};
 
 // The report's settings as last used, written each time a report is made. The dates default to today.
 inline constexpr SettingKey<std::optional<TDateTime>> ReportStartDate{"Report", "ReportStartDate", std::nullopt};
@@ -39,6 +43,8 @@ inline constexpr SettingKey<std::optional<TDateTime>> ReportEndDate{"Report", "R
 inline constexpr SettingKey<bool> OnlyTimeSpendActivities{"Report", "OnlyTimeSpendActivities", true};
 inline constexpr SettingKey<bool> IncludeNotesToo{"Report", "IncludeNotesToo", true};
 inline constexpr SettingKey<Rounding> RoundTimeTo{"Report", "RoundTimeTo", Rounding::Nothing};
+// The first day of the report's weeks (its quick ranges and its chart's weeks), written when the user picks one.
+inline constexpr SettingKey<WeekStart> FirstDayOfWeek{"Report", "FirstDayOfWeek", WeekStart::Locale};
 
 } // namespace SettingKeys
 
@@ -49,13 +55,15 @@ int32_t ReadSetting(const TIniFile& ini, const SettingKey<int32_t>& key);
 bool ReadSetting(const TIniFile& ini, const SettingKey<bool>& key);
 std::optional<int32_t> ReadSetting(const TIniFile& ini, const SettingKey<std::optional<int32_t>>& key);
 std::optional<TDateTime> ReadSetting(const TIniFile& ini, const SettingKey<std::optional<TDateTime>>& key);
-Rounding ReadSetting(const TIniFile& ini, const SettingKey<Rounding>& key); // kept within the options
+Rounding ReadSetting(const TIniFile& ini, const SettingKey<Rounding>& key);   // kept within the options
+WeekStart ReadSetting(const TIniFile& ini, const SettingKey<WeekStart>& key); // any other number: the locale's
 
 void WriteSetting(TIniFile& ini, const SettingKey<int32_t>& key, int32_t value);
 void WriteSetting(TIniFile& ini, const SettingKey<bool>& key, bool value);
 void WriteSetting(TIniFile& ini, const SettingKey<std::optional<int32_t>>& key, int32_t value);
 void WriteSetting(TIniFile& ini, const SettingKey<std::optional<TDateTime>>& key, TDateTime value);
 void WriteSetting(TIniFile& ini, const SettingKey<Rounding>& key, Rounding value);
+void WriteSetting(TIniFile& ini, const SettingKey<WeekStart>& key, WeekStart value);
 
 // The keys of each section together, as the program reads them at start-up and writes them.
 struct WindowSettings
@@ -75,6 +83,8 @@ struct ProgramSettings
     bool confirmDeleteActivity = SettingKeys::ConfirmDeleteActivity.byDefault;
     int32_t askAfterMinutesAway = SettingKeys::AskAfterMinutesAway.byDefault;
     bool closeToTray = SettingKeys::CloseToTray.byDefault;
+    int32_t remindNothingTimedMinutes = SettingKeys::RemindNothingTimedMinutes.byDefault;
+    int32_t remindLongRunHours = SettingKeys::RemindLongRunHours.byDefault;
 };
 
 struct ReportSettings

@@ -3,20 +3,17 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <exception>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <new>
-#include <thread>
 #include <unordered_map>
 
 #include "platform/AsciiText.h"
 #include "platform/DataFile.h"
+#include "platform/ThreadHandOff.h"
 #include "report/ReportTimes.h"
 #include "store/ActivityKey.h"
 #include "store/DayRecordParser.h"
@@ -266,58 +263,19 @@ struct RecordBatch
     std::string notes;
 };
 
-// Hands batches of records from one thread to another, in order.
-class BatchQueue
-{
-public:
-    void Put(RecordBatch batch)
-    {
-        {
-            const std::lock_guard lock(mutex_);
-            batches_.push_back(std::move(batch));
-        }
-        changed_.notify_one();
-    }
-    // No more batches will come.
-    void Close()
-    {
-        {
-            const std::lock_guard lock(mutex_);
-            closed_ = true;
-        }
-        changed_.notify_one();
-    }
-    // The next batch; false when the queue is closed and empty.
-    bool Take(RecordBatch& batch)
-    {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return closed_ || !batches_.empty(); });
-        if (batches_.empty())
-            return false;
-        batch = std::move(batches_.front());
-        batches_.pop_front();
-        return true;
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<RecordBatch> batches_;
-    bool closed_ = false;
-};
+using BatchHandOff = ThreadHandOff<RecordBatch>;
 
 // Picks the records the report prints as they are read and sends them on in batches. Each activity's description
 // is made into its field once.
 class PrintedRecordPicker
 {
 public:
-    PrintedRecordPicker(const ReportOptions& options, BatchQueue& queue)
-        : filter_(options), includeNotes_(options.includeNotes), queue_(queue)
+    explicit PrintedRecordPicker(const ReportOptions& options) : filter_(options), includeNotes_(options.includeNotes)
     {
         batch_.records.reserve(kBatchSize);
     }
 
-    void Add(const DayRecordFields& record)
+    void Add(const DayRecordFields& record, BatchHandOff& rows)
     {
         if (!filter_.Prints(record.date, record.timeSpend))
             return;
@@ -325,15 +283,14 @@ public:
             batch_.notes += record.note;
         batch_.records.push_back({&ActivityField(record.key), record.date, record.timeSpend, batch_.notes.size()});
         if (batch_.records.size() == kBatchSize)
-            SendBatch();
+            SendBatch(rows);
     }
 
-    void SendBatch()
+    void SendBatch(BatchHandOff& rows)
     {
         if (batch_.records.empty())
             return;
-        queue_.Put(std::move(batch_));
-        batch_ = RecordBatch();
+        rows.Put(batch_);
         batch_.records.reserve(kBatchSize);
     }
 
@@ -363,7 +320,6 @@ private:
 
     const ReportRecordFilter filter_;
     const bool includeNotes_;
-    BatchQueue& queue_;
     std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> activities_;
     RecordBatch batch_;
 };
@@ -464,34 +420,20 @@ void AppendReportCsvRow(std::string& out, const ReportRow& row)
 void WriteReportCsvOfDataFiles(const ReportOptions& options, const std::function<void(std::string_view)>& write)
 {
     // One thread reads the files and picks the records, the other writes their rows.
-    CsvRowWriter rows(options);
-    BatchQueue queue;
-    // The picker owns the activities' fields the rows are written with: it outlives the writer.
-    PrintedRecordPicker picker(options, queue);
-    std::exception_ptr writeError;
-    std::thread writer([&rows, &queue, &writeError] {
-        try {
-            for (RecordBatch batch; queue.Take(batch);)
-                rows.Write(batch);
-        } catch (...) {
-            writeError = std::current_exception();
-            for (RecordBatch batch; queue.Take(batch);) {
-            }
-        }
-    });
-    try {
-        ReadDataFilesOnly([&picker](const DayRecordFields& record) { picker.Add(record); });
-        picker.SendBatch();
-    } catch (...) {
-        queue.Close();
-        writer.join();
-        throw;
-    }
-    queue.Close();
-    writer.join();
-    if (writeError)
-        std::rethrow_exception(writeError);
-    rows.WriteAll(write);
+    CsvRowWriter text(options);
+    // The picker owns the activities' fields the rows are written with: it outlives the writing thread.
+    PrintedRecordPicker picker(options);
+    BatchHandOff rows(
+        [&text](RecordBatch& batch) {
+            text.Write(batch);
+            batch.records.clear();
+            batch.notes.clear();
+        },
+        std::numeric_limits<std::size_t>::max());
+    ReadDataFilesOnly([&picker, &rows](const DayRecordFields& record) { picker.Add(record, rows); });
+    picker.SendBatch(rows);
+    rows.Finish();
+    text.WriteAll(write);
 }
 
 void WriteReportCsv(const ReportOptions& options, const std::function<void(std::string_view)>& write)

@@ -27,6 +27,18 @@ public:
     // A copy of every row, in the order they were added.
     std::vector<ReportRow> Rows() const;
 
+    // Every row's day, times and the number of its description, in order, without copying a text: for readers of
+    // every row of a long report. Rows of one key share a description number unless their descriptions differ.
+    template <typename Visit> void ForEachTime(Visit&& visit) const
+    {
+        for (std::size_t index = 0; index < rows_.size(); ++index) {
+            const Entry& entry = rows_[index];
+            visit(entry.date, entry.actual, entry.rounded, entry.description);
+        }
+    }
+    std::size_t DescriptionCount() const { return descriptions_.size(); }
+    const std::string& Description(uint32_t number) const { return descriptions_[number]; }
+
 private:
     struct Entry
     {

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int64_t kSecondsPerDay = MsPerDay / 1000;
-
 bool IsContinuationByte(char byte)
 {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
@@ -41,14 +39,14 @@ double RoundTime(int32_t n, double time)
         return time;
     const int64_t step = static_cast<int64_t>(n) * 60;
     // The quotient in extended precision, so that a duration that is an exact half step stays an exact half.
-    const long double quotient = static_cast<long double>(time) * kSecondsPerDay / step;
+    const long double quotient = static_cast<long double>(time) * (MsPerDay / 1000) / step;
     // Beyond this the step lies below the precision of the duration itself: there is nothing to round.
     const long double limit = static_cast<long double>(std::numeric_limits<int64_t>::max()) / step;
     if (!std::isfinite(quotient) || std::fabs(quotient) >= limit)
         return time;
     const int64_t steps = NearestHalfToEven(quotient);
     const int64_t seconds = steps * step;
-    return static_cast<double>(static_cast<long double>(seconds) / kSecondsPerDay);
+    return static_cast<double>(static_cast<long double>(seconds) / (MsPerDay / 1000));
 }
 
 std::string PadRight(const std::string& text, int32_t width)

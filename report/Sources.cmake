@@ -5,8 +5,12 @@ tallymar_add_layer(report
     BlockArray.h
     BlockMemory.cpp
     BlockMemory.h
+    QuickRanges.cpp
+    QuickRanges.h
     ReportBuilder.cpp
     ReportBuilder.h
+    ReportChartData.cpp
+    ReportChartData.h
     ReportCsv.cpp
     ReportCsv.h
     ReportLines.cpp

@@ -524,9 +524,12 @@ DayRecordsRead ReadDayRecords(DataFileReader& file, int32_t day, std::string_vie
     if (secondStart == 0) {
         // The system hands out the records' memory on another thread while the first blocks are read; the
         // records are written far behind it. Mapping changes no byte, so it is harmless even where the list has
-        // outgrown that memory and given it back.
-        std::jthread prefault(
-            [records = storage.data(), bytes = storage.capacity() * sizeof(AInfo)] { PrefaultMemory(records, bytes); });
+        // outgrown that memory and given it back. A small list is not worth a thread.
+        constexpr std::size_t WorthAThread = 1 << 20;
+        const std::size_t bytes = storage.capacity() * sizeof(AInfo);
+        std::jthread prefault;
+        if (bytes >= WorthAThread)
+            prefault = std::jthread([records = storage.data(), bytes] { PrefaultMemory(records, bytes); });
         return ReadStretch(file, 0, UINT64_MAX, day, autoDeleteDaysText, std::move(storage), firstLines);
     }
 

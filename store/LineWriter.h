@@ -2,20 +2,17 @@
 // Lines go to a data file in blocks as they are made, so that a save needs little memory at any list size. Once a
 // save is larger than a block, a thread of its own writes each full block while the next one is made: handing a
 // block to the system costs about a third of making it.
-#include <condition_variable>
 #include <cstddef>
-#include <exception>
-#include <mutex>
+#include <optional>
 #include <string>
-#include <thread>
 
 #include "platform/DataFile.h"
+#include "platform/ThreadHandOff.h"
 
 class LineWriter
 {
 public:
     explicit LineWriter(AtomicFileWriter& file);
-    ~LineWriter();
     LineWriter(const LineWriter&) = delete;
     LineWriter& operator=(const LineWriter&) = delete;
 
@@ -32,19 +29,14 @@ public:
 
 private:
     static constexpr std::size_t BlockSize = 1 << 20;
+    // Room for a block and the line that fills it.
+    static constexpr std::size_t BlockRoom = BlockSize + 4096;
+    static constexpr std::size_t FirstBlockRoom = 16 * 1024;
 
     void PassOn();
-    void WriteBlocks();
-    void Stop();
 
     AtomicFileWriter& file_;
     std::string block_;
-    // The writing thread, once there is more than a block to write, and what it shares with the one making lines.
-    std::thread writer_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::string waiting_; // a full block for the writer, when blockWaiting_
-    bool blockWaiting_ = false;
-    bool finished_ = false;
-    std::exception_ptr failure_;
+    // The writing thread, once there is more than a block to write; one full block waits for it at most.
+    std::optional<ThreadHandOff<std::string>> writer_;
 };

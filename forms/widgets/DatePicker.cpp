@@ -11,7 +11,6 @@
 
 namespace {
 const QDate DayZero(1899, 12, 30);
-constexpr int64_t MillisecondsPerDay = MsPerDay;
 
 // Literal text goes in quotes when Qt could take it for a field; a quote inside is doubled.
 void AppendLiteral(QString& format, QString literal)
@@ -77,9 +76,9 @@ QDateTime DateTimeOf(TDateTime value, Qt::TimeSpec timeSpec)
 {
     // Before day 0 the whole part counts back while the fraction is still the time of day.
     double day = std::trunc(value);
-    int64_t milliseconds = std::llround(std::fabs(value - day) * MillisecondsPerDay);
-    if (milliseconds >= MillisecondsPerDay) {
-        milliseconds -= MillisecondsPerDay;
+    int64_t milliseconds = std::llround(std::fabs(value - day) * MsPerDay);
+    if (milliseconds >= MsPerDay) {
+        milliseconds -= MsPerDay;
         day += value < 0 ? -1 : 1;
     }
     return QDateTime(DayZero.addDays(static_cast<qint64>(day)),
@@ -89,6 +88,16 @@ QDateTime DateTimeOf(TDateTime value, Qt::TimeSpec timeSpec)
 TDateTime TDateTimeOf(const QDateTime& dateTime)
 {
     const double day = static_cast<double>(DayZero.daysTo(dateTime.date()));
-    const double time = static_cast<double>(dateTime.time().msecsSinceStartOfDay()) / MillisecondsPerDay;
+    const double time = static_cast<double>(dateTime.time().msecsSinceStartOfDay()) / MsPerDay;
     return day < 0 ? day - time : day + time;
+}
+
+TDateTime PickerValue(const QDateTimeEdit* picker)
+{
+    return TDateTimeOf(picker->dateTime());
+}
+
+void SetPickerValue(QDateTimeEdit* picker, TDateTime value)
+{
+    picker->setDateTime(DateTimeOf(value, picker->timeSpec()));
 }

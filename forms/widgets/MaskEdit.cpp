@@ -4,7 +4,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-#include "forms/ErrorBox.h"
 #include "platform/FormatSettings.h"
 
 MaskEdit::MaskEdit(QWidget* parent) : QLineEdit(parent) {}
@@ -74,7 +73,7 @@ bool MaskEdit::ValidateEdit()
         return true;
     QApplication::beep();
     setFocus(Qt::OtherFocusReason);
-    ShowErrorBox("Invalid input value.  Use escape key to abandon changes");
+    emit InputRefused(QStringLiteral("Invalid input value.  Use escape key to abandon changes"));
     return false;
 }
 

@@ -24,9 +24,13 @@ public:
     void SetMaskedText(const QString& text);
     bool IsComplete() const { return hasAcceptableInput(); }
 
-    // When the user changed the field and left a required position empty: beeps, keeps the focus here, reports
-    // "Invalid input value.  Use escape key to abandon changes" in the error box and returns false.
+    // When the user changed the field and left a required position empty: beeps, keeps the focus here, tells
+    // InputRefused "Invalid input value.  Use escape key to abandon changes" and returns false.
     bool ValidateEdit();
+
+signals:
+    // The message for the user, told before ValidateEdit returns.
+    void InputRefused(const QString& message);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

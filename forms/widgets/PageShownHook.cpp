@@ -3,8 +3,6 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "forms/ErrorBox.h"
-
 namespace {
 class PageShownHook : public QObject
 {
@@ -18,7 +16,7 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Show)
-            RunGuarded(handler_);
+            handler_();
         return false;
     }
 

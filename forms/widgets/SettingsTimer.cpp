@@ -1,7 +1,5 @@
 #include "forms/widgets/SettingsTimer.h"
 
-#include "forms/ErrorBox.h"
-
 int32_t TimerPeriod(int32_t count, int32_t millisecondsPerUnit)
 {
     // Formed in 64 bits and cut to 32 bits explicitly: a signed 32-bit overflow would be undefined.
@@ -13,7 +11,7 @@ SettingsTimer::SettingsTimer(QObject* parent, int32_t interval, std::function<vo
     : QObject(parent), interval_(interval), onTimer_(std::move(onTimer))
 {
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, [this] { RunGuarded(onTimer_); });
+    connect(&timer_, &QTimer::timeout, this, [this] { onTimer_(); });
     Restart();
 }
 

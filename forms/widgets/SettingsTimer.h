@@ -2,7 +2,7 @@
 // A timer with a period in whole milliseconds, as the settings give it.
 // A period of 0 stops the timer; a period that does not fit a positive int (a negative product of the settings,
 // taken as an unsigned count) never ticks in practice; setting the period it already has leaves a running
-// countdown undisturbed.
+// countdown undisturbed. The handler runs as given: one that may fail comes wrapped in the program's error report.
 #include <QObject>
 #include <QTimer>
 #include <cstdint>

@@ -28,7 +28,8 @@ interface_file="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../data" && pwd)/org.tal
 # every second lets the verbs' time show in the file soon.
 mkdir "$work/bin" "$work/data" "$work/other"
 cp "$program" "$work/bin/tallymar"
-cp "$(dirname "$program")/tallymar-window" "$work/bin/tallymar-window"
+mkdir -p "$work/bin/libexec/tallymar"
+cp "$(dirname "$program")/libexec/tallymar/tallymar" "$work/bin/libexec/tallymar/tallymar"
 printf '[Settings]\nUpdateTimeSpend=1\n' > "$work/bin/TY.ini"
 tallymar="$work/bin/tallymar"
 # A window opened without a folder named goes where the menu entry's goes: here, under this test's own folder.

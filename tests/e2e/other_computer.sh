@@ -73,9 +73,9 @@ poll 20 wmctrl -m || fail "the window manager did not start"
 # Starts the program in a case's data folder; its settings file lives beside its own copy of the program.
 start_window() {
     local case_dir="$1"
-    mkdir -p "$case_dir/bin" "$case_dir/data"
+    mkdir -p "$case_dir/bin/libexec/tallymar" "$case_dir/data"
     cp "$program" "$case_dir/bin/tallymar"
-    cp "$(dirname "$program")/tallymar-window" "$case_dir/bin/tallymar-window"
+    cp "$(dirname "$program")/libexec/tallymar/tallymar" "$case_dir/bin/libexec/tallymar/tallymar"
     printf '[Settings]\nUpdateTimeSpend=1\n' >"$case_dir/bin/TY.ini"
     (cd "$case_dir/data" && exec "$case_dir/bin/tallymar") &
     window_pid=$!

@@ -46,7 +46,8 @@ is_main_window() {
 # The settings file lives beside the program file: a copy of the program keeps this test's settings its own.
 mkdir "$work/bin" "$work/data"
 cp "$program" "$work/bin/tallymar"
-cp "$(dirname "$program")/tallymar-window" "$work/bin/tallymar-window"
+mkdir -p "$work/bin/libexec/tallymar"
+cp "$(dirname "$program")/libexec/tallymar/tallymar" "$work/bin/libexec/tallymar/tallymar"
 
 start_x_server 1280x1024x24
 openbox >/dev/null 2>&1 &
@@ -63,6 +64,7 @@ poll 30 has_window "$first" || fail "the main window did not appear"
 main_window="$(window_of "$first")"
 poll 10 frame_known "$main_window" || fail "the window manager gave the window no frame"
 is_main_window "$main_window" || fail "the first start showed no main window titled Tallymar"
+[ "$(cat "/proc/$first/comm")" = tallymar ] || fail "the program runs as $(cat "/proc/$first/comm"), not tallymar"
 
 # A second start in the same folder shows the error box and ends once the user closes it.
 before="$(snapshot)"

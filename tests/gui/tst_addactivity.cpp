@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,7 +23,9 @@
 #include "support/GuiTest.h"
 #include "support/MainWindowStart.h"
 #include "support/ModalHelper.h"
+#include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowParts.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ QLineEdit* DescriptionField(QWidget* dialog)
 bool InDialog(const std::function<void(QWidget*)>& action)
 {
     ModalHelper helper(action);
-    QTest::mouseClick(mainWindow->tbshtActivities->btnAdd, Qt::LeftButton);
+    QTest::mouseClick(ActivitiesTab()->btnAdd, Qt::LeftButton);
     return helper.Ran();
 }
 
@@ -80,7 +81,7 @@ private slots:
             ClickButton(dialog, QStringLiteral("Save activity"));
         }));
         QCOMPARE(env->ReadFile("TYDESC.DAT"), key.toStdString() + "|Task|\r\n");
-        const QTableWidget* grid = mainWindow->tbshtActivities->strgrdActDesc;
+        const QTableWidget* grid = ActivitiesTab()->strgrdActDesc;
         QCOMPARE(grid->rowCount(), 1);
         QCOMPARE(grid->item(0, 0)->text(), key);
         LoadActDescs();
@@ -105,7 +106,7 @@ private slots:
         }
         QCOMPARE(env->ReadFile("TYDESC.DAT"), std::string("14.01.2004 13:05:07|First|\r\n"
                                                           "14.01.2004 13:05:08|Second|\r\n"));
-        QCOMPARE(mainWindow->tbshtRegister->lvAct->topLevelItemCount(), 2);
+        QCOMPARE(DayListRowCount(), 2);
     }
 
     void descriptionIsKeptBetweenOpenings()
@@ -117,7 +118,7 @@ private slots:
         }));
         QVERIFY(ActDescList.empty());
         QCOMPARE(env->ReadFile("TYDESC.DAT"), std::string());
-        QCOMPARE(mainWindow->tbshtRegister->lvAct->topLevelItemCount(), 0);
+        QCOMPARE(DayListRowCount(), 0);
 
         QString shown;
         QVERIFY(InDialog([&shown](QWidget* dialog) {
@@ -166,8 +167,8 @@ private slots:
         QCOMPARE(shown, stored);
         const std::string key = "01/14/2004 10:00:00";
         QCOMPARE(env->ReadFile("TYDESC.DAT"), key + "|" + stored.toStdString() + "|\r\n");
-        QCOMPARE(mainWindow->tbshtActivities->strgrdActDesc->item(0, 1)->text(), stored);
-        QCOMPARE(mainWindow->tbshtRegister->lvAct->topLevelItem(0)->text(0), stored);
+        QCOMPARE(ActivitiesTab()->strgrdActDesc->item(0, 1)->text(), stored);
+        QCOMPARE(RowAt(0)->text(0), stored);
     }
 
     void failedSaveKeepsTheDialogOpenAndAddsNothing()
@@ -191,8 +192,7 @@ private slots:
             ClickButton(dialog, QStringLiteral("Save activity"));
             openAfterFailure = dialog->isVisible();
             entriesAfterFailure = ActDescList.size();
-            rowsAfterFailure = mainWindow->tbshtRegister->lvAct->topLevelItemCount() +
-                               mainWindow->tbshtActivities->strgrdActDesc->rowCount();
+            rowsAfterFailure = DayListRowCount() + ActivitiesTab()->strgrdActDesc->rowCount();
             ::rmdir(catalogue.c_str());
             ClickButton(dialog, QStringLiteral("Save activity"));
         }));
@@ -203,7 +203,7 @@ private slots:
         // Pressing "Save activity" again adds the activity once.
         QCOMPARE(ActDescList.size(), std::size_t(1));
         QCOMPARE(env->ReadFile("TYDESC.DAT"), std::string("01/14/2004 10:00:00|Task|\r\n"));
-        QCOMPARE(mainWindow->tbshtRegister->lvAct->topLevelItemCount(), 1);
+        QCOMPARE(DayListRowCount(), 1);
     }
 };
 

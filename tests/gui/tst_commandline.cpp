@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -63,7 +65,7 @@ private slots:
     {
         folder.reset(new QTemporaryDir);
         QVERIFY(folder->isValid());
-        QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("bin")));
+        QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("bin/libexec/tallymar")));
         QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("data")));
         QVERIFY(QFile::copy(QStringLiteral(TALLYMAR_PROGRAM), Program()));
         QVERIFY(QFile::copy(QStringLiteral(TALLYMAR_WINDOW_PROGRAM), WindowProgram()));
@@ -144,6 +146,35 @@ private slots:
                      qPrintable(next.captured(0)));
         }
         QVERIFY(words > 30);
+    }
+
+    // The chart as the window draws it, from the program that the user runs, which leaves it to the window program.
+    void writesTheExampleChartAsSvgAndPng()
+    {
+        const QString svg = folder->filePath(QStringLiteral("chart.svg"));
+        const QString png = folder->filePath(QStringLiteral("chart.png"));
+        for (const QString& file : {svg, png}) {
+            const Run run = Report({"--from", "2001-03-05", "--to", "2001-03-06", "--rounding", "15", "--format",
+                                    QFileInfo(file).suffix(), "--output", file});
+            QCOMPARE(run.exitCode, 0);
+            QCOMPARE(run.err, QString());
+            QCOMPARE(run.out, QByteArray());
+        }
+        const QByteArray drawing = Read(svg);
+        QVERIFY(drawing.startsWith("<?xml"));
+        for (const char* label : {"Time from 03/05/01 to 03/06/01", "Time per activity", "Write minutes", "2:58",
+                                  "3:00", "Customer calls", "1:25", "Time per day"})
+            QVERIFY2(drawing.contains(label), label);
+        const QImage image(png);
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.width(), 752 * 2);
+        QVERIFY(image.height() > image.width() / 2);
+        // Orange, the first activity's colour, is in it.
+        bool orange = false;
+        for (int y = 0; y < image.height() && !orange; y += 2)
+            for (int x = 0; x < image.width() && !orange; x += 2)
+                orange = image.pixel(x, y) == qRgb(0xE6, 0x9F, 0x00);
+        QVERIFY(orange);
     }
 
     void optionsNotGivenTakeTheStoredReportSettings()
@@ -238,6 +269,8 @@ private slots:
                                         << "--format 'xls' is not one of text, csv, pdf";
         QTest::newRow("pdf to standard output")
             << QStringList{"report", "--format", "pdf"} + range << "--format pdf needs --output FILE";
+        QTest::newRow("png to standard output")
+            << QStringList{"report", "--format", "png"} + range << "--format png needs --output FILE";
         QTest::newRow("rounding step") << QStringList{"report", "--rounding", "20"} + range
                                        << "--rounding '20' is not one of 0, 1, 10, 15, 30, 60";
         QTest::newRow("rounding text") << QStringList{"report", "--rounding", "quarters"} + range
@@ -275,7 +308,7 @@ private slots:
 
 private:
     QString Program() const { return folder->filePath(QStringLiteral("bin/tallymar")); }
-    QString WindowProgram() const { return folder->filePath(QStringLiteral("bin/tallymar-window")); }
+    QString WindowProgram() const { return folder->filePath(QStringLiteral("bin/libexec/tallymar/tallymar")); }
     QString Data(const QString& name) const { return folder->filePath(QStringLiteral("data/") + name); }
 
     void Write(const QString& name, const QByteArray& bytes) const

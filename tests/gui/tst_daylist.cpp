@@ -3,20 +3,24 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTime>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QtTest>
 #include <memory>
 
 #include "forms/ApplicationTitle.h"
+#include "forms/DayListModel.h"
+#include "forms/DayListView.h"
 #include "forms/Forms.h"
 #include "forms/MainWindow.h"
 #include "forms/RunningActivity.h"
 #include "forms/widgets/SettingsTimer.h"
+#include "platform/NumberText.h"
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowParts.h"
 
 Q_DECLARE_METATYPE(std::vector<DayRecord>)
 
@@ -55,29 +59,28 @@ private slots:
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
 
-        QTreeWidget* list = mainWindow->tbshtRegister->lvAct;
         QCOMPARE(Captions(), captions);
         QStringList shownTimes;
-        for (int i = 0; i < list->topLevelItemCount(); ++i)
-            shownTimes << list->topLevelItem(i)->text(1);
+        for (int i = 0; i < DayListRowCount(); ++i)
+            shownTimes << RowAt(i).text(1);
         QCOMPARE(shownTimes, times);
-        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), total);
-        QVERIFY(list->selectedItems().isEmpty());
+        QCOMPARE(RegisterTab()->lblTotalTimeToday->text(), total);
+        QVERIFY(!SelectedRow());
     }
 
-    void rowsKeepNoteAndKeyInHiddenColumns()
+    void rowsShowTwoColumnsAndGiveTheirNoteAndKey()
     {
         const std::vector<DayRecord> records{{"Mail", 600, "to Ann"}};
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
 
-        QTreeWidget* list = mainWindow->tbshtRegister->lvAct;
-        QCOMPARE(list->headerItem()->text(0), QStringLiteral("Activity"));
-        QCOMPARE(list->headerItem()->text(1), QStringLiteral("Time spend"));
+        DayListView* list = DayList();
+        QCOMPARE(list->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Activity"));
+        QCOMPARE(list->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Time spend"));
         QCOMPARE(list->header()->sectionSize(1), 85);
-        QVERIFY(list->isColumnHidden(2));
-        QVERIFY(list->isColumnHidden(3));
-        QTreeWidgetItem* row = RowOf("Mail");
+        // The note and the key come with the row, not in columns of their own.
+        QCOMPARE(list->model()->columnCount(), 2);
+        ShownRow row = RowOf("Mail");
         QCOMPARE(row->text(2), QStringLiteral("to Ann"));
         QCOMPARE(row->text(3).toStdString(), KeyOf(records, "Mail"));
     }
@@ -112,16 +115,28 @@ private slots:
         QFETCH(QString, key1);
         QFETCH(QString, key2);
         QFETCH(int, expectedSign);
+        // The other columns sort the opposite way, so that comparing the wrong column shows: row 1 has "z", 9:00:00
+        // and key "K9" where row 2 has "a", 10:00:00 and key "K0".
+        QStringList caption{"z", "a"}, time{"9:00:00", "10:00:00"}, note{"z", "a"}, key{"K9", "K0"};
+        QStringList* texts[] = {&caption, &time, &note, &key};
+        (*texts[column])[0] = key1;
+        (*texts[column])[1] = key2;
+        std::string catalogue;
+        std::string records;
+        for (int i = 0; i < 2; ++i) {
+            const int seconds = QTime::fromString(time[i], QStringLiteral("h:mm:ss")).msecsSinceStartOfDay() / 1000;
+            catalogue += key[i].toStdString() + "|" + caption[i].toStdString() + "|\r\n";
+            records += std::to_string(TestToday) + "|" + key[i].toStdString() + "|" +
+                       FloatToStr(seconds / 86400.0, '.') + "|" + note[i].toStdString() + "|\r\n";
+        }
+        env->WriteFile("TYDESC.DAT", catalogue);
+        env->WriteFile("TYUSER.DAT", records);
         CreateForms();
 
-        // The other columns sort the opposite way, so that comparing the wrong column shows.
-        QTreeWidgetItem row1({"z", "z", "z", "z"});
-        QTreeWidgetItem row2({"a", "a", "a", "a"});
-        row1.setText(column, key1);
-        row2.setText(column, key2);
-        mainWindow->SortColumn = column;
-        mainWindow->SortAscending = ascending;
-        const int result = mainWindow->lvActCompare(&row1, &row2);
+        const auto* rows = static_cast<const DayListModel*>(DayList()->model());
+        const int row1 = RowOf(caption[0]).Index().row();
+        const int row2 = RowOf(caption[1]).Index().row();
+        const int result = rows->Compare(row1, row2, column, ascending);
         QCOMPARE((result > 0) - (result < 0), expectedSign);
     }
 
@@ -156,24 +171,24 @@ private slots:
         ClickRow(RowOf("Mail"));
         ClickHeader(1);
         ClickHeader(1); // descending by time
-        QPlainTextEdit* memo = mainWindow->tbshtRegister->mNote;
+        QPlainTextEdit* memo = RegisterTab()->mNote;
         memo->setFocus();
         QTest::keyClicks(memo, "first");
         QTest::keyClick(memo, Qt::Key_Return);
         QTest::keyClicks(memo, "second");
         const QString title = ApplicationTitle();
 
-        mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(-1));
+        RegisterTab()->calAct->setDate(RegisterTab()->calAct->date().addDays(-1));
 
         QCOMPARE(Captions(), (QStringList{"Admin", "Call", "Build"})); // ascending by time text
-        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("02:06:00"));
-        QVERIFY(mainWindow->tbshtRegister->lvAct->selectedItems().isEmpty());
-        QVERIFY(!mainWindow->IsRowRunning(RowOf("Admin")));
+        QCOMPARE(RegisterTab()->lblTotalTimeToday->text(), QStringLiteral("02:06:00"));
+        QVERIFY(!SelectedRow());
+        QVERIFY(!IsRowRunning(RowOf("Admin")));
         QCOMPARE(memo->toPlainText(), QStringLiteral("Thanks for using Tallymar\nsecond"));
         QCOMPARE(ApplicationTitle(), title);
-        QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
-        QVERIFY(mainWindow->tbshtRegister->btnEditTime->isEnabled());
-        QVERIFY(mainWindow->Running->IsRunning());
+        QCOMPARE(RegisterTab()->lblStartStop->text(), QStringLiteral("Started at:"));
+        QVERIFY(RegisterTab()->btnEditTime->isEnabled());
+        QVERIFY(TimedActivity()->IsRunning());
 
         ClickHeader(1);
         QCOMPARE(Captions(), (QStringList{"Build", "Call", "Admin"}));
@@ -187,11 +202,11 @@ private slots:
         QCOMPARE(Captions(), (QStringList{"Mail", "Phone"})); // 0:59:55 before 1:00:00
         ClickRow(RowOf("Mail"));
 
-        mainWindow->tmrBusy->Fire();
+        WindowTimer("tmrBusy")->Fire();
 
         QCOMPARE(RowOf("Mail")->text(1), QStringLiteral("1:00:05"));
         QCOMPARE(Captions(), (QStringList{"Mail", "Phone"}));
-        QVERIFY(mainWindow->IsRowRunning(mainWindow->tbshtRegister->lvAct->selectedItems().value(0)));
+        QVERIFY(IsRowRunning(SelectedRow()));
         ClickHeader(1); // the next header click sorts descending, now by the new time
         QCOMPARE(Captions(), (QStringList{"Mail", "Phone"}));
         ClickHeader(1);

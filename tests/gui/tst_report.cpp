@@ -2,6 +2,7 @@
 // while it is open, and the window's own behaviour.
 #include <QtTest>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateTimeEdit>
@@ -9,8 +10,12 @@
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
@@ -19,8 +24,10 @@
 #include "forms/ErrorBox.h"
 #include "forms/Forms.h"
 #include "forms/MainWindow.h"
+#include "forms/ReportChartPage.h"
 #include "forms/ReportView.h"
 #include "forms/ReportWindow.h"
+#include "forms/widgets/DatePicker.h"
 #include "forms/widgets/RadioGroup.h"
 #include "platform/FormatSettings.h"
 #include "platform/Paths.h"
@@ -29,6 +36,7 @@
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowParts.h"
 
 namespace {
 
@@ -81,6 +89,45 @@ QStringList ReportSettings(const TestEnvironment& env)
     return keys;
 }
 
+// Three days of records and the report settings of the worked example: 5 and 6 March, with notes, in quarters.
+void SetUpWorkedExample()
+{
+    InfoList.Add({March5, "K1", Hms(0, 50, 0), "first draft"});
+    InfoList.Add({March5, "K2", Hms(1, 20, 10), ""});
+    InfoList.Add({March5, "K3", 0, ""});
+    InfoList.Add({March6, "K1", Hms(2, 7, 40), ""});
+    InfoList.Add({March6, "K2", Hms(0, 5, 0), ""});
+    InfoList.Add({March7, "K1", Hms(0, 30, 0), ""});
+    SetPickerValue(SettingsTab()->calReportStart, March5 + 0.5);
+    SetPickerValue(SettingsTab()->calReportEnd, March6);
+    SettingsTab()->chkbxDisplayTimeSpend->setChecked(true);
+    SettingsTab()->chkbxNotes->setChecked(true);
+    SettingsTab()->rdgrpRounding->SetItemIndex(2);
+}
+
+// The worked example's report as "<B|R><points>|text" lines.
+QStringList WorkedExampleLines()
+{
+    return {
+        "B10|Report from 05-03-2001 to 06-03-2001",
+        "R8|(actual and rounded times as hh:mm:ss)",
+        "R8|",
+        "B8|05-03-2001",
+        "R8|Write minutes                            00:50:00   00:45:00",
+        "R8|  first draft",
+        "R8|Customer calls                           01:20:10   01:15:00",
+        "R8|                                         --------   --------",
+        "R8|Total                                    02:10:10   02:00:00",
+        "R8| ",
+        "B8|06-03-2001",
+        "R8|Write minutes                            02:07:40   02:15:00",
+        "R8|Customer calls                           00:05:00   00:00:00",
+        "R8|                                         --------   --------",
+        "R8|Total                                    02:12:40   02:15:00",
+        "R8|Report total                             4:22:50   4:15:00",
+    };
+}
+
 } // namespace
 
 class TestReport : public GuiTest
@@ -100,17 +147,7 @@ class TestReport : public GuiTest
 private slots:
     void showsTheReportOfTheChosenSettingsAndKeepsThem()
     {
-        InfoList.Add({March5, "K1", Hms(0, 50, 0), "first draft"});
-        InfoList.Add({March5, "K2", Hms(1, 20, 10), ""});
-        InfoList.Add({March5, "K3", 0, ""});
-        InfoList.Add({March6, "K1", Hms(2, 7, 40), ""});
-        InfoList.Add({March6, "K2", Hms(0, 5, 0), ""});
-        InfoList.Add({March7, "K1", Hms(0, 30, 0), ""});
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportStart, March5 + 0.5);
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportEnd, March6);
-        mainWindow->tbshtReport->chkbxDisplayTimeSpend->setChecked(true);
-        mainWindow->tbshtReport->chkbxNotes->setChecked(true);
-        mainWindow->tbshtReport->rdgrpRounding->SetItemIndex(2);
+        SetUpWorkedExample();
 
         QStringList shown;
         std::string formatWhileShown;
@@ -120,28 +157,10 @@ private slots:
             formatWhileShown = UserFormats().LongTimeFormat;
             ClickButton(modal, QStringLiteral("Close report"));
         });
-        QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(SettingsTab()->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
 
-        const QStringList expected = {
-            "B10|Report from 05-03-2001 to 06-03-2001",
-            "R8|(actual and rounded times as hh:mm:ss)",
-            "R8|",
-            "B8|05-03-2001",
-            "R8|Write minutes                            00:50:00   00:45:00",
-            "R8|  first draft",
-            "R8|Customer calls                           01:20:10   01:15:00",
-            "R8|                                         --------   --------",
-            "R8|Total                                    02:10:10   02:00:00",
-            "R8| ",
-            "B8|06-03-2001",
-            "R8|Write minutes                            02:07:40   02:15:00",
-            "R8|Customer calls                           00:05:00   00:00:00",
-            "R8|                                         --------   --------",
-            "R8|Total                                    02:12:40   02:15:00",
-            "R8|Report total                             4:22:50   4:15:00",
-        };
-        QCOMPARE(shown, expected);
+        QCOMPARE(shown, WorkedExampleLines());
         QCOMPARE(formatWhileShown, std::string("hh:mm:ss"));
         QCOMPARE(UserFormats().LongTimeFormat, std::string("h:mm:ss"));
         QCOMPARE(ReportSettings(*env),
@@ -152,18 +171,18 @@ private slots:
     void keepsTheSettingsEvenWhenNothingIsPrinted()
     {
         InfoList.Add({March5, "K1", Hms(1, 0, 0), ""});
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportStart, March7);
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportEnd, March6);
-        mainWindow->tbshtReport->chkbxDisplayTimeSpend->setChecked(false);
-        mainWindow->tbshtReport->chkbxNotes->setChecked(false);
-        mainWindow->tbshtReport->rdgrpRounding->SetItemIndex(-1);
+        SetPickerValue(SettingsTab()->calReportStart, March7);
+        SetPickerValue(SettingsTab()->calReportEnd, March6);
+        SettingsTab()->chkbxDisplayTimeSpend->setChecked(false);
+        SettingsTab()->chkbxNotes->setChecked(false);
+        SettingsTab()->rdgrpRounding->SetItemIndex(-1);
 
         QStringList shown;
         ModalHelper helper([&](QWidget* modal) {
             shown = ViewLines();
             CloseModal(modal);
         });
-        QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(SettingsTab()->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
         QCOMPARE(shown.mid(2), QStringList({"R8|", "R8|                                         --------   --------",
                                             "R8|Total                                    00:00:00   00:00:00",
@@ -195,7 +214,7 @@ private slots:
             else
                 QTest::keyClick(modal, Qt::Key_Escape);
         });
-        QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(SettingsTab()->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
         QCOMPARE(formatWhileShown, std::string("hh:mm:ss"));
         QCOMPARE(UserFormats().LongTimeFormat, std::string("h:mm:ss"));
@@ -211,7 +230,7 @@ private slots:
         const QString before = reportWindow->reReport->toPlainText();
 
         ModalHelper helper([](QWidget* modal) { ClickButton(modal, QStringLiteral("OK")); });
-        QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(SettingsTab()->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
         QCOMPARE(helper.SeenTitle(), QStringLiteral("Tallymar"));
         QVERIFY2(helper.SeenText().contains(QStringLiteral("blocked")), qPrintable(helper.SeenText()));
@@ -240,7 +259,11 @@ private slots:
         QCOMPARE(NextWithTabFocus(reportWindow->btnPrint), reportWindow->btnCloseReport);
         QCOMPARE(NextWithTabFocus(reportWindow->btnCloseReport), reportWindow->btnPreview);
         QCOMPARE(NextWithTabFocus(reportWindow->btnPreview), reportWindow->btnExport);
-        QCOMPARE(NextWithTabFocus(reportWindow->btnExport), view);
+        QCOMPARE(NextWithTabFocus(reportWindow->btnExport), reportWindow->chkbxWithCharts);
+        QCOMPARE(NextWithTabFocus(reportWindow->chkbxWithCharts), reportWindow->pgcntrlReport->tabBar());
+        QCOMPARE(NextWithTabFocus(reportWindow->pgcntrlReport->tabBar()), reportWindow->tbshtChart->scrlChart);
+        QCOMPARE(NextWithTabFocus(reportWindow->tbshtChart->scrlChart), reportWindow->tbshtChart->tblChartValues);
+        QCOMPARE(NextWithTabFocus(reportWindow->tbshtChart->tblChartValues), view);
 
         reportWindow->show();
         // 566 x 603 with its frame, in the centre of the 1920 x 1080 screen.
@@ -248,8 +271,15 @@ private slots:
         for (const QSize size : {QSize(800, 700), QSize(400, 300), QSize(558, 576)}) {
             reportWindow->resize(size);
             const QWidget* statusBar = reportWindow->sbReport;
-            QTRY_COMPARE(view->geometry(), QRect(0, 55, size.width(), size.height() - 55 - statusBar->height()));
-            QCOMPARE(statusBar->geometry(), QRect(0, view->geometry().bottom() + 1, size.width(), statusBar->height()));
+            // The pages of text and chart fill the window below the buttons; the text fills its page.
+            const QWidget* pages = reportWindow->pgcntrlReport;
+            QTRY_COMPARE(pages->geometry(), QRect(0, 55, size.width(), size.height() - 55 - statusBar->height()));
+            QCOMPARE(statusBar->geometry(),
+                     QRect(0, pages->geometry().bottom() + 1, size.width(), statusBar->height()));
+            const QRect viewInWindow(view->mapTo(reportWindow, QPoint(0, 0)), view->size());
+            QCOMPARE(viewInWindow.left(), 0);
+            QCOMPARE(viewInWindow.width(), size.width());
+            QCOMPARE(viewInWindow.bottom(), pages->geometry().bottom());
             QCOMPARE(reportWindow->btnPrint->geometry(), QRect(7, 8, 130, 41));
             QCOMPARE(reportWindow->btnCloseReport->geometry(), QRect(149, 8, 130, 41));
         }
@@ -333,6 +363,71 @@ private slots:
         QVERIFY(helper.Ran());
     }
 
+    // A screen reader reads the report line by line through the text interface, follows the caret and the
+    // selection, and can move the caret itself. (The toolkit hands out the view's events only while a screen
+    // reader is attached, which the offscreen platform never is.)
+    void theReportIsReadThroughTheTextInterface()
+    {
+        SetUpWorkedExample();
+        QStringList expected;
+        for (const QString& line : WorkedExampleLines())
+            expected << line.section(QLatin1Char('|'), 1);
+
+        QStringList lines;
+        QString whole;
+        int caretAtShow = -1;
+        ModalHelper helper([&](QWidget* modal) {
+            ReportView* view = reportWindow->reReport;
+            QAccessibleInterface* report = QAccessible::queryAccessibleInterface(view);
+            QVERIFY(report);
+            QCOMPARE(report->role(), QAccessible::EditableText);
+            QVERIFY(report->state().readOnly && report->state().multiLine);
+            QCOMPARE(report->text(QAccessible::Name), QStringLiteral("Report"));
+            QAccessibleTextInterface* text = report->textInterface();
+            QVERIFY(text);
+            caretAtShow = text->cursorPosition();
+            whole = text->text(0, text->characterCount());
+
+            // Line by line, as a reader's "next line" does: each line ends with its line feed, the last without.
+            int start = 0;
+            int end = 0;
+            for (int offset = 0; offset < text->characterCount(); offset = end) {
+                const QString line = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+                QCOMPARE(start, offset);
+                lines << (line.endsWith(QLatin1Char('\n')) ? line.chopped(1) : line);
+            }
+            const int thirdLine = whole.indexOf(QStringLiteral("\n\n")) + 1;
+            QCOMPARE(text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end),
+                     expected[1] + QLatin1Char('\n'));
+            QCOMPARE(text->textBeforeOffset(thirdLine, QAccessible::LineBoundary, &start, &end),
+                     expected[1] + QLatin1Char('\n'));
+            QCOMPARE(text->textAtOffset(7, QAccessible::WordBoundary, &start, &end), QStringLiteral("from"));
+            QCOMPARE(start, 7);
+
+            // The caret and the selection follow the keys.
+            QTest::keyClick(view, Qt::Key_Down);
+            QCOMPARE(text->cursorPosition(), int(expected[0].size()) + 1);
+            QTest::keyClick(view, Qt::Key_End, Qt::ShiftModifier);
+            QCOMPARE(text->selectionCount(), 1);
+            text->selection(0, &start, &end);
+            QCOMPARE(text->text(start, end), expected[1]);
+
+            // The reader moves the caret: to the start of the day of 6 March.
+            const int march6 = whole.indexOf(QStringLiteral("\n06-03-2001\n")) + 1;
+            text->setCursorPosition(march6);
+            QCOMPARE(view->CaretPosition(), (ReportView::Position{10, 0}));
+            QVERIFY(!view->HasSelection());
+            QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+                     QStringLiteral("06-03-2001\n"));
+            CloseModal(modal);
+        });
+        QTest::mouseClick(SettingsTab()->btnReportRefresh, Qt::LeftButton);
+        QVERIFY(helper.Ran());
+        QCOMPARE(caretAtShow, 0);
+        QCOMPARE(lines, expected);
+        QCOMPARE(whole, expected.join(QLatin1Char('\n')));
+    }
+
     void aYearOfABusyCatalogueIsShownWhole()
     {
         ActDescList.clear();
@@ -341,15 +436,15 @@ private slots:
         for (int day = 0; day < 365; ++day)
             for (int a = 0; a < 60; ++a)
                 InfoList.Add({March5 + day, "A" + std::to_string(a), Hms(0, a, 10), a % 3 ? "" : "a note"});
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportStart, March5);
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportEnd, March5 + 364);
+        SetPickerValue(SettingsTab()->calReportStart, March5);
+        SetPickerValue(SettingsTab()->calReportEnd, March5 + 364);
 
         int blocks = 0;
         ModalHelper helper([&](QWidget* modal) {
             blocks = reportWindow->reReport->LineCount();
             CloseModal(modal);
         });
-        QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(SettingsTab()->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
         // The head, then per day its line, 60 activities, 20 notes, separator, total and spacer (or report total).
         QCOMPARE(blocks, 3 + 365 * (1 + 60 + 20 + 3));
@@ -360,9 +455,9 @@ private slots:
         InfoList.Add({March5, "K1", Hms(0, 50, 0), "first draft"});
         InfoList.Add({March5, "K2", Hms(1, 20, 10), ""});
         InfoList.Add({March6, "K1", Hms(2, 7, 40), ""});
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportStart, March5);
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportEnd, March6);
-        mainWindow->tbshtReport->rdgrpRounding->SetItemIndex(2);
+        SetPickerValue(SettingsTab()->calReportStart, March5);
+        SetPickerValue(SettingsTab()->calReportEnd, March6);
+        SettingsTab()->rdgrpRounding->SetItemIndex(2);
         const QString csv = env->Folder() + QStringLiteral("/week.csv");
         const QString pdf = env->Folder() + QStringLiteral("/week.pdf");
 
@@ -371,7 +466,9 @@ private slots:
             ModalHelper fileDialog([&](QWidget* modal) {
                 auto* dialog = qobject_cast<QFileDialog*>(modal);
                 QVERIFY(dialog);
-                QCOMPARE(dialog->nameFilters(), QStringList({"CSV files (*.csv)", "PDF files (*.pdf)"}));
+                QCOMPARE(dialog->nameFilters(),
+                         QStringList({"CSV files (*.csv)", "PDF files (*.pdf)", "PNG images of the chart (*.png)",
+                                      "SVG drawings of the chart (*.svg)"}));
                 dialog->selectNameFilter(filter);
                 emit dialog->filterSelected(filter); // as when the user picks it
                 auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -393,7 +490,7 @@ private slots:
             pdfMessage = reportWindow->sbReport->currentMessage();
             ClickButton(report, QStringLiteral("Close report"));
         });
-        QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(SettingsTab()->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
 
         QFile csvFile(csv);
@@ -415,9 +512,9 @@ private slots:
     {
         InfoList.Add({March5, "K1", Hms(0, 50, 0), "first draft"});
         InfoList.Add({March6, "K2", Hms(1, 20, 10), "a long note that the second report has no line of"});
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportStart, March5);
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportEnd, March6);
-        mainWindow->tbshtReport->rdgrpRounding->SetItemIndex(2);
+        SetPickerValue(SettingsTab()->calReportStart, March5);
+        SetPickerValue(SettingsTab()->calReportEnd, March6);
+        SettingsTab()->rdgrpRounding->SetItemIndex(2);
         const QString csv = env->Folder() + QStringLiteral("/again.csv");
 
         QStringList shown;
@@ -427,12 +524,12 @@ private slots:
                 reportWindow->ExportTo(csv, ReportWindow::ExportFormat::Csv);
                 ClickButton(report, QStringLiteral("Close report"));
             });
-            QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
+            QTest::mouseClick(SettingsTab()->btnReportRefresh, Qt::LeftButton);
             QVERIFY(helper.Ran());
         };
         makeReport();
         QCOMPARE(shown.size(), 15);
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportEnd, March5);
+        SetPickerValue(SettingsTab()->calReportEnd, March5);
         makeReport();
 
         QCOMPARE(shown, QStringList({
@@ -458,9 +555,9 @@ private slots:
     void theFileMenuExportsTheReportStraightAway()
     {
         InfoList.Add({March5, "K1", Hms(0, 50, 0), "first draft"});
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportStart, March5);
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportEnd, March5);
-        mainWindow->tbshtReport->rdgrpRounding->SetItemIndex(2);
+        SetPickerValue(SettingsTab()->calReportStart, March5);
+        SetPickerValue(SettingsTab()->calReportEnd, March5);
+        SettingsTab()->rdgrpRounding->SetItemIndex(2);
         const QString csv = env->Folder() + QStringLiteral("/day.csv");
 
         bool saved = false;
@@ -480,7 +577,7 @@ private slots:
         });
         poll.start();
         const ModalHelper guard([](QWidget*) {}); // closes whatever is left open should the dialog never come
-        mainWindow->actExportReport->trigger();
+        WindowAction("actExportReport")->trigger();
         QVERIFY(saved);
 
         QFile csvFile(csv);

@@ -2,6 +2,7 @@
 // jobs arrive as PDF files that tell their title, their pages and their text.
 #include <QtTest>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -13,6 +14,10 @@
 
 #include "forms/Forms.h"
 #include "forms/ReportWindow.h"
+#include "platform/FormatSettings.h"
+#include "platform/TDateTime.h"
+#include "report/ReportBuilder.h"
+#include "store/StoreState.h"
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"
@@ -173,6 +178,35 @@ private slots:
         const double advance = activity[2].width() / 8;
         QVERIFY(std::abs(activity[2].left() - (marginLeft + 41 * advance)) < 0.5);
         QVERIFY(std::abs(activity[3].left() - (marginLeft + 52 * advance)) < 0.5);
+    }
+
+    // "With charts" prints the chart's pages after the text, numbered on from it: one page of activities and one
+    // of days for the worked example.
+    void withChartsTheChartPagesFollowTheText()
+    {
+        ActDescList = {{"K1", "Write minutes"}, {"K2", "Customer calls"}};
+        const double march5 = EncodeDate(2001, 3, 5);
+        InfoList.Add({march5, "K1", 50.0 / 1440, "first draft"});
+        InfoList.Add({march5, "K2", 80.0 / 1440, ""});
+        InfoList.Add({march5 + 1, "K1", 127.0 / 1440, ""});
+        ReportOptions options;
+        options.startDate = march5;
+        options.endDate = march5 + 1;
+        options.rounding = Rounding::Quarters;
+        ReportLines lines;
+        ReportRowTable rows;
+        {
+            const LongTimeFormatOverride reportTimes("hh:mm:ss");
+            BuildReport(options, lines, rows);
+        }
+        reportWindow->KeepChartSettings(options, Weekday::Monday);
+        reportWindow->KeepRows(std::move(rows));
+        reportWindow->chkbxWithCharts->setChecked(true);
+        const PrintedJob job = Print(lines.Lines());
+        QVERIFY(!job.file.isEmpty());
+        QCOMPARE(job.pages.size(), 3);
+        for (const PrintedPage& page : job.pages)
+            QCOMPARE(page.last().size(), 4); // "Page n of 3"
     }
 
 private:

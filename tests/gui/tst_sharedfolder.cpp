@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableWidget>
-#include <QTreeWidget>
 #include <QUndoStack>
 #include <QtTest>
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include "support/ModalHelper.h"
 #include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowParts.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void FollowFolder()
 void TypeNoteFor(const QString& caption, const QString& text)
 {
     ClickRow(RowOf(caption));
-    QPlainTextEdit* memo = mainWindow->tbshtRegister->mNote;
+    QPlainTextEdit* memo = RegisterTab()->mNote;
     QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(4, memo->viewport()->height() / 2));
     QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(memo, text);
@@ -61,17 +61,17 @@ private slots:
         QVERIFY(SyncWrite(*env, "TYUSER.DAT", "38000|K1|0.0277777777777778||\r\n38000|K2|0|from the laptop|\r\n"));
         QTRY_COMPARE_WITH_TIMEOUT(RowOf("Mail")->text(1), QStringLiteral("0:40:00"), 2000);
         QCOMPARE(RowOf("Phone")->text(2), QStringLiteral("from the laptop"));
-        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:40:00"));
+        QCOMPARE(RegisterTab()->lblTotalTimeToday->text(), QStringLiteral("00:40:00"));
         QCOMPARE(mainWindow->windowTitle(), QStringLiteral("Mail / 0:40:00"));
-        QTableWidget* grid = mainWindow->tbshtActivities->strgrdActDesc;
+        QTableWidget* grid = ActivitiesTab()->strgrdActDesc;
         QTRY_COMPARE_WITH_TIMEOUT(grid->rowCount(), 3, 2000);
         QCOMPARE(grid->item(2, 1)->text(), QStringLiteral("Post"));
 
         // Mail is still the running row, and its ticks add to the merged time.
-        QCOMPARE(mainWindow->SelectedRow(), RowOf("Mail"));
-        mainWindow->tmrBusyTimer();
+        QVERIFY(SelectedRow() == RowOf("Mail"));
+        WindowTimer("tmrBusy")->Fire();
         QCOMPARE(RowOf("Mail")->text(1), QStringLiteral("0:40:10"));
-        mainWindow->tmrSaveDataTimer();
+        WindowTimer("tmrSaveData")->Fire();
         QCOMPARE(env->ReadFile("TYUSER.DAT"),
                  std::string("38000|K1|0.0278935185185185||\r\n38000|K2|0|from the laptop|\r\n"));
         QVERIFY(mainWindow->close());
@@ -82,13 +82,13 @@ private slots:
         WriteDayFiles(*env, {{"Mail", 0}, {"Phone", 0}});
         QVERIFY(StartRegisterPage());
         FollowFolder();
-        QTableWidget* grid = mainWindow->tbshtActivities->strgrdActDesc;
+        QTableWidget* grid = ActivitiesTab()->strgrdActDesc;
         grid->item(0, 1)->setText(QStringLiteral("Mail and post"));
 
         QVERIFY(SyncWrite(*env, "TYDESC.DAT", "K1|Mail|\r\nK2|Phone calls|\r\n"));
         QTRY_COMPARE_WITH_TIMEOUT(grid->item(1, 1)->text(), QStringLiteral("Phone calls"), 2000);
         QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("Mail and post"));
-        mainWindow->actSaveDesc->trigger();
+        WindowAction("actSaveDesc")->trigger();
         QCOMPARE(env->ReadFile("TYDESC.DAT"), std::string("K1|Mail and post|\r\nK2|Phone calls|\r\n"));
         QVERIFY(mainWindow->close());
     }
@@ -100,18 +100,18 @@ private slots:
         FollowFolder();
         TypeNoteFor(QStringLiteral("Mail"), QStringLiteral("mine"));
         TypeNoteFor(QStringLiteral("Phone"), QStringLiteral("call back"));
-        mainWindow->tmrSaveDataTimer();
-        QCOMPARE(mainWindow->UndoStack->count(), 2);
+        WindowTimer("tmrSaveData")->Fire();
+        QCOMPARE(WindowUndoStack()->count(), 2);
 
         // The other computer timed Mail for half an hour since.
         QVERIFY(SyncWrite(*env, "TYUSER.DAT", "38000|K1|0.0277777777777778|mine|\r\n38000|K2|0|call back|\r\n"));
         QTRY_COMPARE_WITH_TIMEOUT(RowOf("Mail")->text(1), QStringLiteral("0:40:00"), 2000);
 
         // Undo takes back the phone note; the mail note's step went with the merge, and the half hour stays.
-        mainWindow->actUndo->trigger();
+        WindowAction("actUndo")->trigger();
         QCOMPARE(RecordNote(TestToday, "K2"), std::string());
-        QVERIFY(!mainWindow->UndoStack->canUndo());
-        mainWindow->actUndo->trigger();
+        QVERIFY(!WindowUndoStack()->canUndo());
+        WindowAction("actUndo")->trigger();
         QCOMPARE(RecordNote(TestToday, "K1"), std::string("mine"));
         QCOMPARE(RecordSeconds(TestToday, "K1"), 2400.0);
         QVERIFY(mainWindow->close());

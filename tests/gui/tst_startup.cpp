@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
-#include <QTreeWidget>
 #include <memory>
 
 #include "forms/AwayMonitor.h"
@@ -17,6 +16,7 @@
 #include "forms/MainWindow.h"
 #include "forms/RegisterPage.h"
 #include "forms/StartupLoad.h"
+#include "forms/widgets/DatePicker.h"
 #include "forms/widgets/RadioGroup.h"
 #include "forms/widgets/SettingsTimer.h"
 #include "platform/Clock.h"
@@ -24,7 +24,9 @@
 #include "support/GuiTest.h"
 #include "support/MainWindowStart.h"
 #include "support/ModalHelper.h"
+#include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowParts.h"
 
 namespace {
 constexpr int32_t Today = 38000; // the pinned clock's day
@@ -49,28 +51,28 @@ QString Observe(const QString& what)
     if (what == QLatin1String("size"))
         return QStringLiteral("%1x%2").arg(w->frameGeometry().width()).arg(w->frameGeometry().height());
     if (what == QLatin1String("busy"))
-        return TimerState(w->tmrBusy, w->tbshtReport->edtUpdateTimeSpend);
+        return TimerState(WindowTimer("tmrBusy"), SettingsTab()->edtUpdateTimeSpend);
     if (what == QLatin1String("save"))
-        return TimerState(w->tmrSaveData, w->tbshtReport->edtSaveData);
+        return TimerState(WindowTimer("tmrSaveData"), SettingsTab()->edtSaveData);
     if (what == QLatin1String("autoDelete"))
-        return w->tbshtReport->edtAutoDeleteDays->text();
+        return SettingsTab()->edtAutoDeleteDays->text();
     if (what == QLatin1String("archive"))
-        return Checked(w->tbshtReport->chkbxArchive);
+        return Checked(SettingsTab()->chkbxArchive);
     if (what == QLatin1String("askAfter"))
-        return w->tbshtReport->edtAskAfterAway->text() + QStringLiteral(" asks after ") +
-               QString::number(w->awayMonitor->ThresholdMinutes());
+        return SettingsTab()->edtAskAfterAway->text() + QStringLiteral(" asks after ") +
+               QString::number(Away()->ThresholdMinutes());
     if (what == QLatin1String("closeToTray"))
-        return Checked(w->tbshtReport->chkbxCloseToTray);
+        return Checked(SettingsTab()->chkbxCloseToTray);
     if (what == QLatin1String("reportStart"))
-        return QString::number(DayNumber(MainWindow::PickerValue(w->tbshtReport->calReportStart)));
+        return QString::number(DayNumber(PickerValue(SettingsTab()->calReportStart)));
     if (what == QLatin1String("reportEnd"))
-        return QString::number(DayNumber(MainWindow::PickerValue(w->tbshtReport->calReportEnd)));
+        return QString::number(DayNumber(PickerValue(SettingsTab()->calReportEnd)));
     if (what == QLatin1String("onlyTimeSpend"))
-        return Checked(w->tbshtReport->chkbxDisplayTimeSpend);
+        return Checked(SettingsTab()->chkbxDisplayTimeSpend);
     if (what == QLatin1String("notes"))
-        return Checked(w->tbshtReport->chkbxNotes);
+        return Checked(SettingsTab()->chkbxNotes);
     if (what == QLatin1String("rounding"))
-        return QString::number(w->tbshtReport->rdgrpRounding->ItemIndex());
+        return QString::number(SettingsTab()->rdgrpRounding->ItemIndex());
     qFatal("unknown observation %s", qPrintable(what));
 }
 } // namespace
@@ -108,9 +110,9 @@ private slots:
         };
         for (const auto& [what, value] : expected)
             QCOMPARE(Observe(QLatin1String(what)), value);
-        QCOMPARE(MainWindow::PickerValue(mainWindow->tbshtRegister->calAct), Clock::Now());
-        QCOMPARE(mainWindow->LastSortColumn, -1);
-        QCOMPARE(mainWindow->tmrCurrentTime->Interval(), 45000);
+        QCOMPARE(PickerValue(RegisterTab()->calAct), Clock::Now());
+        QCOMPARE(RegisterTab()->LastSortColumn(), -1);
+        QCOMPARE(WindowTimer("tmrCurrentTime")->Interval(), 45000);
         QVERIFY(!env->Exists("TY.ini"));
     }
 
@@ -242,7 +244,7 @@ private slots:
         if (readWhileBuilding)
             StartupLoad::Begin();
         Start();
-        QCOMPARE(mainWindow->tbshtRegister->lvAct->topLevelItemCount(), 1); // today's row, seeded
+        QCOMPARE(DayListRowCount(), 1); // today's row, seeded
         bool kept = false;
         for (const AInfo& info : InfoList)
             kept = kept || info.Date == 37000;
@@ -288,7 +290,7 @@ private slots:
         // The records of the day before stay, and the new day gets its rows.
         QCOMPARE(InfoList.IndicesOfDay(Today).size(), std::size_t{1});
         QCOMPARE(InfoList.IndicesOfDay(Today + 1).size(), std::size_t{2});
-        QCOMPARE(mainWindow->tbshtRegister->lvAct->topLevelItemCount(), 2);
+        QCOMPARE(DayListRowCount(), 2);
     }
 
     // The stored size and place, brought within the 1920 x 1080 screen of the tests.

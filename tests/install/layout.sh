@@ -17,6 +17,9 @@ DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 usr="$stage/usr"
 
 [ -x "$usr/bin/tallymar" ] || fail "the program is not installed in bin"
+# The window program is named tallymar too, so that the process keeps the name; it lies in a private folder.
+[ -x "$usr/libexec/tallymar/tallymar" ] || fail "the window program is not installed in libexec/tallymar"
+[ "$(ls "$usr/bin")" = tallymar ] || fail "bin holds more than the program: $(ls "$usr/bin")"
 entry="$usr/share/applications/org.tallymar.Tallymar.desktop"
 metainfo="$usr/share/metainfo/org.tallymar.Tallymar.metainfo.xml"
 for file in "$entry" "$metainfo" "$usr/share/icons/hicolor/scalable/apps/tallymar.svg" \
@@ -44,4 +47,10 @@ page="$(zcat "$usr/share/man/man1/tallymar.1.gz" | sed 's/\\-/-/g')"
 for option in $(grep -o -- '--[a-z][a-z-]*' <<<"$help" | sort -u); do
     [[ "$page" == *"$option"* ]] || fail "the manual page does not mention $option"
 done
+
+# The installed program finds its window program, which writes a PDF report of an empty data folder.
+mkdir "$stage/data"
+QT_QPA_PLATFORM=offscreen "$usr/bin/tallymar" --data-folder "$stage/data" report --from 2001-03-05 --to 2001-03-05 \
+    --format pdf --output "$stage/report.pdf" || fail "the installed program did not make a PDF report"
+[[ "$(file -b "$stage/report.pdf")" == PDF* ]] || fail "the installed program made no PDF report"
 echo "PASS"

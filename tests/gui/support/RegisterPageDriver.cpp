@@ -2,8 +2,9 @@
 
 #include <QHeaderView>
 #include <QTest>
-#include <QTreeWidget>
 
+#include "forms/DayListModel.h"
+#include "forms/DayListView.h"
 #include "forms/Forms.h"
 #include "forms/MainWindow.h"
 #include "platform/NumberText.h"
@@ -41,35 +42,111 @@ bool StartRegisterPage()
     return QTest::qWaitForWindowActive(mainWindow);
 }
 
-QTreeWidgetItem* RowOf(const QString& caption)
+DayListView* DayList()
 {
-    const QList<QTreeWidgetItem*> rows = mainWindow->tbshtRegister->lvAct->findItems(caption, Qt::MatchExactly, 0);
-    return rows.isEmpty() ? nullptr : rows.first();
+    return mainWindow->findChild<DayListView*>(QStringLiteral("lvAct"));
+}
+
+namespace {
+DayListModel* DayListRows()
+{
+    return static_cast<DayListModel*>(DayList()->model());
+}
+} // namespace
+
+QString ShownRow::text(int column) const
+{
+    switch (column) {
+    case 2:
+        return index_.data(DayListModel::NoteRole).toString();
+    case 3:
+        return index_.data(DayListModel::KeyRole).toString();
+    default:
+        return index_.sibling(index_.row(), column).data().toString();
+    }
+}
+
+QVariant ShownRow::data(int column, int role) const
+{
+    return index_.sibling(index_.row(), column).data(role);
+}
+
+int DayListRowCount()
+{
+    return DayListRows()->rowCount();
+}
+
+ShownRow RowAt(int row)
+{
+    return ShownRow(DayListRows()->index(row, 0));
+}
+
+ShownRow RowOf(const QString& caption)
+{
+    for (int row = 0; row < DayListRowCount(); ++row)
+        if (RowAt(row).text(0) == caption)
+            return RowAt(row);
+    return {};
+}
+
+ShownRow SelectedRow()
+{
+    return ShownRow(DayList()->selectionModel()->selectedRows(0).value(0));
 }
 
 QStringList Captions()
 {
     QStringList captions;
-    for (int i = 0; i < mainWindow->tbshtRegister->lvAct->topLevelItemCount(); ++i)
-        captions << mainWindow->tbshtRegister->lvAct->topLevelItem(i)->text(0);
+    for (int row = 0; row < DayListRowCount(); ++row)
+        captions << RowAt(row).text(0);
     return captions;
 }
 
-void ClickRow(QTreeWidgetItem* row)
+bool IsRowRunning(const ShownRow& row)
 {
-    QTreeWidget* list = mainWindow->tbshtRegister->lvAct;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
+    return row.data(0, DayListModel::RunningRole).toBool();
+}
+
+void SetCurrentRow(const ShownRow& row)
+{
+    DayList()->setCurrentIndex(row.Index());
+}
+
+void EmptyDayList()
+{
+    DayListRows()->Fill(-1);
+}
+
+bool ClickEndsSelection()
+{
+    return DayList()->ClickEndsSelection();
+}
+
+double ShownDayTotal()
+{
+    return DayListRows()->Total();
+}
+
+QRect RowRect(const ShownRow& row)
+{
+    const QModelIndex index = row.Index();
+    return DayList()->visualRect(index).united(DayList()->visualRect(index.sibling(index.row(), 1)));
+}
+
+void ClickRow(const ShownRow& row)
+{
+    QTest::mouseClick(DayList()->viewport(), Qt::LeftButton, {}, RowRect(row).center());
 }
 
 void ClickEmptyArea()
 {
-    QWidget* viewport = mainWindow->tbshtRegister->lvAct->viewport();
+    QWidget* viewport = DayList()->viewport();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(20, viewport->height() - 5));
 }
 
 void ClickHeader(int column)
 {
-    QHeaderView* header = mainWindow->tbshtRegister->lvAct->header();
+    QHeaderView* header = DayList()->header();
     const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
 }

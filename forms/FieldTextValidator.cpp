@@ -1,4 +1,4 @@
-#include "forms/widgets/FieldTextValidator.h"
+#include "forms/FieldTextValidator.h"
 
 #include "forms/FileText.h"
 #include "store/RecordLines.h"

@@ -1,8 +1,8 @@
-#include "forms/widgets/FieldTextDelegate.h"
+#include "forms/FieldTextDelegate.h"
 
 #include <QLineEdit>
 
-#include "forms/widgets/FieldTextValidator.h"
+#include "forms/FieldTextValidator.h"
 
 QWidget* FieldTextDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                          const QModelIndex& index) const

@@ -21,6 +21,7 @@
 #include "forms/QuickRangeBar.h"
 #include "forms/RunningActivity.h"
 #include "forms/StartupLoad.h"
+#include "forms/TextContexts.h"
 #include "forms/widgets/DatePicker.h"
 #include "forms/widgets/DensityRescale.h"
 #include "forms/widgets/PageShownHook.h"
@@ -96,7 +97,7 @@ void MainWindow::BuildFrame()
     layout->setSpacing(0);
     pgcntrlTY = new QTabWidget(central);
     pgcntrlTY->setObjectName(QStringLiteral("pgcntrlTY"));
-    pgcntrlTY->setAccessibleName(QStringLiteral("Pages"));
+    pgcntrlTY->setAccessibleName(MainWindowText::tr("Pages"));
     layout->addWidget(pgcntrlTY);
 
     statusBar = new StatusBar(central);
@@ -111,17 +112,21 @@ void MainWindow::BuildFrame()
     tmrCurrentTime = new SettingsTimer(this, 45000, [this] { RunGuarded([this] { tmrCurrentTimeTimer(); }); });
     tmrCurrentTime->setObjectName(QStringLiteral("tmrCurrentTime"));
 
-    const auto newAction = [this](const char* name, const char* caption, void (MainWindow::*handler)()) {
-        auto* action = new QAction(QString::fromUtf8(caption), this);
+    const auto newAction = [this](const char* name, const QString& caption, void (MainWindow::*handler)()) {
+        auto* action = new QAction(caption, this);
         action->setObjectName(QString::fromUtf8(name));
         connect(action, &QAction::triggered, this,
                 [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
         return action;
     };
-    actAddActDesc = newAction("actAddActDesc", "Add a new activity", &MainWindow::actAddActDescExecute);
-    actDelActDesc = newAction("actDelActDesc", "Delete an activity", &MainWindow::actDelActDescExecute);
-    actSaveDesc = newAction("actSaveDesc", "Save descriptions", &MainWindow::actSaveDescExecute);
-    actAddActSpendTime = newAction("actAddActSpendTime", "Add a new activity", &MainWindow::actAddActSpendTimeExecute);
+    actAddActDesc =
+        newAction("actAddActDesc", ActivitiesPageText::tr("Add a new activity"), &MainWindow::actAddActDescExecute);
+    actDelActDesc =
+        newAction("actDelActDesc", ActivitiesPageText::tr("Delete an activity"), &MainWindow::actDelActDescExecute);
+    actSaveDesc =
+        newAction("actSaveDesc", ActivitiesPageText::tr("Save descriptions"), &MainWindow::actSaveDescExecute);
+    actAddActSpendTime = newAction("actAddActSpendTime", RegisterPageText::tr("Add a new activity"),
+                                   &MainWindow::actAddActSpendTimeExecute);
 
     pmnuActDesc = new QMenu(this);
     pmnuActDesc->setObjectName(QStringLiteral("pmnuActDesc"));
@@ -238,10 +243,10 @@ bool MainWindow::SaveOrDiscardDescriptions()
     if (!HasUnsavedDescriptions())
         return true;
     QMessageBox box(QMessageBox::Warning, windowTitle(),
-                    QStringLiteral("The activity descriptions have changes that are not saved."),
+                    MainWindowText::tr("The activity descriptions have changes that are not saved."),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("msgUnsavedDescriptions"));
-    box.setInformativeText(QStringLiteral("Save them before closing?"));
+    box.setInformativeText(MainWindowText::tr("Save them before closing?"));
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save:
@@ -281,22 +286,22 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::tbshtRegisterShow()
 {
-    statusBar->SetPanelText(1, QStringLiteral("Select or deselect an actitity...."));
+    statusBar->SetPanelText(1, MainWindowText::tr("Select or deselect an activity..."));
 }
 
 void MainWindow::tbshtActivitiesShow()
 {
-    statusBar->SetPanelText(1, QStringLiteral("You can change the activity description too...."));
+    statusBar->SetPanelText(1, MainWindowText::tr("You can change the activity description too..."));
 }
 
 void MainWindow::tbshtReportShow()
 {
-    statusBar->SetPanelText(1, QStringLiteral("Create your custom report...."));
+    statusBar->SetPanelText(1, MainWindowText::tr("Create your custom report..."));
 }
 
 void MainWindow::tbshtAboutShow()
 {
-    statusBar->SetPanelText(1, QStringLiteral("Thanks for using Tallymar...."));
+    statusBar->SetPanelText(1, MainWindowText::tr("Thanks for using Tallymar..."));
 }
 
 void MainWindow::ApplyDensityRescale()

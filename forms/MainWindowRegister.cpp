@@ -31,6 +31,7 @@
 #include "forms/NoteChangeCommand.h"
 #include "forms/ReportSettingsPage.h"
 #include "forms/RunningActivity.h"
+#include "forms/TextContexts.h"
 #include "forms/TimeCorrectionCommand.h"
 #include "forms/UndoSteps.h"
 #include "forms/widgets/EventHook.h"
@@ -80,7 +81,7 @@ void MainWindow::BuildRegisterPage()
 {
     dayList_ = new DayListModel(*Running, this);
     tbshtRegister = new RegisterPage(dayList_, pgcntrlTY);
-    AddPage(tbshtRegister, QStringLiteral("tbshtRegister"), QStringLiteral("Re&gister time"),
+    AddPage(tbshtRegister, QStringLiteral("tbshtRegister"), MainWindowText::tr("Re&gister time"),
             &MainWindow::tbshtRegisterShow);
     QHeaderView* header = tbshtRegister->lvAct->header();
     connect(tbshtRegister->calAct, &QDateTimeEdit::dateChanged, this,
@@ -166,7 +167,7 @@ QModelIndex MainWindow::RunningRow() const
 void MainWindow::ShowFirstRunHint()
 {
     tbshtRegister->lvAct->SetPlaceholderText(
-        ActDescList.empty() ? QStringLiteral("No activities yet: press Ctrl+N or right-click here to add one")
+        ActDescList.empty() ? RegisterPageText::tr("No activities yet: press Ctrl+N or right-click here to add one")
                             : QString());
 }
 
@@ -201,7 +202,7 @@ void MainWindow::calActChange()
     const bool modified = memo->isModified();
     QTextCursor firstLine(memo->firstBlock());
     firstLine.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    firstLine.insertText(QStringLiteral("Thanks for using Tallymar"));
+    firstLine.insertText(RegisterPageText::tr("Thanks for using Tallymar"));
     memo->setModified(modified);
 }
 
@@ -254,7 +255,8 @@ void MainWindow::RunningStateChanged()
     tbshtRegister->btnEditTime->setEnabled(running);
     statusBar->repaint();
     tbshtRegister->lblStartedStopped->setText(Q(FormatTime("hh:mm", Running->Since())));
-    tbshtRegister->lblStartStop->setText(running ? QStringLiteral("Started at:") : QStringLiteral("Stopped at:"));
+    tbshtRegister->lblStartStop->setText(running ? RegisterPageText::tr("Started at:")
+                                                 : RegisterPageText::tr("Stopped at:"));
     tmrCurrentTimeTimer();
     DescribeRunningState();
 }
@@ -263,10 +265,10 @@ void MainWindow::DescribeRunningState()
 {
     // What the light and the mark show, said to assistive technology in words.
     const QString since = Q(FormatTime("hh:mm", Running->Since()));
-    const QString running = QStringLiteral("running since ") + since;
+    const QString running = RegisterPageText::tr("running since %1").arg(since);
     statusBar->setAccessibleDescription(Running->IsRunning()     ? running
-                                        : Running->HasActivity() ? QStringLiteral("stopped at ") + since
-                                                                 : QStringLiteral("not started"));
+                                        : Running->HasActivity() ? RegisterPageText::tr("stopped at %1").arg(since)
+                                                                 : RegisterPageText::tr("not started"));
 }
 
 void MainWindow::RunningTimeChanged(TDateTime time)

@@ -6,6 +6,7 @@
 
 #include "forms/AwayMonitor.h"
 #include "forms/ErrorBox.h"
+#include "forms/TextContexts.h"
 #include "forms/widgets/SettingsTimer.h"
 #include "platform/IniFile.h"
 #include "platform/NumberText.h"
@@ -22,7 +23,7 @@ int32_t FieldValue(const QLineEdit* field)
 void MainWindow::BuildReportPage()
 {
     tbshtReport = new ReportSettingsPage(pgcntrlTY);
-    AddPage(tbshtReport, QStringLiteral("tbshtReport"), QStringLiteral("Report/se&ttings"),
+    AddPage(tbshtReport, QStringLiteral("tbshtReport"), MainWindowText::tr("Report/se&ttings"),
             &MainWindow::tbshtReportShow);
     connect(tbshtReport->btnReportRefresh, &QPushButton::clicked, this,
             [this] { RunGuarded([this] { btnReportRefreshClick(); }); });
@@ -33,7 +34,7 @@ void MainWindow::BuildReportPage()
 void MainWindow::BuildAboutPage()
 {
     tbshtAbout = new AboutPage(pgcntrlTY);
-    AddPage(tbshtAbout, QStringLiteral("tbshtSettings"), QStringLiteral("A&bout"), &MainWindow::tbshtAboutShow);
+    AddPage(tbshtAbout, QStringLiteral("tbshtSettings"), MainWindowText::tr("A&bout"), &MainWindow::tbshtAboutShow);
 }
 
 void MainWindow::btnApplySettingsClick()

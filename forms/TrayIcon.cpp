@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "forms/ErrorBox.h"
+#include "forms/TextContexts.h"
 
 namespace {
 // A clock face ringed in the status light's colours: green while an activity is timed, red otherwise.
@@ -70,11 +71,11 @@ void TrayIcon::ShowState(const QString& description, const QString& timeText)
         icon_.setIcon(StatePicture(running));
     running_ = running;
     if (!running)
-        icon_.setToolTip(QStringLiteral("Tallymar: nothing is being timed"));
+        icon_.setToolTip(TrayIconText::tr("Tallymar: nothing is being timed"));
     else if (timeText.isEmpty())
-        icon_.setToolTip(QStringLiteral("Tallymar: ") + description);
+        icon_.setToolTip(TrayIconText::tr("Tallymar: %1").arg(description));
     else
-        icon_.setToolTip(QStringLiteral("Tallymar: ") + description + QStringLiteral(" / ") + timeText);
+        icon_.setToolTip(TrayIconText::tr("Tallymar: %1 / %2").arg(description, timeText));
 }
 
 QString TrayIcon::ToolTip() const
@@ -101,14 +102,14 @@ void TrayIcon::RebuildMenu()
         anyRunning = anyRunning || activity.running;
     }
     if (activities.empty())
-        menu_->addAction(QStringLiteral("No activities today"))->setEnabled(false);
+        menu_->addAction(TrayIconText::tr("No activities today"))->setEnabled(false);
     menu_->addSeparator();
-    add(QStringLiteral("actTrayStop"), QStringLiteral("Stop timing"), [this] {
+    add(QStringLiteral("actTrayStop"), TrayIconText::tr("Stop timing"), [this] {
         window_.stop();
     })->setEnabled(anyRunning || running_);
     add(QStringLiteral("actTrayShowHide"),
-        window_.isShown() ? QStringLiteral("Hide the window") : QStringLiteral("Show the window"),
+        window_.isShown() ? TrayIconText::tr("Hide the window") : TrayIconText::tr("Show the window"),
         [this] { window_.showOrHide(); });
     menu_->addSeparator();
-    add(QStringLiteral("actTrayQuit"), QStringLiteral("Quit"), [this] { window_.quit(); });
+    add(QStringLiteral("actTrayQuit"), TrayIconText::tr("Quit"), [this] { window_.quit(); });
 }

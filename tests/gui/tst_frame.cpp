@@ -72,16 +72,16 @@ private slots:
         QTest::addColumn<QString>("hint");
         QTest::newRow("register") << 0 << "tbshtRegister"
                                   << "Register time"
-                                  << "Select or deselect an actitity....";
+                                  << "Select or deselect an activity...";
         QTest::newRow("activities") << 1 << "tbshtActivities"
                                     << "Activities"
-                                    << "You can change the activity description too....";
+                                    << "You can change the activity description too...";
         QTest::newRow("report") << 2 << "tbshtReport"
                                 << "Report/settings"
-                                << "Create your custom report....";
+                                << "Create your custom report...";
         QTest::newRow("about") << 3 << "tbshtSettings"
                                << "About"
-                               << "Thanks for using Tallymar....";
+                               << "Thanks for using Tallymar...";
     }
 
     void pagesShowTheirHints()
@@ -96,7 +96,7 @@ private slots:
         mainWindow->show();
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
         // The first page's hint shows as soon as the window is shown.
-        QCOMPARE(Hint(), QStringLiteral("Select or deselect an actitity...."));
+        QCOMPARE(Hint(), QStringLiteral("Select or deselect an activity..."));
         QCOMPARE(mainWindow->pgcntrlTY->widget(index)->objectName(), name);
         QCOMPARE(mainWindow->pgcntrlTY->tabText(index).remove(QLatin1Char('&')), caption);
         QTest::mouseClick(mainWindow->pgcntrlTY->tabBar(), Qt::LeftButton, {},
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(mainWindow->pgcntrlTY->currentIndex(), index);
         QCOMPARE(Hint(), hint);
         mainWindow->pgcntrlTY->setCurrentIndex(0);
-        QCOMPARE(Hint(), QStringLiteral("Select or deselect an actitity...."));
+        QCOMPARE(Hint(), QStringLiteral("Select or deselect an activity..."));
     }
 
     void menuItemsFollowAndRunTheirActions_data()

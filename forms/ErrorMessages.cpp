@@ -50,6 +50,7 @@ const std::vector<MessageForm>& MessageForms()
                  ErrorText::tr("List index out of bounds (%1) in %2, line %3")),
             form("\"(.*)\" was saved, but the system could not confirm that it is safely on disk: (.*)",
                  ErrorText::tr("\"%1\" was saved, but the system could not confirm that it is safely on disk: %2")),
+            form("The chart is too large for a PNG image", ErrorText::tr("The chart is too large for a PNG image")),
             form("The unfinished archiving in \"(.*)\" cannot be read",
                  ErrorText::tr("The unfinished archiving in \"%1\" cannot be read")),
         };

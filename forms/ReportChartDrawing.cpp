@@ -322,11 +322,13 @@ qreal ReportChartDrawing::PaintOverTime(QPainter& painter, qreal top, qreal widt
 {
     const QFontMetricsF metrics(font_);
     const qreal line = LineHeight();
-    static const char* const kHeadings[] = {"Time per day", "Time per week", "Time per month"};
+    static const char* const kHeadings[] = {QT_TRANSLATE_NOOP("ReportChart", "Time per day"),
+                                            QT_TRANSLATE_NOOP("ReportChart", "Time per week"),
+                                            QT_TRANSLATE_NOOP("ReportChart", "Time per month")};
     painter.setFont(boldFont_);
     painter.setPen(ink_.text);
     painter.drawText(QRectF(0, top, width, line * 1.4), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromUtf8(kHeadings[static_cast<int>(chart_.periodLength)]));
+                     ReportChartText::tr(kHeadings[static_cast<int>(chart_.periodLength)]));
     top += HeadingHeight();
 
     const qreal axisWidth = metrics.horizontalAdvance(QStringLiteral("0000 h")) + kGap;

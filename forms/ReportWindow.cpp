@@ -62,7 +62,7 @@ ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent)
     reReport->setFont(fixedPitch);
     reReport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     reReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    reReport->SetLines(ReportLines({{"Thanks for using Tallymar!", false, 0}}));
+    reReport->SetLines(ReportLines({{ReportWindowText::tr("Thanks for using Tallymar!").toStdString(), false, 0}}));
 
     btnPrint = new QPushButton(ReportPrintPicture(), ReportWindowText::tr("Print report"), this);
     btnPrint->setObjectName(QStringLiteral("btnPrint"));

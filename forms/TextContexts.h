@@ -58,7 +58,7 @@ struct ErrorText
 {
     Q_DECLARE_TR_FUNCTIONS(Error)
 };
-// Messages about naming an activity, shared by the window's session bus service.
+// The session bus service's answers about naming and starting an activity.
 struct ActivityMatchText
 {
     Q_DECLARE_TR_FUNCTIONS(ActivityMatch)

@@ -120,6 +120,14 @@
         <source>There is no activity %1; the closest are %2</source>
         <translation>Es gibt keine Tätigkeit %1; am ähnlichsten sind %2</translation>
     </message>
+    <message>
+        <source>Tallymar is waiting for an answer in its window; answer it first</source>
+        <translation>Tallymar wartet in seinem Fenster auf eine Antwort; bitte zuerst dort antworten</translation>
+    </message>
+    <message>
+        <source>Nothing was timed yet, so there is no last activity; name one</source>
+        <translation>Es wurde noch keine Zeit gemessen, daher gibt es keine letzte Tätigkeit; bitte eine nennen</translation>
+    </message>
 </context>
 <context>
     <name>AddActivityDialog</name>
@@ -574,6 +582,10 @@ geschrieben werden, oder eine unbekannte oder mehrdeutige Tätigkeit, 2 falsche 
         <source>Cannot use &quot;%1&quot; as a folder: %2</source>
         <translation>„%1“ kann nicht als Ordner verwendet werden: %2</translation>
     </message>
+    <message>
+        <source>The chart is too large for a PNG image</source>
+        <translation>Das Diagramm ist zu groß für ein PNG-Bild</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -918,6 +930,18 @@ geschrieben werden, oder eine unbekannte oder mehrdeutige Tätigkeit, 2 falsche 
         <source>Rounded</source>
         <translation>Gerundet</translation>
     </message>
+    <message>
+        <source>Time per day</source>
+        <translation>Zeit je Tag</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Zeit je Woche</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Zeit je Monat</translation>
+    </message>
 </context>
 <context>
     <name>ReportSettingsPage</name>
@@ -1206,6 +1230,10 @@ geschrieben werden, oder eine unbekannte oder mehrdeutige Tätigkeit, 2 falsche 
     <message>
         <source>Saved the report as %1</source>
         <translation>Bericht gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Thanks for using Tallymar!</source>
+        <translation>Danke, dass Sie Tallymar verwenden!</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,14 @@
         <source>There is no activity %1; the closest are %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tallymar is waiting for an answer in its window; answer it first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was timed yet, so there is no last activity; name one</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AddActivityDialog</name>
@@ -555,6 +563,10 @@ not answer.</source>
         <source>Cannot use &quot;%1&quot; as a folder: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The chart is too large for a PNG image</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -899,6 +911,18 @@ not answer.</source>
         <source>Rounded</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Time per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReportSettingsPage</name>
@@ -1186,6 +1210,10 @@ not answer.</source>
     </message>
     <message>
         <source>Saved the report as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thanks for using Tallymar!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -120,6 +120,14 @@
         <source>There is no activity %1; the closest are %2</source>
         <translation>Il n’y a pas d’activité %1 ; les plus proches sont %2</translation>
     </message>
+    <message>
+        <source>Tallymar is waiting for an answer in its window; answer it first</source>
+        <translation>Tallymar attend une réponse dans sa fenêtre ; répondez-y d’abord</translation>
+    </message>
+    <message>
+        <source>Nothing was timed yet, so there is no last activity; name one</source>
+        <translation>Rien n’a encore été chronométré, il n’y a donc pas de dernière activité ; nommez-en une</translation>
+    </message>
 </context>
 <context>
     <name>AddActivityDialog</name>
@@ -575,6 +583,10 @@ fenêtre n’a pas répondu.</translation>
         <source>Cannot use &quot;%1&quot; as a folder: %2</source>
         <translation>Impossible d’utiliser « %1 » comme dossier : %2</translation>
     </message>
+    <message>
+        <source>The chart is too large for a PNG image</source>
+        <translation>Le graphique est trop grand pour une image PNG</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -919,6 +931,18 @@ fenêtre n’a pas répondu.</translation>
         <source>Rounded</source>
         <translation>Arrondi</translation>
     </message>
+    <message>
+        <source>Time per day</source>
+        <translation>Temps par jour</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Temps par semaine</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Temps par mois</translation>
+    </message>
 </context>
 <context>
     <name>ReportSettingsPage</name>
@@ -1207,6 +1231,10 @@ fenêtre n’a pas répondu.</translation>
     <message>
         <source>Saved the report as %1</source>
         <translation>Rapport enregistré sous %1</translation>
+    </message>
+    <message>
+        <source>Thanks for using Tallymar!</source>
+        <translation>Merci d’utiliser Tallymar !</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,14 @@
         <source>There is no activity %1; the closest are %2</source>
         <translation>Er is geen activiteit %1; het meest gelijkend zijn %2</translation>
     </message>
+    <message>
+        <source>Tallymar is waiting for an answer in its window; answer it first</source>
+        <translation>Tallymar wacht in zijn venster op een antwoord; beantwoord dat eerst</translation>
+    </message>
+    <message>
+        <source>Nothing was timed yet, so there is no last activity; name one</source>
+        <translation>Er is nog geen tijd bijgehouden, dus er is geen laatste activiteit; noem er een</translation>
+    </message>
 </context>
 <context>
     <name>AddActivityDialog</name>
@@ -575,6 +583,10 @@ sessiebus, of het venster antwoordde niet.</translation>
         <source>Cannot use &quot;%1&quot; as a folder: %2</source>
         <translation>‘%1’ kan niet als map worden gebruikt: %2</translation>
     </message>
+    <message>
+        <source>The chart is too large for a PNG image</source>
+        <translation>De grafiek is te groot voor een PNG-afbeelding</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -919,6 +931,18 @@ sessiebus, of het venster antwoordde niet.</translation>
         <source>Rounded</source>
         <translation>Afgerond</translation>
     </message>
+    <message>
+        <source>Time per day</source>
+        <translation>Tijd per dag</translation>
+    </message>
+    <message>
+        <source>Time per week</source>
+        <translation>Tijd per week</translation>
+    </message>
+    <message>
+        <source>Time per month</source>
+        <translation>Tijd per maand</translation>
+    </message>
 </context>
 <context>
     <name>ReportSettingsPage</name>
@@ -1207,6 +1231,10 @@ sessiebus, of het venster antwoordde niet.</translation>
     <message>
         <source>Saved the report as %1</source>
         <translation>Rapport opgeslagen als %1</translation>
+    </message>
+    <message>
+        <source>Thanks for using Tallymar!</source>
+        <translation>Bedankt voor het gebruik van Tallymar!</translation>
     </message>
 </context>
 <context>

@@ -19,10 +19,13 @@
 #include "bench/DiscardingSink.h"
 #include "bench/FigureReporter.h"
 #include "bench/PairedRatio.h"
+#include "forms/DayListModel.h"
 #include "forms/DayListView.h"
 #include "forms/Forms.h"
 #include "forms/MainWindow.h"
+#include "forms/RegisterPage.h"
 #include "forms/ReportChartPage.h"
+#include "forms/ReportSettingsPage.h"
 #include "forms/ReportWindow.h"
 #include "forms/widgets/RadioGroup.h"
 #include "platform/Clock.h"
@@ -75,16 +78,28 @@ void CloseErrorBoxes()
     watcher->start(1000);
 }
 
+RegisterPage& RegisterOf(const MainWindow& window)
+{
+    return *window.findChild<RegisterPage*>(QStringLiteral("tbshtRegister"));
+}
+
+ReportSettingsPage& SettingsOf(const MainWindow& window)
+{
+    return *window.findChild<ReportSettingsPage*>(QStringLiteral("tbshtReport"));
+}
+
 // Selects the first row of the last day, which starts timing it; false when that did not happen.
 bool StartTiming(MainWindow& window)
 {
-    MainWindow::SetPickerValue(window.tbshtRegister->calAct,
+    MainWindow::SetPickerValue(RegisterOf(window).calAct,
                                LastGeneratedDay()); // shows that day's rows, when not shown yet
-    const QModelIndex row = window.tbshtRegister->lvAct->model()->index(0, 0);
+    const QModelIndex row = RegisterOf(window).lvAct->model()->index(0, 0);
     if (!row.isValid())
         return false;
-    window.tbshtRegister->lvAct->setCurrentIndex(row); // selecting a row starts timing it
-    return window.IsRowRunning(window.SelectedRow());
+    RegisterOf(window).lvAct->setCurrentIndex(row); // selecting a row starts timing it
+    const QModelIndex selected =
+        RegisterOf(window).lvAct->selectionModel()->selectedRows(DayListModel::CaptionColumn).value(0);
+    return static_cast<const DayListModel*>(RegisterOf(window).lvAct->model())->IsRunning(selected);
 }
 
 void Tick(benchmark::State& state, const std::string& folder)
@@ -96,7 +111,7 @@ void Tick(benchmark::State& state, const std::string& folder)
     }
     for (auto _ : state)
         window.tmrBusyTimer();
-    window.tbshtRegister->lvAct->clearSelection();
+    RegisterOf(window).lvAct->clearSelection();
 }
 
 // Through the day picker, as the user picks a day: the list is emptied and filled with that day's rows. A
@@ -104,7 +119,7 @@ void Tick(benchmark::State& state, const std::string& folder)
 void PickNextDay(MainWindow& window, int days)
 {
     static int step = 0;
-    MainWindow::SetPickerValue(window.tbshtRegister->calAct, LastGeneratedDay() - ++step * 37 % days);
+    MainWindow::SetPickerValue(RegisterOf(window).calAct, LastGeneratedDay() - ++step * 37 % days);
 }
 
 void PickDay(benchmark::State& state, const std::string& folder, int days)
@@ -112,8 +127,8 @@ void PickDay(benchmark::State& state, const std::string& folder, int days)
     MainWindow& window = WindowsOn(folder);
     for (auto _ : state)
         PickNextDay(window, days);
-    state.counters["rows"] = window.tbshtRegister->lvAct->model()->rowCount();
-    if (window.tbshtRegister->lvAct->model()->rowCount() != static_cast<int>(ActDescList.size()))
+    state.counters["rows"] = RegisterOf(window).lvAct->model()->rowCount();
+    if (RegisterOf(window).lvAct->model()->rowCount() != static_cast<int>(ActDescList.size()))
         state.SkipWithError("the day list does not hold one row per activity");
 }
 
@@ -193,11 +208,11 @@ double ReportClickToIdle(int years)
 {
     MainWindow& window = WindowsOn(folders.stress);
     const ReportOptions options = ReportOfYears(years);
-    MainWindow::SetPickerValue(window.tbshtReport->calReportStart, options.startDate);
-    MainWindow::SetPickerValue(window.tbshtReport->calReportEnd, options.endDate);
-    window.tbshtReport->rdgrpRounding->SetItemIndex(IndexOfRounding(options.rounding));
-    window.tbshtReport->chkbxDisplayTimeSpend->setChecked(options.onlyWithTimeSpend);
-    window.tbshtReport->chkbxNotes->setChecked(options.includeNotes);
+    MainWindow::SetPickerValue(SettingsOf(window).calReportStart, options.startDate);
+    MainWindow::SetPickerValue(SettingsOf(window).calReportEnd, options.endDate);
+    SettingsOf(window).rdgrpRounding->SetItemIndex(IndexOfRounding(options.rounding));
+    SettingsOf(window).chkbxDisplayTimeSpend->setChecked(options.onlyWithTimeSpend);
+    SettingsOf(window).chkbxNotes->setChecked(options.includeNotes);
 
     SteadyClock::time_point start;
     bool watching = false;
@@ -283,7 +298,7 @@ void MeasureGrowth(int pairs)
                 return;
             }
             tickTimes[side] = TimePerCall(side ? "tick-1k" : "tick-1m", [&] { window.tmrBusyTimer(); });
-            window.tbshtRegister->lvAct->clearSelection();
+            RegisterOf(window).lvAct->clearSelection();
             const int days = sides[side].second;
             pickTimes[side] = TimePerCall(side ? "pickday-1k" : "pickday-1m", [&] { PickNextDay(window, days); });
         }

@@ -232,7 +232,7 @@ QDBusMessage DBusService::Change(const QDBusMessage& message, const QString& mem
         return QDBusMessage();
     const QString description = TextOfBytes(running.Description());
     const QString caption =
-        (after.running ? QStringLiteral("start of \u201c%1\u201d") : QStringLiteral("stop of \u201c%1\u201d"))
+        (after.running ? UndoText::tr("start of \u201c%1\u201d") : UndoText::tr("stop of \u201c%1\u201d"))
             .arg(description);
     window_.undoStack->push(new TimingChangeCommand(window_.running, window_.steps, before, caption));
     return QDBusMessage();

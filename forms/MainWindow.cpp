@@ -8,15 +8,19 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "forms/AwayMonitor.h"
+#include "forms/DayListView.h"
 #include "forms/ErrorBox.h"
 #include "forms/FailedSaveBox.h"
+#include "forms/FileText.h"
 #include "forms/NoticeBox.h"
 #include "forms/QuickRangeBar.h"
 #include "forms/RunningActivity.h"
@@ -29,11 +33,14 @@
 #include "forms/widgets/SettingsTimer.h"
 #include "forms/widgets/StatusBar.h"
 #include "forms/widgets/WindowPlacement.h"
+#include "platform/AsciiText.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Settings.h"
+#include "platform/TimeText.h"
+#include "store/DayRecordFile.h"
 #include "store/StoreState.h"
 
 namespace {
@@ -68,6 +75,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setObjectName(QStringLiteral("frmTalmo"));
     setWindowTitle(QStringLiteral("Tallymar"));
     Running = new RunningActivity(this);
+    UndoStack = new QUndoStack(this);
     BuildFrame();
     BuildRegisterPage();
     BuildActivitiesPage();
@@ -109,7 +117,8 @@ void MainWindow::BuildFrame()
     tmrBusy->setObjectName(QStringLiteral("tmrBusy"));
     tmrSaveData = new SettingsTimer(this, 60000, [this] { RunGuarded([this] { tmrSaveDataTimer(); }); });
     tmrSaveData->setObjectName(QStringLiteral("tmrSaveData"));
-    tmrCurrentTime = new SettingsTimer(this, 45000, [this] { RunGuarded([this] { tmrCurrentTimeTimer(); }); });
+    tmrCurrentTime =
+        new SettingsTimer(this, 45000, [this] { RunGuarded([this] { tbshtRegister->tmrCurrentTimeTimer(); }); });
     tmrCurrentTime->setObjectName(QStringLiteral("tmrCurrentTime"));
 
     const auto newAction = [this](const char* name, const QString& caption, void (MainWindow::*handler)()) {
@@ -135,6 +144,68 @@ void MainWindow::BuildFrame()
     pmnuSpendTime = new QMenu(this);
     pmnuSpendTime->setObjectName(QStringLiteral("pmnuSpendTime"));
     AddMenuItem(pmnuSpendTime, QStringLiteral("Addanewactivity2"), actAddActSpendTime);
+}
+
+void MainWindow::BuildRegisterPage()
+{
+    tbshtRegister = new RegisterPage({*this, *UndoStack, *Running, *tmrBusy}, pgcntrlTY);
+    AddPage(tbshtRegister, QStringLiteral("tbshtRegister"), MainWindowText::tr("Re&gister time"),
+            &MainWindow::tbshtRegisterShow);
+    connect(tbshtRegister, &RegisterPage::ListFilled, this, [this] { DescribeRunningState(); });
+    connect(tbshtRegister, &RegisterPage::ListClicked, statusBar, [this] { statusBar->repaint(); });
+    connect(Running, &RunningActivity::StateChanged, this, [this] {
+        statusBar->repaint();
+        DescribeRunningState();
+    });
+    connect(tbshtRegister->lvAct, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        if (pmnuSpendTime)
+            pmnuSpendTime->popup(tbshtRegister->lvAct->viewport()->mapToGlobal(position));
+    });
+}
+
+void MainWindow::DescribeRunningState()
+{
+    // What the light and the mark show, said to assistive technology in words.
+    const QString since = TextOfBytes(FormatTime("hh:mm", Running->Since()));
+    const QString running = RegisterPageText::tr("running since %1").arg(since);
+    statusBar->setAccessibleDescription(Running->IsRunning()     ? running
+                                        : Running->HasActivity() ? RegisterPageText::tr("stopped at %1").arg(since)
+                                                                 : RegisterPageText::tr("not started"));
+}
+
+void MainWindow::StatusBarDrawPanel(QPainter& painter, int panel)
+{
+    if (panel != 0)
+        return;
+    // The light fills left 2, top 3 up to (not including) right and bottom h - 2 of the bar.
+    const int h = statusBar->height();
+    painter.fillRect(QRect(2, 3, h - 4, h - 5), Running->IsRunning() ? QColor(0, 128, 0) : QColor(255, 0, 0));
+}
+
+void MainWindow::tmrBusyTimer()
+{
+    // The interval is read at every tick, so a new setting counts from the next tick on.
+    const TDateTime interval = tmrBusy->Interval() / static_cast<double>(MsPerDay);
+    if (Running->Tick(interval))
+        awayMonitor->Credited(Running->Day(), Running->ActNum(), interval);
+}
+
+void MainWindow::tmrSaveDataTimer()
+{
+    mNoteExit();
+    SaveInfo();
+}
+
+void MainWindow::mNoteExit()
+{
+    tbshtRegister->mNoteExit();
+}
+
+void MainWindow::ReloadShownDay()
+{
+    const int32_t day = tbshtRegister->ShownDay();
+    LoadInfo(day, tbshtReport->edtAutoDeleteDays->text().toStdString(), tbshtReport->chkbxArchive->isChecked());
+    tbshtRegister->FillListView(day);
 }
 
 // The caption marks the page's Alt+letter with "&"; the letters differ from the menus' and the fields'.
@@ -177,16 +248,17 @@ void MainWindow::FormCreate()
     tbshtReport->rdgrpRounding->SetItemIndex(IndexOfRounding(report.roundTimeTo));
     QuickRangeBar::Of(tbshtReport)->LoadWeekStart(ini);
 
-    LastSortColumn = -1;
-    SetPickerValue(tbshtRegister->calAct, Clock::Now());
+    tbshtRegister->ForgetSortColumn();
+    tbshtRegister->ShowDay(Clock::Now());
     // The store reads the auto-delete days and the archive flag from the fields filled above. A catalogue that
     // fails to load does not keep the day records from loading: they are shown, timed and saved all the same,
     // and the catalogue's error is shown once the window is complete.
-    const std::string catalogueError = StartupLoad::Finish(
-        {ShownDay(), tbshtReport->edtAutoDeleteDays->text().toStdString(), tbshtReport->chkbxArchive->isChecked()});
-    FillListView(ShownDay());
+    const std::string catalogueError =
+        StartupLoad::Finish({tbshtRegister->ShownDay(), tbshtReport->edtAutoDeleteDays->text().toStdString(),
+                             tbshtReport->chkbxArchive->isChecked()});
+    tbshtRegister->FillListView(tbshtRegister->ShownDay());
     FillActDescStringGrid();
-    tmrCurrentTimeTimer();
+    tbshtRegister->tmrCurrentTimeTimer();
     ApplyDensityRescale();
     // Connecting to the display server and the desktop's bus waits until the window is up.
     QTimer::singleShot(0, awayMonitor, &AwayMonitor::Start);

@@ -4,7 +4,7 @@
 //
 // Its handlers are spread over several files by subject:
 //   MainWindow.cpp            frame, creation and shut-down sequences, page hints, density rescale
-//   MainWindowRegister.cpp    the "Register time" page: day list, running activity, notes, time correction
+//   RegisterPage*.cpp         the "Register time" page, which handles its own controls
 //   MainWindowActivities.cpp  the "Activities" page and its actions
 //   MainWindowSettings.cpp  the "Report/settings" page layout, "Save changes" and the About page
 //   MainWindowCreateReport.cpp      "Create report"
@@ -58,50 +58,16 @@ public:
     void tbshtAboutShow();
     void ApplyDensityRescale();
 
-    // --- "Register time" page (MainWindowRegister.cpp)
-    // Shows the records of a day anew, sorted as the list is, with the running activity's row selected again.
-    void FillListView(int32_t day);
-    void UpdateTotalTime();
-    // With an empty catalogue the empty day list tells how to add the first activity.
-    void ShowFirstRunHint();
-    void tmrCurrentTimeTimer();
-    void calActChange();
-    void lvActColumnClick(int column);
-    void SortListView();
-    // Adds the row of the shown day's record of an activity just added, placed by the current sort order.
-    void AddDayListRow(const std::string& actNum);
-    // A row gained or lost the selection.
-    void lvActSelectItem(const QModelIndex& row);
-    // A click in the list; `toggles` is false for the click that only ends a selection.
-    void lvActClick(bool toggles);
-    void StatusBarDrawPanel(class QPainter& painter, int panel);
+    // --- the "Register time" page's part in the window
+    // Stores the note being typed; the program calls it before the session ends.
+    void mNoteExit();
     void tmrBusyTimer();
     void tmrSaveDataTimer();
-    // Stores the note being typed into its row and record; every way out of the note box calls it, so no typed
-    // note is lost when the window closes, the program is ended, the save timer ticks or the list is refilled.
-    void mNoteExit();
-    void btnEditTimeClick();
-    // Space or Enter on the day list, and the menu: starts or stops the selected row as a click on it does; with
-    // no row selected, selects the current one, which starts it.
-    void actStartStopExecute();
-    // Esc and the menu: stops whatever runs.
-    void actStopTimingExecute();
-    // The day shown in calAct.
-    int32_t ShownDay() const;
     // Loads the day records for the shown day, with the auto-delete days and archive mark as their fields stand
     // now, and fills the day list anew.
     void ReloadShownDay();
-    QModelIndex SelectedRow() const;
-    bool IsRowRunning(const QModelIndex& row) const;
-    // The row of the running activity when its day is shown, else an invalid index.
-    QModelIndex RunningRow() const;
-
     // The activity being timed; the window shows it and the busy tick credits it.
     RunningActivity* Running = nullptr;
-    // The day list's sort column and direction; LastSortColumn is -1 until a header is clicked.
-    int SortColumn = 0;
-    int LastSortColumn = -1;
-    bool SortAscending = true;
 
     // --- "Activities" page (MainWindowActivities.cpp)
     void FillActDescStringGrid();
@@ -205,15 +171,9 @@ private:
     RunningActivity& TimedActivity() override;
     void ShowChange(DataChange change, int32_t day, const std::string& actNum) override;
 
-    void RunningStateChanged();
-    // The accessible descriptions of the running row and the status light.
+    // The accessible description of the status light.
     void DescribeRunningState();
-    void RunningTimeChanged(TDateTime time);
-    void ShowRunningRow();
-    // The rows of the day list: the records of the shown day.
-    DayListModel* dayList_ = nullptr;
-    // Set while the list is filled and the running row selected again, which starts nothing.
-    bool fillingList_ = false;
+    void StatusBarDrawPanel(class QPainter& painter, int panel);
 
     // Each page lays out its own controls; the window adds it and connects its handlers (in the file of them).
     void AddPage(QWidget* page, const QString& name, const QString& caption, void (MainWindow::*shown)());

@@ -162,14 +162,14 @@ void MainWindow::actAddActDescExecute()
     FillActDescStringGrid();
     // The new activity gets its record of the day in view at once, so that time registered on its new row of the
     // day list is kept.
-    const int32_t day = ShownDay();
+    const int32_t day = tbshtRegister->ShownDay();
     if (InfoList.IndicesOfDay(day).empty()) {
         // The day had no records, so the day list was empty: the day is seeded whole, as its next load would.
         SeedNewActivity(day, added->ActNum);
-        FillListView(day);
+        tbshtRegister->FillListView(day);
     } else {
         SeedNewActivity(day, added->ActNum);
-        AddDayListRow(added->ActNum);
+        tbshtRegister->AddDayListRow(added->ActNum);
     }
     // Seeding only appends: the records after the old end came with the new activity.
     std::vector<std::pair<int32_t, std::string>> seeded;

@@ -9,8 +9,6 @@
 #include "forms/AwayMonitor.h"
 #include "forms/AwayTimeCommand.h"
 #include "forms/ComingBackDialog.h"
-#include "forms/DayListModel.h"
-#include "forms/DayListView.h"
 #include "forms/ErrorBox.h"
 #include "forms/FileText.h"
 #include "forms/MainWindow.h"
@@ -55,22 +53,7 @@ void MainWindow::AskAboutAbsence(const AwayStretch& stretch)
 
 void MainWindow::StartTodaysActivity(const QString& actNum)
 {
-    const int32_t today = DayNumber(Clock::Now());
-    const std::string key = BytesOfText(actNum);
-    if (Running->IsRunning() && Running->Is(today, key))
-        return;
-    const QModelIndex row = ShownDay() == today ? dayList_->RowOfKey(key) : QModelIndex();
-    if (!row.isValid()) {
-        // Another day is shown: today's record is timed all the same, and its row carries the mark once shown.
-        Running->Start(today, key, GetActDescription(key), Clock::Now());
-        return;
-    }
-    if (row == SelectedRow()) {
-        // The selected row starts again as a click on it starts it.
-        lvActClick(true);
-    } else {
-        tbshtRegister->lvAct->setCurrentIndex(row);
-    }
+    tbshtRegister->StartTodaysActivity(actNum);
 }
 
 void MainWindow::StopTiming()

@@ -1,10 +1,8 @@
 // The data the steps of undo change, as the window keeps and shows it: the store's lists and files, the grid of the
 // "Activities" page, the running activity, and the day list with its total.
-#include <QPlainTextEdit>
 #include <QTableWidget>
 
 #include "forms/ActivitiesPage.h"
-#include "forms/DayListModel.h"
 #include "forms/FileText.h"
 #include "forms/MainWindow.h"
 #include "forms/RegisterPage.h"
@@ -65,14 +63,5 @@ RunningActivity& MainWindow::TimedActivity()
 
 void MainWindow::ShowChange(DataChange change, int32_t day, const std::string& actNum)
 {
-    if (change == DataChange::Catalogue) {
-        FillListView(ShownDay());
-        return;
-    }
-    if (day != dayList_->Day())
-        return;
-    dayList_->RecordChanged(actNum);
-    const QModelIndex row = dayList_->RowOfKey(actNum);
-    if (change == DataChange::RecordNote && row.isValid() && row == SelectedRow())
-        tbshtRegister->mNote->setPlainText(dayList_->NoteOf(row));
+    tbshtRegister->ShowChange(change, day, actNum);
 }

@@ -50,8 +50,6 @@ QList<QKeySequence> StandardKeys(QKeySequence::StandardKey command, const QKeySe
 
 void MainWindow::BuildMenuBar()
 {
-    UndoStack = new QUndoStack(this);
-
     const auto newAction = [this](const char* name, const QString& caption, auto handler) {
         auto* action = new QAction(caption, this);
         action->setObjectName(QString::fromUtf8(name));
@@ -76,16 +74,17 @@ void MainWindow::BuildMenuBar()
     actNewActivity->setShortcuts(StandardKeys(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)));
     // Space and Enter belong to the day list: elsewhere they press buttons, tick boxes and type blanks.
     actStartStop = newAction("actStartStop", MainWindowText::tr("&Start/stop the selected activity"),
-                             [this] { actStartStopExecute(); });
+                             [this] { tbshtRegister->actStartStopExecute(); });
     actStartStop->setShortcuts(
         {QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     actStartStop->setShortcutContext(Qt::WidgetShortcut);
     tbshtRegister->lvAct->addAction(actStartStop);
-    actStopTiming = newAction("actStopTiming", MainWindowText::tr("S&top timing"), [this] { actStopTimingExecute(); });
+    actStopTiming = newAction("actStopTiming", MainWindowText::tr("S&top timing"),
+                              [this] { tbshtRegister->actStopTimingExecute(); });
     actStopTiming->setShortcut(QKeySequence(Qt::Key_Escape));
     actCorrectTime = newAction("actCorrectTime", MainWindowText::tr("&Correct time\u2026"), [this] {
         if (tbshtRegister->btnEditTime->isEnabled())
-            btnEditTimeClick();
+            tbshtRegister->btnEditTimeClick();
     });
     actCorrectTime->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     actCorrectTime->setEnabled(tbshtRegister->btnEditTime->isEnabled());

@@ -68,7 +68,14 @@ QIcon EditTimePicture()
 
 } // namespace
 
-RegisterPage::RegisterPage(DayListModel* dayList, QWidget* parent) : QWidget(parent)
+RegisterPage::RegisterPage(const Services& services, QWidget* parent) : QWidget(parent), services_(services)
+{
+    dayList_ = new DayListModel(services.running, this);
+    BuildLayout();
+    ConnectHandlers();
+}
+
+void RegisterPage::BuildLayout()
 {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(4, 4, 4, 4);
@@ -126,7 +133,7 @@ RegisterPage::RegisterPage(DayListModel* dayList, QWidget* parent) : QWidget(par
     lvAct = new DayListView(this);
     lvAct->setObjectName(QStringLiteral("lvAct"));
     lvAct->setAccessibleName(RegisterPageText::tr("Activities of the day"));
-    lvAct->setModel(dayList);
+    lvAct->setModel(dayList_);
     lvAct->setRootIsDecorated(false);
     lvAct->setItemsExpandable(false);
     lvAct->setUniformRowHeights(true);

@@ -1308,5 +1308,13 @@ geschrieben werden, oder eine unbekannte oder mehrdeutige Tätigkeit, 2 falsche 
         <source>time correction</source>
         <translation>Korrektur der Zeit</translation>
     </message>
+    <message>
+        <source>start of “%1”</source>
+        <translation>Start von „%1“</translation>
+    </message>
+    <message>
+        <source>stop of “%1”</source>
+        <translation>Anhalten von „%1“</translation>
+    </message>
 </context>
 </TS>

@@ -1289,5 +1289,13 @@ not answer.</source>
         <source>time correction</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>start of “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stop of “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1309,5 +1309,13 @@ fenêtre n’a pas répondu.</translation>
         <source>time correction</source>
         <translation>correction du temps</translation>
     </message>
+    <message>
+        <source>start of “%1”</source>
+        <translation>démarrage de « %1 »</translation>
+    </message>
+    <message>
+        <source>stop of “%1”</source>
+        <translation>arrêt de « %1 »</translation>
+    </message>
 </context>
 </TS>

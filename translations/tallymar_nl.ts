@@ -1309,5 +1309,13 @@ sessiebus, of het venster antwoordde niet.</translation>
         <source>time correction</source>
         <translation>correctie van de tijd</translation>
     </message>
+    <message>
+        <source>start of “%1”</source>
+        <translation>starten van ‘%1’</translation>
+    </message>
+    <message>
+        <source>stop of “%1”</source>
+        <translation>stoppen van ‘%1’</translation>
+    </message>
 </context>
 </TS>

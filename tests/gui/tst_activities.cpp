@@ -20,6 +20,7 @@
 #include "support/ModalHelper.h"
 #include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowParts.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ const QString Unknown = QStringLiteral("<Unknown (probably deleted) activity>");
 QStringList GridRows()
 {
     QStringList rows;
-    const QTableWidget* grid = mainWindow->tbshtActivities->strgrdActDesc;
+    const QTableWidget* grid = ActivitiesTab()->strgrdActDesc;
     for (int row = 0; row < grid->rowCount(); ++row)
         rows << grid->item(row, 0)->text() + '|' + grid->item(row, 1)->text();
     return rows;
@@ -74,7 +75,7 @@ QStringList RecordsOf(int32_t day)
 // Types into the description cell of a row through the grid's in-place editor and leaves the editor open.
 void TypeDescription(int row, const QString& text)
 {
-    QTableWidget* grid = mainWindow->tbshtActivities->strgrdActDesc;
+    QTableWidget* grid = ActivitiesTab()->strgrdActDesc;
     grid->setCurrentCell(row, 1);
     grid->editItem(grid->item(row, 1));
     auto* editor = grid->viewport()->findChild<QLineEdit*>();
@@ -85,8 +86,8 @@ void TypeDescription(int row, const QString& text)
 
 void DeleteRow(int row)
 {
-    mainWindow->tbshtActivities->strgrdActDesc->setCurrentCell(row, 1);
-    QTest::mouseClick(mainWindow->tbshtActivities->btnDelete, Qt::LeftButton);
+    ActivitiesTab()->strgrdActDesc->setCurrentCell(row, 1);
+    QTest::mouseClick(ActivitiesTab()->btnDelete, Qt::LeftButton);
 }
 
 // Opens the add-activity dialog with `open`, types the description and presses "Save activity", or closes the
@@ -108,12 +109,12 @@ bool RunAddDialog(const std::function<void()>& open, const QString& description,
 
 void FromPage()
 {
-    QTest::mouseClick(mainWindow->tbshtActivities->btnAdd, Qt::LeftButton);
+    QTest::mouseClick(ActivitiesTab()->btnAdd, Qt::LeftButton);
 }
 
 void FromDayList()
 {
-    mainWindow->actAddActSpendTime->trigger();
+    WindowAction("actAddActSpendTime")->trigger();
 }
 
 } // namespace
@@ -139,10 +140,9 @@ private slots:
             QToolButton* button;
             QAction* action;
             QString hint;
-        } buttons[] = {
-            {mainWindow->tbshtActivities->btnSaveDesc, mainWindow->actSaveDesc, "Save the activity descriptions"},
-            {mainWindow->tbshtActivities->btnAdd, mainWindow->actAddActDesc, "Add a new activity"},
-            {mainWindow->tbshtActivities->btnDelete, mainWindow->actDelActDesc, "Delete an activity"}};
+        } buttons[] = {{ActivitiesTab()->btnSaveDesc, WindowAction("actSaveDesc"), "Save the activity descriptions"},
+                       {ActivitiesTab()->btnAdd, WindowAction("actAddActDesc"), "Add a new activity"},
+                       {ActivitiesTab()->btnDelete, WindowAction("actDelActDesc"), "Delete an activity"}};
         for (const auto& expected : buttons) {
             QCOMPARE(expected.button->defaultAction(), expected.action);
             QCOMPARE(expected.button->toolTip(), expected.hint);
@@ -151,7 +151,7 @@ private slots:
             QVERIFY(!expected.button->icon().isNull());
             QCOMPARE(expected.button->size(), QSize(40, 40));
         }
-        const QTableWidget* grid = mainWindow->tbshtActivities->strgrdActDesc;
+        const QTableWidget* grid = ActivitiesTab()->strgrdActDesc;
         QCOMPARE(grid->contextMenuPolicy(), Qt::CustomContextMenu);
         QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Created"));
         QCOMPARE(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Activity description"));
@@ -179,8 +179,8 @@ private slots:
         Start(catalogue.toStdString(), "");
         QCOMPARE(GridRows(), rows);
         for (int row = 0; row < rows.size(); ++row) {
-            QVERIFY(!(mainWindow->tbshtActivities->strgrdActDesc->item(row, 0)->flags() & Qt::ItemIsEditable));
-            QVERIFY(mainWindow->tbshtActivities->strgrdActDesc->item(row, 1)->flags() & Qt::ItemIsEditable);
+            QVERIFY(!(ActivitiesTab()->strgrdActDesc->item(row, 0)->flags() & Qt::ItemIsEditable));
+            QVERIFY(ActivitiesTab()->strgrdActDesc->item(row, 1)->flags() & Qt::ItemIsEditable);
         }
     }
 
@@ -210,7 +210,7 @@ private slots:
         if (row >= 0)
             DeleteRow(row);
         else
-            QTest::mouseClick(mainWindow->tbshtActivities->btnDelete, Qt::LeftButton);
+            QTest::mouseClick(ActivitiesTab()->btnDelete, Qt::LeftButton);
         QVERIFY(!noErrorBox.Ran());
         QCOMPARE(GridRows(), rows);
         QCOMPARE(ActDescList.size(), entries);
@@ -248,7 +248,7 @@ private slots:
         else if (change == "delete")
             DeleteRow(0);
 
-        QTest::mouseClick(mainWindow->tbshtActivities->btnSaveDesc, Qt::LeftButton);
+        QTest::mouseClick(ActivitiesTab()->btnSaveDesc, Qt::LeftButton);
         QCOMPARE(env->ReadFile("TYDESC.DAT"), catalogue.toStdString());
         QCOMPARE(env->ReadFile("TYUSER.DAT"), DayRecords);
         QCOMPARE(DayRows(), day);
@@ -281,8 +281,7 @@ private slots:
         QFETCH(QStringList, day);
         Start(Catalogue, DayRecords);
         if (shownDay != Today) {
-            MainWindow::SetPickerValue(mainWindow->tbshtRegister->calAct, shownDay + 0.5);
-            mainWindow->calActChange();
+            MainWindow::SetPickerValue(RegisterTab()->calAct, shownDay + 0.5);
             QCOMPARE(DayRows(), QStringList());
         }
 
@@ -322,8 +321,7 @@ private slots:
         if (save)
             expected << NewKey + "|Delta";
         QCOMPARE(GridRows(), expected);
-        mainWindow->tbshtActivities->strgrdActDesc->setCurrentCell(
-            1, 1); // an editor still open would write its text back now
+        ActivitiesTab()->strgrdActDesc->setCurrentCell(1, 1); // an editor still open would write its text back now
         QCOMPARE(GridRows(), expected);
     }
 

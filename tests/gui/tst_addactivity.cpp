@@ -25,6 +25,7 @@
 #include "support/ModalHelper.h"
 #include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowParts.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ QLineEdit* DescriptionField(QWidget* dialog)
 bool InDialog(const std::function<void(QWidget*)>& action)
 {
     ModalHelper helper(action);
-    QTest::mouseClick(mainWindow->tbshtActivities->btnAdd, Qt::LeftButton);
+    QTest::mouseClick(ActivitiesTab()->btnAdd, Qt::LeftButton);
     return helper.Ran();
 }
 
@@ -80,7 +81,7 @@ private slots:
             ClickButton(dialog, QStringLiteral("Save activity"));
         }));
         QCOMPARE(env->ReadFile("TYDESC.DAT"), key.toStdString() + "|Task|\r\n");
-        const QTableWidget* grid = mainWindow->tbshtActivities->strgrdActDesc;
+        const QTableWidget* grid = ActivitiesTab()->strgrdActDesc;
         QCOMPARE(grid->rowCount(), 1);
         QCOMPARE(grid->item(0, 0)->text(), key);
         LoadActDescs();
@@ -166,7 +167,7 @@ private slots:
         QCOMPARE(shown, stored);
         const std::string key = "01/14/2004 10:00:00";
         QCOMPARE(env->ReadFile("TYDESC.DAT"), key + "|" + stored.toStdString() + "|\r\n");
-        QCOMPARE(mainWindow->tbshtActivities->strgrdActDesc->item(0, 1)->text(), stored);
+        QCOMPARE(ActivitiesTab()->strgrdActDesc->item(0, 1)->text(), stored);
         QCOMPARE(RowAt(0)->text(0), stored);
     }
 
@@ -191,7 +192,7 @@ private slots:
             ClickButton(dialog, QStringLiteral("Save activity"));
             openAfterFailure = dialog->isVisible();
             entriesAfterFailure = ActDescList.size();
-            rowsAfterFailure = DayListRowCount() + mainWindow->tbshtActivities->strgrdActDesc->rowCount();
+            rowsAfterFailure = DayListRowCount() + ActivitiesTab()->strgrdActDesc->rowCount();
             ::rmdir(catalogue.c_str());
             ClickButton(dialog, QStringLiteral("Save activity"));
         }));

@@ -20,6 +20,7 @@
 #include "support/ModalHelper.h"
 #include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowParts.h"
 
 namespace {
 
@@ -44,10 +45,10 @@ public:
         Pin();
         auto source = std::make_unique<FakeIdleSource>(Clock::Now());
         idle_ = source.get();
-        mainWindow->awayMonitor->SetIdleSource(std::move(source));
+        Away()->SetIdleSource(std::move(source));
         // The test makes every tick itself.
-        mainWindow->tmrBusy->SetEnabled(false);
-        mainWindow->tmrSaveData->SetEnabled(false);
+        WindowTimer("tmrBusy")->SetEnabled(false);
+        WindowTimer("tmrSaveData")->SetEnabled(false);
     }
 
     int Second() const { return second_; }
@@ -60,17 +61,17 @@ public:
             ++second_;
             Pin();
             if (second_ % 10 == 0)
-                mainWindow->tmrBusy->Fire();
+                WindowTimer("tmrBusy")->Fire();
             if (second_ == saveAt)
-                mainWindow->tmrSaveData->Fire();
+                WindowTimer("tmrSaveData")->Fire();
             if (second_ % 2 == 0)
-                mainWindow->awayMonitor->Poll();
+                Away()->Poll();
             if (present)
                 idle_->Input();
         }
     }
 
-    void Lock(bool locked) { mainWindow->awayMonitor->LockWatch()->SetScreenSaverActive(locked); }
+    void Lock(bool locked) { Away()->LockWatch()->SetScreenSaverActive(locked); }
     void Input() { idle_->Input(); }
 
     int saveAt = -1;
@@ -103,7 +104,7 @@ class TestAway : public GuiTest
         WriteDayFiles(*env, {{"Mail", 600}, {"Phone", 0}});
         if (!StartRegisterPage())
             return false;
-        mainWindow->awayMonitor->Start();
+        Away()->Start();
         ClickRow(RowOf("Mail"));
         return IsRowRunning(RowOf("Mail"));
     }
@@ -191,7 +192,7 @@ private slots:
                                       .arg(after / 60 % 60, 2, 10, QLatin1Char('0'))
                                       .arg(after % 60, 2, 10, QLatin1Char('0'));
         QCOMPARE(RowOf("Mail")->text(1), afterText);
-        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QLatin1Char('0') + afterText);
+        QCOMPARE(RegisterTab()->lblTotalTimeToday->text(), QLatin1Char('0') + afterText);
         if (answer.startsWith(QLatin1String("btnDiscard")))
             QCOMPARE(FileSeconds(*env, mail), double(after));
         QCOMPARE(IsRowRunning(RowOf("Mail")), runsAfter);
@@ -202,9 +203,9 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
 
         // Giving the time back is one step of undo, which keeps the ticks that came since.
-        QCOMPARE(mainWindow->UndoStack->count(), after != before ? 1 : 0);
+        QCOMPARE(WindowUndoStack()->count(), after != before ? 1 : 0);
         if (after != before) {
-            mainWindow->UndoStack->undo();
+            WindowUndoStack()->undo();
             QCOMPARE(RecordSeconds(TestToday, mail), double(before + (runsAfter ? 10 : 0)));
             QCOMPARE(FileSeconds(*env, mail), double(before + (runsAfter ? 10 : 0)));
         }
@@ -214,13 +215,13 @@ private slots:
     {
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
-        mainWindow->awayMonitor->Start();
+        Away()->Start();
         Desk desk;
         desk.Pass(300, true);
         desk.Pass(2000, false); // nothing runs
         desk.Pass(2010, true);
         ClickRow(RowOf("Mail"));
-        mainWindow->awayMonitor->SetThresholdMinutes(0);
+        Away()->SetThresholdMinutes(0);
         desk.Pass(4000, false);
         desk.Pass(4010, true);
         QVERIFY(!QApplication::activeModalWidget());

@@ -20,6 +20,7 @@
 #include "support/ModalHelper.h"
 #include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowParts.h"
 
 Q_DECLARE_METATYPE(std::vector<DayRecord>)
 
@@ -63,7 +64,7 @@ private slots:
         for (int i = 0; i < DayListRowCount(); ++i)
             shownTimes << RowAt(i).text(1);
         QCOMPARE(shownTimes, times);
-        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), total);
+        QCOMPARE(RegisterTab()->lblTotalTimeToday->text(), total);
         QVERIFY(!SelectedRow());
     }
 
@@ -170,24 +171,24 @@ private slots:
         ClickRow(RowOf("Mail"));
         ClickHeader(1);
         ClickHeader(1); // descending by time
-        QPlainTextEdit* memo = mainWindow->tbshtRegister->mNote;
+        QPlainTextEdit* memo = RegisterTab()->mNote;
         memo->setFocus();
         QTest::keyClicks(memo, "first");
         QTest::keyClick(memo, Qt::Key_Return);
         QTest::keyClicks(memo, "second");
         const QString title = ApplicationTitle();
 
-        mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(-1));
+        RegisterTab()->calAct->setDate(RegisterTab()->calAct->date().addDays(-1));
 
         QCOMPARE(Captions(), (QStringList{"Admin", "Call", "Build"})); // ascending by time text
-        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("02:06:00"));
+        QCOMPARE(RegisterTab()->lblTotalTimeToday->text(), QStringLiteral("02:06:00"));
         QVERIFY(!SelectedRow());
         QVERIFY(!IsRowRunning(RowOf("Admin")));
         QCOMPARE(memo->toPlainText(), QStringLiteral("Thanks for using Tallymar\nsecond"));
         QCOMPARE(ApplicationTitle(), title);
-        QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
-        QVERIFY(mainWindow->tbshtRegister->btnEditTime->isEnabled());
-        QVERIFY(mainWindow->Running->IsRunning());
+        QCOMPARE(RegisterTab()->lblStartStop->text(), QStringLiteral("Started at:"));
+        QVERIFY(RegisterTab()->btnEditTime->isEnabled());
+        QVERIFY(TimedActivity()->IsRunning());
 
         ClickHeader(1);
         QCOMPARE(Captions(), (QStringList{"Build", "Call", "Admin"}));
@@ -201,7 +202,7 @@ private slots:
         QCOMPARE(Captions(), (QStringList{"Mail", "Phone"})); // 0:59:55 before 1:00:00
         ClickRow(RowOf("Mail"));
 
-        mainWindow->tmrBusy->Fire();
+        WindowTimer("tmrBusy")->Fire();
 
         QCOMPARE(RowOf("Mail")->text(1), QStringLiteral("1:00:05"));
         QCOMPARE(Captions(), (QStringList{"Mail", "Phone"}));

@@ -17,6 +17,7 @@
 #include "support/ModalHelper.h"
 #include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowParts.h"
 
 namespace {
 
@@ -98,13 +99,13 @@ private slots:
         QVERIFY(StartRegisterPage());
         ShownRow mail = RowOf("Mail");
         ClickRow(mail);
-        QVERIFY(mainWindow->tbshtRegister->btnEditTime->isEnabled());
+        QVERIFY(RegisterTab()->btnEditTime->isEnabled());
 
         Seen seen;
         ModalHelper dialog([&](QWidget* modal) {
             seen.caption = editTimeDialog->lblSelectedAct->text();
             seen.fieldText = editTimeDialog->edtTimeSpend->MaskedText();
-            seen.busyTimerActive = mainWindow->tmrBusy->IsActive();
+            seen.busyTimerActive = WindowTimer("tmrBusy")->IsActive();
             TypeIntoField(keys);
             if (finish == Finish::Save) {
                 ModalHelper box([&](QWidget* shown) {
@@ -126,7 +127,7 @@ private slots:
                 QTest::keyClick(editTimeDialog->edtTimeSpend, Qt::Key_Escape);
             }
         });
-        QTest::mouseClick(mainWindow->tbshtRegister->btnEditTime, Qt::LeftButton);
+        QTest::mouseClick(RegisterTab()->btnEditTime, Qt::LeftButton);
 
         QVERIFY(dialog.Ran());
         QCOMPARE(seen.caption, QStringLiteral("Mail"));
@@ -142,14 +143,14 @@ private slots:
 
         QCOMPARE(mail->text(1), rowTime);
         QCOMPARE(RecordSeconds(TestToday, KeyOf(records, "Mail")), double(recordSeconds));
-        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), total);
+        QCOMPARE(RegisterTab()->lblTotalTimeToday->text(), total);
         QCOMPARE(qRound(ShownDayTotal() * 86400), recordSeconds + 1200);
         // The file is rewritten at once, with the unchanged time when nothing was saved.
         QVERIFY(env->ReadFile("TYUSER.DAT").find("|K1|" + FloatToStr(recordSeconds / 86400.0, '.') + "|") !=
                 std::string::npos);
         // The busy timer is back, a whole period before its next tick.
-        QVERIFY(mainWindow->tmrBusy->IsActive());
-        QVERIFY(mainWindow->tmrBusy->RemainingTime() > mainWindow->tmrBusy->Interval() - 2000);
+        QVERIFY(WindowTimer("tmrBusy")->IsActive());
+        QVERIFY(WindowTimer("tmrBusy")->RemainingTime() > WindowTimer("tmrBusy")->Interval() - 2000);
     }
 
     void theNextTickCountsOnFromTheCorrection()
@@ -162,13 +163,13 @@ private slots:
             TypeIntoField(" 13000");
             ClickButton(modal, QStringLiteral("Save time"));
         });
-        QTest::mouseClick(mainWindow->tbshtRegister->btnEditTime, Qt::LeftButton);
+        QTest::mouseClick(RegisterTab()->btnEditTime, Qt::LeftButton);
         QCOMPARE(mail->text(1), QStringLiteral("1:30:00"));
 
-        mainWindow->tmrBusy->Fire();
+        WindowTimer("tmrBusy")->Fire();
 
         QCOMPARE(mail->text(1), QStringLiteral("1:30:10"));
-        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("01:30:10"));
+        QCOMPARE(RegisterTab()->lblTotalTimeToday->text(), QStringLiteral("01:30:10"));
     }
 
     void aRunInA12HourLocaleIsCorrectedAsADuration()
@@ -195,7 +196,7 @@ private slots:
             });
             ClickButton(modal, QStringLiteral("Save time"));
         });
-        QTest::mouseClick(mainWindow->tbshtRegister->btnEditTime, Qt::LeftButton);
+        QTest::mouseClick(RegisterTab()->btnEditTime, Qt::LeftButton);
 
         QVERIFY(dialog.Ran());
         QVERIFY(!complained);
@@ -203,7 +204,7 @@ private slots:
         QVERIFY(!editTimeDialog->isVisible());
         QCOMPARE(mail->text(1), QStringLiteral("1:30:00"));
         QCOMPARE(RecordSeconds(TestToday, KeyOf(records, "Mail")), 5400.0);
-        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("01:30:00"));
+        QCOMPARE(RegisterTab()->lblTotalTimeToday->text(), QStringLiteral("01:30:00"));
     }
 
     void whileAnotherDayIsShownTheButtonCorrectsTheRunningActivity()
@@ -212,8 +213,8 @@ private slots:
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
         ClickRow(RowOf("Mail"));
-        mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(-1));
-        QVERIFY(mainWindow->tbshtRegister->btnEditTime->isEnabled());
+        RegisterTab()->calAct->setDate(RegisterTab()->calAct->date().addDays(-1));
+        QVERIFY(RegisterTab()->btnEditTime->isEnabled());
 
         QString caption;
         ModalHelper dialog([&](QWidget* modal) {
@@ -221,13 +222,13 @@ private slots:
             TypeIntoField(" 13000");
             ClickButton(modal, QStringLiteral("Save time"));
         });
-        QTest::mouseClick(mainWindow->tbshtRegister->btnEditTime, Qt::LeftButton);
+        QTest::mouseClick(RegisterTab()->btnEditTime, Qt::LeftButton);
 
         QVERIFY(dialog.Ran());
         QCOMPARE(caption, QStringLiteral("Mail"));
         QCOMPARE(RecordSeconds(TestToday, KeyOf(records, "Mail")), 5400.0);
         QCOMPARE(RecordSeconds(TestToday - 1, KeyOf(records, "Phone")), 60.0);
-        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:01:00")); // the shown day's
+        QCOMPARE(RegisterTab()->lblTotalTimeToday->text(), QStringLiteral("00:01:00")); // the shown day's
         QCOMPARE(RowOf("Phone")->text(1), QStringLiteral("0:01:00"));
     }
 };

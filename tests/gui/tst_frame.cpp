@@ -37,6 +37,7 @@
 #include "support/MainWindowStart.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowParts.h"
 
 namespace {
 // A control a user can operate, as opposed to the inner parts Qt builds into compound controls.
@@ -61,7 +62,7 @@ class TestFrame : public GuiTest
     Q_OBJECT
     void Start() { QVERIFY(StartMainWindow()); }
 
-    QString Hint() const { return mainWindow->statusBar->PanelText(1); }
+    QString Hint() const { return WindowStatusBar()->PanelText(1); }
 
 private slots:
     void pagesShowTheirHints_data()
@@ -97,13 +98,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
         // The first page's hint shows as soon as the window is shown.
         QCOMPARE(Hint(), QStringLiteral("Select or deselect an activity..."));
-        QCOMPARE(mainWindow->pgcntrlTY->widget(index)->objectName(), name);
-        QCOMPARE(mainWindow->pgcntrlTY->tabText(index).remove(QLatin1Char('&')), caption);
-        QTest::mouseClick(mainWindow->pgcntrlTY->tabBar(), Qt::LeftButton, {},
-                          mainWindow->pgcntrlTY->tabBar()->tabRect(index).center());
-        QCOMPARE(mainWindow->pgcntrlTY->currentIndex(), index);
+        QCOMPARE(PageControl()->widget(index)->objectName(), name);
+        QCOMPARE(PageControl()->tabText(index).remove(QLatin1Char('&')), caption);
+        QTest::mouseClick(PageControl()->tabBar(), Qt::LeftButton, {},
+                          PageControl()->tabBar()->tabRect(index).center());
+        QCOMPARE(PageControl()->currentIndex(), index);
         QCOMPARE(Hint(), hint);
-        mainWindow->pgcntrlTY->setCurrentIndex(0);
+        PageControl()->setCurrentIndex(0);
         QCOMPARE(Hint(), QStringLiteral("Select or deselect an activity..."));
     }
 
@@ -256,8 +257,8 @@ private slots:
         RescaleToDensity(mainWindow, 120);
         QCOMPARE(mainWindow->frameGeometry(), outer);
         QCOMPARE(mainWindow->font().pixelSize(), 10);
-        QCOMPARE(mainWindow->tbshtAbout->Label15->font().pixelSize(), 19);
-        QCOMPARE(mainWindow->tbshtAbout->Label7->geometry().top(), 32);
+        QCOMPARE(AboutTab()->Label15->font().pixelSize(), 19);
+        QCOMPARE(AboutTab()->Label7->geometry().top(), 32);
     }
 
     void everyControlHasAnAccessibleName()
@@ -277,9 +278,9 @@ private slots:
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
         // Fields are found through their labels.
-        QCOMPARE(QAccessible::queryAccessibleInterface(mainWindow->tbshtReport->edtSaveData)->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(SettingsTab()->edtSaveData)->text(QAccessible::Name),
                  QStringLiteral("Save data every"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(mainWindow->tbshtReport->calReportEnd)->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(SettingsTab()->calReportEnd)->text(QAccessible::Name),
                  QStringLiteral("Report end date"));
     }
 

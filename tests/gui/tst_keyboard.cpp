@@ -27,6 +27,7 @@
 #include "support/ModalHelper.h"
 #include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowParts.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ QWidget* Focus()
 QStringList GridRows()
 {
     QStringList rows;
-    const QTableWidget* grid = mainWindow->tbshtActivities->strgrdActDesc;
+    const QTableWidget* grid = ActivitiesTab()->strgrdActDesc;
     for (int row = 0; row < grid->rowCount(); ++row)
         rows << grid->item(row, 1)->text();
     return rows;
@@ -67,7 +68,7 @@ class TestKeyboard : public GuiTest
         QVERIFY(StartMainWindow(QStringLiteral("tbshtActivities")));
         mainWindow->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(mainWindow));
-        mainWindow->tbshtActivities->strgrdActDesc->setFocus();
+        ActivitiesTab()->strgrdActDesc->setFocus();
     }
 
 private slots:
@@ -161,24 +162,24 @@ private slots:
     {
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
-        mainWindow->tbshtRegister->calAct->setFocus();
+        RegisterTab()->calAct->setFocus();
         // The date picker is one stop; the edit button is skipped while nothing runs.
         Press(Qt::Key_Tab);
-        QCOMPARE(Focus(), mainWindow->tbshtRegister->lvAct);
+        QCOMPARE(Focus(), RegisterTab()->lvAct);
         Press(Qt::Key_Tab);
-        QCOMPARE(Focus(), mainWindow->tbshtRegister->mNote);
+        QCOMPARE(Focus(), RegisterTab()->mNote);
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(Focus(), mainWindow->tbshtRegister->lvAct);
+        QCOMPARE(Focus(), RegisterTab()->lvAct);
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(Focus(), mainWindow->tbshtRegister->calAct);
+        QCOMPARE(Focus(), RegisterTab()->calAct);
 
         Press(Qt::Key_Tab);
         Press(Qt::Key_Space); // selects the row, which starts it
-        QVERIFY(mainWindow->tbshtRegister->btnEditTime->isEnabled());
+        QVERIFY(RegisterTab()->btnEditTime->isEnabled());
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(Focus(), mainWindow->tbshtRegister->btnEditTime);
+        QCOMPARE(Focus(), RegisterTab()->btnEditTime);
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(Focus(), mainWindow->tbshtRegister->calAct);
+        QCOMPARE(Focus(), RegisterTab()->calAct);
     }
 
     void tabLeavesTheNoteBoxAndCtrlTabTypesATab()
@@ -189,12 +190,12 @@ private slots:
         DayList()->setFocus();
         Press(Qt::Key_Space);
         Press(Qt::Key_Tab);
-        QCOMPARE(Focus(), mainWindow->tbshtRegister->mNote);
+        QCOMPARE(Focus(), RegisterTab()->mNote);
         Type(QStringLiteral("call"));
         Press(Qt::Key_Tab, Qt::ControlModifier);
         Type(QStringLiteral("Ann"));
         Press(Qt::Key_Tab);
-        QVERIFY(Focus() != mainWindow->tbshtRegister->mNote);
+        QVERIFY(Focus() != RegisterTab()->mNote);
         // Leaving the box took the note over.
         QCOMPARE(RecordNote(TestToday, key), std::string("call\tAnn"));
     }
@@ -242,8 +243,8 @@ private slots:
         QFETCH(QString, field);
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
-        mainWindow->pgcntrlTY->setCurrentWidget(mainWindow->tbshtReport);
-        mainWindow->tbshtReport->btnReportRefresh->setFocus();
+        PageControl()->setCurrentWidget(SettingsTab());
+        SettingsTab()->btnReportRefresh->setFocus();
         Press(Qt::Key(key), Qt::AltModifier);
         QVERIFY(Focus());
         QCOMPARE(Focus()->objectName(), field);
@@ -266,10 +267,10 @@ private slots:
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
         if (page == QStringLiteral("tbshtRegister"))
-            mainWindow->pgcntrlTY->setCurrentIndex(2);
+            PageControl()->setCurrentIndex(2);
         DayList()->setFocus();
         Press(Qt::Key(key), Qt::AltModifier);
-        QCOMPARE(mainWindow->pgcntrlTY->currentWidget()->objectName(), page);
+        QCOMPARE(PageControl()->currentWidget()->objectName(), page);
     }
 
     void deletingAsksFirst_data()
@@ -293,7 +294,7 @@ private slots:
         QFETCH(bool, yes);
         QFETCH(QStringList, rows);
         StartOnActivities();
-        mainWindow->tbshtActivities->strgrdActDesc->setCurrentCell(row, 1);
+        ActivitiesTab()->strgrdActDesc->setCurrentCell(row, 1);
         ModalHelper answer([&](QWidget*) { Press(yes ? Qt::Key_Y : Qt::Key_N); });
         Press(Qt::Key_Delete);
         QVERIFY(answer.Ran());
@@ -307,14 +308,14 @@ private slots:
     void dontAskAgainIsKept()
     {
         StartOnActivities();
-        QVERIFY(mainWindow->tbshtReport->chkbxConfirmDelete->isChecked());
+        QVERIFY(SettingsTab()->chkbxConfirmDelete->isChecked());
         ModalHelper answer([](QWidget* modal) {
             Box(modal)->checkBox()->setChecked(true);
             ClickButton(modal, QStringLiteral("Yes"));
         });
         Press(Qt::Key_Delete);
         QVERIFY(answer.Ran());
-        QVERIFY(!mainWindow->tbshtReport->chkbxConfirmDelete->isChecked());
+        QVERIFY(!SettingsTab()->chkbxConfirmDelete->isChecked());
         QVERIFY(env->ReadFile("TY.ini").find("ConfirmDeleteActivity=0") != std::string::npos);
 
         ModalHelper none([](QWidget* modal) { CloseModal(modal); }, 2000);
@@ -326,14 +327,14 @@ private slots:
     void theDeleteKeyDeletesOnlyOnTheActivitiesPage()
     {
         StartOnActivities("[Settings]\r\nConfirmDeleteActivity=0\r\n");
-        mainWindow->pgcntrlTY->setCurrentWidget(mainWindow->tbshtRegister);
+        PageControl()->setCurrentWidget(RegisterTab());
         DayList()->setFocus();
         Press(Qt::Key_Delete);
         QCOMPARE(GridRows().size(), 3);
-        QVERIFY(!mainWindow->actDeleteActivity->isEnabled());
+        QVERIFY(!WindowAction("actDeleteActivity")->isEnabled());
         // Editing a description, Del deletes a character.
-        mainWindow->pgcntrlTY->setCurrentWidget(mainWindow->tbshtActivities);
-        QTableWidget* grid = mainWindow->tbshtActivities->strgrdActDesc;
+        PageControl()->setCurrentWidget(ActivitiesTab());
+        QTableWidget* grid = ActivitiesTab()->strgrdActDesc;
         grid->setFocus();
         grid->setCurrentCell(0, 1);
         Press(Qt::Key_F2);
@@ -361,7 +362,7 @@ private slots:
         QFETCH(bool, closed);
         QFETCH(std::string, catalogue);
         StartOnActivities("[Settings]\r\nConfirmDeleteActivity=0\r\n");
-        QTableWidget* grid = mainWindow->tbshtActivities->strgrdActDesc;
+        QTableWidget* grid = ActivitiesTab()->strgrdActDesc;
         grid->setCurrentCell(2, 1);
         Type(QStringLiteral("Gamma2")); // typing into a cell replaces its text
         Press(Qt::Key_Return);
@@ -439,9 +440,8 @@ private slots:
         list->SetPlaceholderText(QString());
         QVERIFY(list->viewport()->grab().toImage() != withHint);
         // The greeting of the note box is no text of its own.
-        QCOMPARE(mainWindow->tbshtRegister->mNote->toPlainText(), QString());
-        QVERIFY(mainWindow->tbshtRegister->mNote->placeholderText().startsWith(
-            QStringLiteral("Thanks for using Tallymar!")));
+        QCOMPARE(RegisterTab()->mNote->toPlainText(), QString());
+        QVERIFY(RegisterTab()->mNote->placeholderText().startsWith(QStringLiteral("Thanks for using Tallymar!")));
 
         ModalHelper add([](QWidget*) {
             Type(QStringLiteral("Mail"));

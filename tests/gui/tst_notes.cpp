@@ -13,6 +13,7 @@
 #include "support/ModalHelper.h"
 #include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowParts.h"
 
 namespace {
 
@@ -24,14 +25,14 @@ void ClickInto(QWidget* widget)
 // Leaves the memo for the date picker, which changes nothing else.
 void LeaveMemo()
 {
-    ClickInto(mainWindow->tbshtRegister->calAct);
-    QVERIFY(mainWindow->tbshtRegister->calAct->hasFocus());
+    ClickInto(RegisterTab()->calAct);
+    QVERIFY(RegisterTab()->calAct->hasFocus());
 }
 
 // Types into the memo: a line break is the Enter key.
 void TypeIntoMemo(const QString& text)
 {
-    QPlainTextEdit* memo = mainWindow->tbshtRegister->mNote;
+    QPlainTextEdit* memo = RegisterTab()->mNote;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
@@ -52,9 +53,9 @@ private slots:
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
         ClickRow(RowOf("Mail"));
-        QCOMPARE(mainWindow->tbshtRegister->mNote->toPlainText(), QStringLiteral("old"));
-        ClickInto(mainWindow->tbshtRegister->mNote->viewport());
-        QTest::keyClick(mainWindow->tbshtRegister->mNote, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(RegisterTab()->mNote->toPlainText(), QStringLiteral("old"));
+        ClickInto(RegisterTab()->mNote->viewport());
+        QTest::keyClick(RegisterTab()->mNote, Qt::Key_A, Qt::ControlModifier);
         TypeIntoMemo("to Ann");
 
         ClickRow(RowOf("Phone"));
@@ -62,7 +63,7 @@ private slots:
         QCOMPARE(RowOf("Mail")->text(2), QStringLiteral("to Ann"));
         QCOMPARE(RecordNote(TestToday, KeyOf(records, "Mail")), "to Ann");
         QCOMPARE(RecordNote(TestToday, KeyOf(records, "Phone")), "call back");
-        QCOMPARE(mainWindow->tbshtRegister->mNote->toPlainText(), QStringLiteral("call back"));
+        QCOMPARE(RegisterTab()->mNote->toPlainText(), QStringLiteral("call back"));
         QVERIFY(IsRowRunning(RowOf("Phone")));
     }
 
@@ -95,13 +96,13 @@ private slots:
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
         ClickRow(RowOf("Mail"));
-        ClickInto(mainWindow->tbshtRegister->mNote->viewport());
-        QTest::keyClick(mainWindow->tbshtRegister->mNote, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(mainWindow->tbshtRegister->mNote, Qt::Key_Delete);
+        ClickInto(RegisterTab()->mNote->viewport());
+        QTest::keyClick(RegisterTab()->mNote, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(RegisterTab()->mNote, Qt::Key_Delete);
         TypeIntoMemo(typed);
         if (!pasted.isEmpty()) {
             QApplication::clipboard()->setText(pasted);
-            QTest::keyClick(mainWindow->tbshtRegister->mNote, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(RegisterTab()->mNote, Qt::Key_V, Qt::ControlModifier);
         }
 
         LeaveMemo();
@@ -130,8 +131,8 @@ private slots:
         // The record now differs from the row, so that a write from the memo would show.
         UpdateInfo(TestToday, KeyOf(records, "Mail"), "kept", 600 / 86400.0);
         if (pickAnotherDay)
-            mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(-1));
-        ClickInto(mainWindow->tbshtRegister->mNote->viewport());
+            RegisterTab()->calAct->setDate(RegisterTab()->calAct->date().addDays(-1));
+        ClickInto(RegisterTab()->mNote->viewport());
         if (typeSomething)
             TypeIntoMemo("typed");
 

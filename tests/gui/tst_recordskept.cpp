@@ -14,6 +14,7 @@
 #include "support/ModalHelper.h"
 #include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowParts.h"
 
 namespace {
 
@@ -26,9 +27,9 @@ void ClickInto(QWidget* widget)
 void TypeNoteFor(const QString& caption, const QString& text)
 {
     ClickRow(RowOf(caption));
-    ClickInto(mainWindow->tbshtRegister->mNote->viewport());
-    QTest::keyClick(mainWindow->tbshtRegister->mNote, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(mainWindow->tbshtRegister->mNote, text);
+    ClickInto(RegisterTab()->mNote->viewport());
+    QTest::keyClick(RegisterTab()->mNote, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(RegisterTab()->mNote, text);
 }
 
 // Closes the main window with its close box.
@@ -85,16 +86,16 @@ private slots:
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
         TypeNoteFor(QStringLiteral("Mail"), QStringLiteral(" and new"));
-        QVERIFY(mainWindow->tbshtRegister->mNote->hasFocus());
+        QVERIFY(RegisterTab()->mNote->hasFocus());
 
         if (way == "close") {
             CloseMainWindow();
             QVERIFY(!mainWindow->isVisible());
         } else if (way == "save tick") {
-            mainWindow->tmrSaveDataTimer();
+            WindowTimer("tmrSaveData")->Fire();
         } else {
-            mainWindow->SetPickerValue(mainWindow->tbshtRegister->calAct, TestToday + 1 + 10.0 / 24);
-            mainWindow->tmrSaveDataTimer();
+            MainWindow::SetPickerValue(RegisterTab()->calAct, TestToday + 1 + 10.0 / 24);
+            WindowTimer("tmrSaveData")->Fire();
         }
         QCOMPARE(env->ReadFile("TYUSER.DAT").find("38000|K1|0.00694444444444444|old and new|\r\n"), 0u);
     }
@@ -106,13 +107,13 @@ private slots:
         env->WriteFile("TYUSER.DAT", "38000|K\xE9|0.00694444444444444|B\xFCro|\r\n");
         QVERIFY(StartRegisterPage());
         ClickRow(RowOf(TextOfBytes("B\xFCro")));
-        mainWindow->tmrBusyTimer();
-        mainWindow->tmrSaveDataTimer();
+        WindowTimer("tmrBusy")->Fire();
+        WindowTimer("tmrSaveData")->Fire();
         QCOMPARE(env->ReadFile("TYUSER.DAT"), std::string("38000|K\xE9|0.00706018518518518|B\xFCro|\r\n"));
 
         // "Save descriptions" writes the catalogue as it was read.
-        mainWindow->pgcntrlTY->setCurrentWidget(mainWindow->tbshtActivities);
-        mainWindow->actSaveDesc->trigger();
+        PageControl()->setCurrentWidget(ActivitiesTab());
+        WindowAction("actSaveDesc")->trigger();
         QCOMPARE(env->ReadFile("TYDESC.DAT"), std::string("K\xE9|B\xFCro|\r\n"));
         QCOMPARE(RowOf(TextOfBytes("B\xFCro"))->text(1), QStringLiteral("0:10:10"));
         CloseMainWindow();
@@ -181,8 +182,8 @@ private slots:
         QVERIFY(!mainWindow->HasUnsavedDescriptions());
         // The grid was never filled: "Save descriptions" writes the catalogue as it was read, never an empty one.
         if (kind == "file") {
-            mainWindow->pgcntrlTY->setCurrentWidget(mainWindow->tbshtActivities);
-            mainWindow->actSaveDesc->trigger();
+            PageControl()->setCurrentWidget(ActivitiesTab());
+            WindowAction("actSaveDesc")->trigger();
             QCOMPARE(env->ReadFile("TYDESC.DAT"), catalogue);
         }
         mainWindow->close();

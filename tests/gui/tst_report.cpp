@@ -35,6 +35,7 @@
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowParts.h"
 
 namespace {
 
@@ -96,11 +97,11 @@ void SetUpWorkedExample()
     InfoList.Add({March6, "K1", Hms(2, 7, 40), ""});
     InfoList.Add({March6, "K2", Hms(0, 5, 0), ""});
     InfoList.Add({March7, "K1", Hms(0, 30, 0), ""});
-    MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportStart, March5 + 0.5);
-    MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportEnd, March6);
-    mainWindow->tbshtReport->chkbxDisplayTimeSpend->setChecked(true);
-    mainWindow->tbshtReport->chkbxNotes->setChecked(true);
-    mainWindow->tbshtReport->rdgrpRounding->SetItemIndex(2);
+    MainWindow::SetPickerValue(SettingsTab()->calReportStart, March5 + 0.5);
+    MainWindow::SetPickerValue(SettingsTab()->calReportEnd, March6);
+    SettingsTab()->chkbxDisplayTimeSpend->setChecked(true);
+    SettingsTab()->chkbxNotes->setChecked(true);
+    SettingsTab()->rdgrpRounding->SetItemIndex(2);
 }
 
 // The worked example's report as "<B|R><points>|text" lines.
@@ -155,7 +156,7 @@ private slots:
             formatWhileShown = UserFormats().LongTimeFormat;
             ClickButton(modal, QStringLiteral("Close report"));
         });
-        QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(SettingsTab()->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
 
         QCOMPARE(shown, WorkedExampleLines());
@@ -169,18 +170,18 @@ private slots:
     void keepsTheSettingsEvenWhenNothingIsPrinted()
     {
         InfoList.Add({March5, "K1", Hms(1, 0, 0), ""});
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportStart, March7);
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportEnd, March6);
-        mainWindow->tbshtReport->chkbxDisplayTimeSpend->setChecked(false);
-        mainWindow->tbshtReport->chkbxNotes->setChecked(false);
-        mainWindow->tbshtReport->rdgrpRounding->SetItemIndex(-1);
+        MainWindow::SetPickerValue(SettingsTab()->calReportStart, March7);
+        MainWindow::SetPickerValue(SettingsTab()->calReportEnd, March6);
+        SettingsTab()->chkbxDisplayTimeSpend->setChecked(false);
+        SettingsTab()->chkbxNotes->setChecked(false);
+        SettingsTab()->rdgrpRounding->SetItemIndex(-1);
 
         QStringList shown;
         ModalHelper helper([&](QWidget* modal) {
             shown = ViewLines();
             CloseModal(modal);
         });
-        QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(SettingsTab()->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
         QCOMPARE(shown.mid(2), QStringList({"R8|", "R8|                                         --------   --------",
                                             "R8|Total                                    00:00:00   00:00:00",
@@ -212,7 +213,7 @@ private slots:
             else
                 QTest::keyClick(modal, Qt::Key_Escape);
         });
-        QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(SettingsTab()->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
         QCOMPARE(formatWhileShown, std::string("hh:mm:ss"));
         QCOMPARE(UserFormats().LongTimeFormat, std::string("h:mm:ss"));
@@ -228,7 +229,7 @@ private slots:
         const QString before = reportWindow->reReport->toPlainText();
 
         ModalHelper helper([](QWidget* modal) { ClickButton(modal, QStringLiteral("OK")); });
-        QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(SettingsTab()->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
         QCOMPARE(helper.SeenTitle(), QStringLiteral("Tallymar"));
         QVERIFY2(helper.SeenText().contains(QStringLiteral("blocked")), qPrintable(helper.SeenText()));
@@ -419,7 +420,7 @@ private slots:
                      QStringLiteral("06-03-2001\n"));
             CloseModal(modal);
         });
-        QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(SettingsTab()->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
         QCOMPARE(caretAtShow, 0);
         QCOMPARE(lines, expected);
@@ -434,15 +435,15 @@ private slots:
         for (int day = 0; day < 365; ++day)
             for (int a = 0; a < 60; ++a)
                 InfoList.Add({March5 + day, "A" + std::to_string(a), Hms(0, a, 10), a % 3 ? "" : "a note"});
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportStart, March5);
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportEnd, March5 + 364);
+        MainWindow::SetPickerValue(SettingsTab()->calReportStart, March5);
+        MainWindow::SetPickerValue(SettingsTab()->calReportEnd, March5 + 364);
 
         int blocks = 0;
         ModalHelper helper([&](QWidget* modal) {
             blocks = reportWindow->reReport->LineCount();
             CloseModal(modal);
         });
-        QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(SettingsTab()->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
         // The head, then per day its line, 60 activities, 20 notes, separator, total and spacer (or report total).
         QCOMPARE(blocks, 3 + 365 * (1 + 60 + 20 + 3));
@@ -453,9 +454,9 @@ private slots:
         InfoList.Add({March5, "K1", Hms(0, 50, 0), "first draft"});
         InfoList.Add({March5, "K2", Hms(1, 20, 10), ""});
         InfoList.Add({March6, "K1", Hms(2, 7, 40), ""});
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportStart, March5);
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportEnd, March6);
-        mainWindow->tbshtReport->rdgrpRounding->SetItemIndex(2);
+        MainWindow::SetPickerValue(SettingsTab()->calReportStart, March5);
+        MainWindow::SetPickerValue(SettingsTab()->calReportEnd, March6);
+        SettingsTab()->rdgrpRounding->SetItemIndex(2);
         const QString csv = env->Folder() + QStringLiteral("/week.csv");
         const QString pdf = env->Folder() + QStringLiteral("/week.pdf");
 
@@ -488,7 +489,7 @@ private slots:
             pdfMessage = reportWindow->sbReport->currentMessage();
             ClickButton(report, QStringLiteral("Close report"));
         });
-        QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(SettingsTab()->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
 
         QFile csvFile(csv);
@@ -510,9 +511,9 @@ private slots:
     {
         InfoList.Add({March5, "K1", Hms(0, 50, 0), "first draft"});
         InfoList.Add({March6, "K2", Hms(1, 20, 10), "a long note that the second report has no line of"});
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportStart, March5);
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportEnd, March6);
-        mainWindow->tbshtReport->rdgrpRounding->SetItemIndex(2);
+        MainWindow::SetPickerValue(SettingsTab()->calReportStart, March5);
+        MainWindow::SetPickerValue(SettingsTab()->calReportEnd, March6);
+        SettingsTab()->rdgrpRounding->SetItemIndex(2);
         const QString csv = env->Folder() + QStringLiteral("/again.csv");
 
         QStringList shown;
@@ -522,12 +523,12 @@ private slots:
                 reportWindow->ExportTo(csv, ReportWindow::ExportFormat::Csv);
                 ClickButton(report, QStringLiteral("Close report"));
             });
-            QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
+            QTest::mouseClick(SettingsTab()->btnReportRefresh, Qt::LeftButton);
             QVERIFY(helper.Ran());
         };
         makeReport();
         QCOMPARE(shown.size(), 15);
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportEnd, March5);
+        MainWindow::SetPickerValue(SettingsTab()->calReportEnd, March5);
         makeReport();
 
         QCOMPARE(shown, QStringList({
@@ -553,9 +554,9 @@ private slots:
     void theFileMenuExportsTheReportStraightAway()
     {
         InfoList.Add({March5, "K1", Hms(0, 50, 0), "first draft"});
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportStart, March5);
-        MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportEnd, March5);
-        mainWindow->tbshtReport->rdgrpRounding->SetItemIndex(2);
+        MainWindow::SetPickerValue(SettingsTab()->calReportStart, March5);
+        MainWindow::SetPickerValue(SettingsTab()->calReportEnd, March5);
+        SettingsTab()->rdgrpRounding->SetItemIndex(2);
         const QString csv = env->Folder() + QStringLiteral("/day.csv");
 
         bool saved = false;
@@ -575,7 +576,7 @@ private slots:
         });
         poll.start();
         const ModalHelper guard([](QWidget*) {}); // closes whatever is left open should the dialog never come
-        mainWindow->actExportReport->trigger();
+        WindowAction("actExportReport")->trigger();
         QVERIFY(saved);
 
         QFile csvFile(csv);

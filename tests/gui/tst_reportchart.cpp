@@ -35,6 +35,7 @@
 #include "store/StoreState.h"
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
+#include "support/WindowParts.h"
 
 namespace {
 
@@ -59,9 +60,9 @@ void AddWorkedExample()
 
 void ChooseReport(double start, double end, int roundingItem)
 {
-    MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportStart, start);
-    MainWindow::SetPickerValue(mainWindow->tbshtReport->calReportEnd, end);
-    mainWindow->tbshtReport->rdgrpRounding->SetItemIndex(roundingItem);
+    MainWindow::SetPickerValue(SettingsTab()->calReportStart, start);
+    MainWindow::SetPickerValue(SettingsTab()->calReportEnd, end);
+    SettingsTab()->rdgrpRounding->SetItemIndex(roundingItem);
 }
 
 // The chart values table's rows as a screen reader reads them: "Chart|Activity|Period|Time|Rounded".
@@ -91,7 +92,7 @@ bool WithChartShown(const std::function<void()>& look)
         look();
         CloseModal(modal);
     });
-    QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
+    QTest::mouseClick(SettingsTab()->btnReportRefresh, Qt::LeftButton);
     return helper.Ran();
 }
 
@@ -188,7 +189,7 @@ private slots:
                 if ((day + key) % 4 != 0)
                     InfoList.Add({double(day), "K" + std::to_string(key), ((day * 7 + key * 13) % 97) / 400.0, ""});
         ChooseReport(first, last, 5);
-        QComboBox* weekStart = QuickRangeBar::Of(mainWindow->tbshtReport)->cmbWeekStart;
+        QComboBox* weekStart = QuickRangeBar::Of(SettingsTab())->cmbWeekStart;
         weekStart->setCurrentIndex(choice);
         emit weekStart->activated(choice);
 
@@ -266,7 +267,7 @@ private slots:
         UserFormats() = FormatSettings::FromLocale(locale.toStdString(), locale.toStdString());
         Clock::Pin(EncodeDate(2025, 1, 1) + 0.5); // a Wednesday
         CreateForms();
-        QuickRangeBar* ranges = QuickRangeBar::Of(mainWindow->tbshtReport);
+        QuickRangeBar* ranges = QuickRangeBar::Of(SettingsTab());
         QCOMPARE(ranges->cmbWeekStart->itemText(0), firstText);
         ranges->cmbWeekStart->setCurrentIndex(choice);
         emit ranges->cmbWeekStart->activated(choice);
@@ -274,12 +275,12 @@ private slots:
         // Started again, the choice is still there and sets the week.
         DestroyForms();
         CreateForms();
-        ranges = QuickRangeBar::Of(mainWindow->tbshtReport);
+        ranges = QuickRangeBar::Of(SettingsTab());
         QCOMPARE(ranges->cmbWeekStart->currentIndex(), choice);
         QTest::mouseClick(ranges->buttons[2], Qt::LeftButton); // This week
-        QCOMPARE(DayNumber(MainWindow::PickerValue(mainWindow->tbshtReport->calReportStart)),
+        QCOMPARE(DayNumber(MainWindow::PickerValue(SettingsTab()->calReportStart)),
                  DayNumber(EncodeDate(2024, 12, weekBegins)));
-        QCOMPARE(DayNumber(MainWindow::PickerValue(mainWindow->tbshtReport->calReportEnd)),
+        QCOMPARE(DayNumber(MainWindow::PickerValue(SettingsTab()->calReportEnd)),
                  DayNumber(EncodeDate(2024, 12, weekBegins)) + 6);
     }
 
@@ -289,7 +290,7 @@ private slots:
         DestroyForms();
         Clock::Pin(EncodeDate(2025, 1, 1) + 0.75);
         CreateForms();
-        QuickRangeBar* ranges = QuickRangeBar::Of(mainWindow->tbshtReport);
+        QuickRangeBar* ranges = QuickRangeBar::Of(SettingsTab());
         ranges->cmbWeekStart->setCurrentIndex(1); // Monday
         struct Expected
         {
@@ -308,8 +309,8 @@ private slots:
             QPushButton* button = ranges->buttons[index];
             QCOMPARE(button->text(), QString::fromUtf8(cases[index].button));
             QTest::mouseClick(button, Qt::LeftButton);
-            QCOMPARE(mainWindow->tbshtReport->calReportStart->date(), cases[index].first);
-            QCOMPARE(mainWindow->tbshtReport->calReportEnd->date(), cases[index].last);
+            QCOMPARE(SettingsTab()->calReportStart->date(), cases[index].first);
+            QCOMPARE(SettingsTab()->calReportEnd->date(), cases[index].last);
         }
     }
 
@@ -329,7 +330,7 @@ private slots:
             reportWindow->ExportTo(svg, ReportWindow::ExportFormat::Svg);
             CloseModal(modal);
         });
-        QTest::mouseClick(mainWindow->tbshtReport->btnReportRefresh, Qt::LeftButton);
+        QTest::mouseClick(SettingsTab()->btnReportRefresh, Qt::LeftButton);
         QVERIFY(helper.Ran());
 
         const auto pages = [](const QString& file) {

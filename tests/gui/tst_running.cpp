@@ -20,6 +20,7 @@
 #include "support/ModalHelper.h"
 #include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowParts.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ const QColor Red(255, 0, 0);
 // The status light: the whole of left 2, top 3 up to right and bottom 20 of the 22-pixel bar, and nothing more.
 bool LightShows(const QColor& colour)
 {
-    const QImage bar = mainWindow->statusBar->grab().toImage();
-    const int h = mainWindow->statusBar->height();
+    const QImage bar = WindowStatusBar()->grab().toImage();
+    const int h = WindowStatusBar()->height();
     for (const QPoint inside : {QPoint(2, 3), QPoint(h - 3, h - 3)})
         if (bar.pixelColor(inside) != colour)
             return false;
@@ -56,7 +57,7 @@ private slots:
         WriteDayFiles(*env, {{"Mail", 600, "to Ann"}, {"Phone", 1200, "call back"}});
         QVERIFY(StartRegisterPage());
         QVERIFY(LightShows(Red));
-        QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Not started:"));
+        QCOMPARE(RegisterTab()->lblStartStop->text(), QStringLiteral("Not started:"));
         ClickRow(RowOf("Mail"));
         PinClock(10, 7);
 
@@ -65,12 +66,12 @@ private slots:
         QVERIFY(!IsRowRunning(RowOf("Mail")));
         QCOMPARE(RowOf("Mail")->text(1), QStringLiteral("0:10:00"));
         QVERIFY(IsRowRunning(RowOf("Phone")));
-        QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
-        QCOMPARE(mainWindow->tbshtRegister->lblStartedStopped->text(), QStringLiteral("10:07"));
-        QCOMPARE(mainWindow->tbshtRegister->lblTime->text(), QStringLiteral("10:07"));
+        QCOMPARE(RegisterTab()->lblStartStop->text(), QStringLiteral("Started at:"));
+        QCOMPARE(RegisterTab()->lblStartedStopped->text(), QStringLiteral("10:07"));
+        QCOMPARE(RegisterTab()->lblTime->text(), QStringLiteral("10:07"));
         QCOMPARE(ApplicationTitle(), QStringLiteral("Phone"));
-        QCOMPARE(mainWindow->tbshtRegister->mNote->toPlainText(), QStringLiteral("call back"));
-        QVERIFY(mainWindow->tbshtRegister->btnEditTime->isEnabled());
+        QCOMPARE(RegisterTab()->mNote->toPlainText(), QStringLiteral("call back"));
+        QVERIFY(RegisterTab()->btnEditTime->isEnabled());
         QVERIFY(LightShows(Green));
     }
 
@@ -96,13 +97,13 @@ private slots:
             ClickRow(mail);
             if (&click != &clicks[0])
                 QCOMPARE(ApplicationTitle(), title); // clicks leave the title alone
-            QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), click.label);
-            QCOMPARE(mainWindow->tbshtRegister->lblStartedStopped->text(), click.time);
-            QCOMPARE(mainWindow->tbshtRegister->lblTime->text(), click.time);
+            QCOMPARE(RegisterTab()->lblStartStop->text(), click.label);
+            QCOMPARE(RegisterTab()->lblStartedStopped->text(), click.time);
+            QCOMPARE(RegisterTab()->lblTime->text(), click.time);
             QCOMPARE(IsRowRunning(mail), click.running);
-            QCOMPARE(mainWindow->tbshtRegister->btnEditTime->isEnabled(), click.running);
+            QCOMPARE(RegisterTab()->btnEditTime->isEnabled(), click.running);
             QVERIFY(LightShows(click.running ? Green : Red));
-            mainWindow->tmrBusy->Fire();
+            WindowTimer("tmrBusy")->Fire();
             QCOMPARE(mail->text(1), click.timeAfterTick);
         }
     }
@@ -123,7 +124,7 @@ private slots:
         QVERIFY(IsRowRunning(row));
         ClickRow(row);
         QVERIFY(!IsRowRunning(row));
-        QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Stopped at:"));
+        QCOMPARE(RegisterTab()->lblStartStop->text(), QStringLiteral("Stopped at:"));
     }
 
     void aDoubleClickCountsAsOneClick()
@@ -154,12 +155,12 @@ private slots:
         QVERIFY(!SelectedRow());
         QVERIFY(IsRowRunning(mail));
         QVERIFY(LightShows(Green));
-        QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
-        QCOMPARE(mainWindow->tbshtRegister->lblStartedStopped->text(), QStringLiteral("10:09"));
+        QCOMPARE(RegisterTab()->lblStartStop->text(), QStringLiteral("Started at:"));
+        QCOMPARE(RegisterTab()->lblStartedStopped->text(), QStringLiteral("10:09"));
         QVERIFY(!ClickEndsSelection()); // the click that removed the selection ended it
-        mainWindow->tmrBusy->Fire();
+        WindowTimer("tmrBusy")->Fire();
         QCOMPARE(mail->text(1), QStringLiteral("0:10:10"));
-        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:10:10"));
+        QCOMPARE(RegisterTab()->lblTotalTimeToday->text(), QStringLiteral("00:10:10"));
     }
 
     void aTickAddsItsIntervalToTheRunningRow_data()
@@ -190,12 +191,12 @@ private slots:
         const std::vector<DayRecord> records{{"Mail", seconds, "", day}, {"Phone", 60, "", day}};
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
-        mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(dayOffset));
-        mainWindow->tmrBusy->SetInterval(interval);
+        RegisterTab()->calAct->setDate(RegisterTab()->calAct->date().addDays(dayOffset));
+        WindowTimer("tmrBusy")->SetInterval(interval);
         ClickRow(RowOf("Mail"));
         const double totalBefore = ShownDayTotal();
 
-        mainWindow->tmrBusy->Fire();
+        WindowTimer("tmrBusy")->Fire();
 
         QCOMPARE(RowOf("Mail")->text(1), shown);
         QCOMPARE(RecordSeconds(day, KeyOf(records, "Mail")), double(recordSeconds));
@@ -208,8 +209,8 @@ private slots:
         env->WriteFile("TY.ini", "[Settings]\r\nUpdateTimeSpend=0\r\n");
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
-        QCOMPARE(mainWindow->tmrBusy->Interval(), 0);
-        QVERIFY(!mainWindow->tmrBusy->IsActive());
+        QCOMPARE(WindowTimer("tmrBusy")->Interval(), 0);
+        QVERIFY(!WindowTimer("tmrBusy")->IsActive());
     }
 
     void aRunReadsAsADurationInTheUserLocale_data()
@@ -252,15 +253,15 @@ private slots:
         QCOMPARE(mail->text(1), before);
         ClickRow(mail);
 
-        mainWindow->tmrBusy->Fire();
+        WindowTimer("tmrBusy")->Fire();
 
         QCOMPARE(mail->text(1), afterTick);
         QCOMPARE(ApplicationTitle(), QStringLiteral("Mail / ") + afterTick);
         // The day total always has two-digit hours.
-        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), afterTick.rightJustified(8, QLatin1Char('0')));
+        QCOMPARE(RegisterTab()->lblTotalTimeToday->text(), afterTick.rightJustified(8, QLatin1Char('0')));
         QCOMPARE(RecordSeconds(TestToday, KeyOf(records, "Mail")), double(seconds + 10));
         // Times of day keep the locale's clock.
-        QCOMPARE(mainWindow->tbshtRegister->lblStartedStopped->text(), QStringLiteral("10:00"));
+        QCOMPARE(RegisterTab()->lblStartedStopped->text(), QStringLiteral("10:00"));
     }
 
     void aRunPastADayIsKeptWholeInTheFileAndAfterARestart()
@@ -269,8 +270,8 @@ private slots:
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
         ClickRow(RowOf("Mail"));
-        mainWindow->tmrBusy->Fire();
-        mainWindow->tmrSaveData->Fire();
+        WindowTimer("tmrBusy")->Fire();
+        WindowTimer("tmrSaveData")->Fire();
         QCOMPARE(env->ReadFile("TYUSER.DAT"),
                  std::to_string(TestToday) + "|K1|" + FloatToStr(86405 / 86400.0, '.') + "||\r\n");
 
@@ -279,7 +280,7 @@ private slots:
         QVERIFY(StartRegisterPage());
 
         QCOMPARE(RowOf("Mail")->text(1), QStringLiteral("24:00:05"));
-        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("24:00:05"));
+        QCOMPARE(RegisterTab()->lblTotalTimeToday->text(), QStringLiteral("24:00:05"));
     }
 
     void browsingDaysKeepsTheRunningActivityCrediting()
@@ -294,39 +295,39 @@ private slots:
         const std::string mail = KeyOf(records, "Mail");
         PinClock(10, 30);
 
-        mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(-1));
-        mainWindow->tmrBusy->Fire();
+        RegisterTab()->calAct->setDate(RegisterTab()->calAct->date().addDays(-1));
+        WindowTimer("tmrBusy")->Fire();
 
         QCOMPARE(RecordSeconds(TestToday, mail), 610.0);
         QCOMPARE(RecordSeconds(TestToday - 1, KeyOf(records, "Admin")), 60.0);
-        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:03:00")); // the shown day's
+        QCOMPARE(RegisterTab()->lblTotalTimeToday->text(), QStringLiteral("00:03:00")); // the shown day's
         QCOMPARE(RowOf("Admin")->text(1), QStringLiteral("0:01:00"));
         QVERIFY(!IsRowRunning(RowOf("Admin")) && !IsRowRunning(RowOf("Build")));
         QVERIFY(!SelectedRow());
         QCOMPARE(ApplicationTitle(), QStringLiteral("Mail / 0:10:10"));
         QVERIFY(LightShows(Green));
-        QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
-        QCOMPARE(mainWindow->tbshtRegister->lblStartedStopped->text(), QStringLiteral("10:00"));
-        QVERIFY(mainWindow->tbshtRegister->btnEditTime->isEnabled());
+        QCOMPARE(RegisterTab()->lblStartStop->text(), QStringLiteral("Started at:"));
+        QCOMPARE(RegisterTab()->lblStartedStopped->text(), QStringLiteral("10:00"));
+        QVERIFY(RegisterTab()->btnEditTime->isEnabled());
 
-        mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(1));
+        RegisterTab()->calAct->setDate(RegisterTab()->calAct->date().addDays(1));
 
         ShownRow mailRow = RowOf("Mail");
         QCOMPARE(mailRow->text(1), QStringLiteral("0:10:10"));
         QVERIFY(IsRowRunning(mailRow));
         QCOMPARE(SelectedRow(), mailRow);
-        QCOMPARE(mainWindow->tbshtRegister->mNote->toPlainText(), QStringLiteral("to Ann"));
-        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:30:10"));
-        mainWindow->tmrBusy->Fire();
+        QCOMPARE(RegisterTab()->mNote->toPlainText(), QStringLiteral("to Ann"));
+        QCOMPARE(RegisterTab()->lblTotalTimeToday->text(), QStringLiteral("00:30:10"));
+        WindowTimer("tmrBusy")->Fire();
         QCOMPARE(mailRow->text(1), QStringLiteral("0:10:20"));
         QCOMPARE(RecordSeconds(TestToday, mail), 620.0);
-        QCOMPARE(mainWindow->tbshtRegister->lblStartedStopped->text(),
+        QCOMPARE(RegisterTab()->lblStartedStopped->text(),
                  QStringLiteral("10:00")); // coming back started nothing
 
         // The row it came back to is the selected one: the next click stops it.
         ClickRow(mailRow);
         QVERIFY(!IsRowRunning(mailRow));
-        QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Stopped at:"));
+        QCOMPARE(RegisterTab()->lblStartStop->text(), QStringLiteral("Stopped at:"));
         QVERIFY(LightShows(Red));
     }
 
@@ -336,16 +337,16 @@ private slots:
         WriteDayFiles(*env, records);
         QVERIFY(StartRegisterPage());
         ClickRow(RowOf("Mail"));
-        mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(-1));
+        RegisterTab()->calAct->setDate(RegisterTab()->calAct->date().addDays(-1));
 
         ClickRow(RowOf("Admin"));
-        mainWindow->tmrBusy->Fire();
+        WindowTimer("tmrBusy")->Fire();
 
         QCOMPARE(RecordSeconds(TestToday - 1, KeyOf(records, "Admin")), 70.0);
         QCOMPARE(RecordSeconds(TestToday, KeyOf(records, "Mail")), 600.0);
-        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:01:10"));
+        QCOMPARE(RegisterTab()->lblTotalTimeToday->text(), QStringLiteral("00:01:10"));
         QCOMPARE(ApplicationTitle(), QStringLiteral("Admin / 0:01:10"));
-        mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(1));
+        RegisterTab()->calAct->setDate(RegisterTab()->calAct->date().addDays(1));
         QVERIFY(!IsRowRunning(RowOf("Mail")));
         QVERIFY(!SelectedRow());
     }
@@ -355,10 +356,10 @@ private slots:
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
         ClickRow(RowOf("Mail"));
-        mainWindow->tmrBusy->Fire();
+        WindowTimer("tmrBusy")->Fire();
         QVERIFY(env->ReadFile("TYUSER.DAT").find(FloatToStr(600 / 86400.0, '.')) != std::string::npos);
 
-        mainWindow->tmrSaveData->Fire();
+        WindowTimer("tmrSaveData")->Fire();
 
         QCOMPARE(env->ReadFile("TYUSER.DAT"),
                  std::to_string(TestToday) + "|K1|" + FloatToStr(610 / 86400.0, '.') + "||\r\n");

@@ -16,6 +16,7 @@
 #include "support/MainWindowStart.h"
 #include "support/ModalHelper.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowParts.h"
 
 class TestSettingsPage : public GuiTest
 {
@@ -26,7 +27,7 @@ class TestSettingsPage : public GuiTest
     QString SaveChanges()
     {
         ModalHelper helper([](QWidget* box) { ClickButton(box, QStringLiteral("OK")); });
-        QTest::mouseClick(mainWindow->tbshtReport->btnApplySettings, Qt::LeftButton);
+        QTest::mouseClick(SettingsTab()->btnApplySettings, Qt::LeftButton);
         return helper.Ran() ? helper.SeenText() : QString();
     }
 
@@ -116,64 +117,63 @@ private slots:
         QFETCH(int, savePeriod);
         QFETCH(QString, stored);
         Start();
-        mainWindow->tbshtReport->edtUpdateTimeSpend->setText(update);
-        mainWindow->tbshtReport->edtSaveData->setText(save);
-        mainWindow->tbshtReport->edtAutoDeleteDays->setText(autoDelete);
-        mainWindow->tbshtReport->chkbxArchive->setChecked(archive);
-        mainWindow->tbshtReport->edtAskAfterAway->setText(askAfter);
-        mainWindow->tbshtReport->chkbxCloseToTray->setChecked(closeToTray);
-        QTRY_VERIFY(mainWindow->tmrSaveData->RemainingTime() < 119990);
-        const int saveRemaining = mainWindow->tmrSaveData->RemainingTime();
+        SettingsTab()->edtUpdateTimeSpend->setText(update);
+        SettingsTab()->edtSaveData->setText(save);
+        SettingsTab()->edtAutoDeleteDays->setText(autoDelete);
+        SettingsTab()->chkbxArchive->setChecked(archive);
+        SettingsTab()->edtAskAfterAway->setText(askAfter);
+        SettingsTab()->chkbxCloseToTray->setChecked(closeToTray);
+        QTRY_VERIFY(WindowTimer("tmrSaveData")->RemainingTime() < 119990);
+        const int saveRemaining = WindowTimer("tmrSaveData")->RemainingTime();
 
         QCOMPARE(SaveChanges(), error);
-        QCOMPARE(mainWindow->tmrBusy->Interval(), busyPeriod);
-        QCOMPARE(mainWindow->tmrBusy->IsActive(), busyPeriod > 0);
-        QCOMPARE(mainWindow->tmrSaveData->Interval(), savePeriod);
+        QCOMPARE(WindowTimer("tmrBusy")->Interval(), busyPeriod);
+        QCOMPARE(WindowTimer("tmrBusy")->IsActive(), busyPeriod > 0);
+        QCOMPARE(WindowTimer("tmrSaveData")->Interval(), savePeriod);
         QCOMPARE(StoredSettings(), stored);
         // The question's threshold changes with the saved field only.
-        QCOMPARE(mainWindow->awayMonitor->ThresholdMinutes(), error.isEmpty() ? askAfter.toInt() : 15);
+        QCOMPARE(Away()->ThresholdMinutes(), error.isEmpty() ? askAfter.toInt() : 15);
         // An unchanged period leaves the countdown running undisturbed.
         if (savePeriod == 120000)
-            QVERIFY(mainWindow->tmrSaveData->RemainingTime() <= saveRemaining);
+            QVERIFY(WindowTimer("tmrSaveData")->RemainingTime() <= saveRemaining);
         // The fields keep what the user typed.
-        QCOMPARE(mainWindow->tbshtReport->edtUpdateTimeSpend->text(), update);
-        QCOMPARE(mainWindow->tbshtReport->edtSaveData->text(), save);
-        QCOMPARE(mainWindow->tbshtReport->edtAutoDeleteDays->text(), autoDelete);
+        QCOMPARE(SettingsTab()->edtUpdateTimeSpend->text(), update);
+        QCOMPARE(SettingsTab()->edtSaveData->text(), save);
+        QCOMPARE(SettingsTab()->edtAutoDeleteDays->text(), autoDelete);
     }
 
     void stoppedBusyTimerRunsAgainOnceSavedNonZero()
     {
         Start();
-        mainWindow->tbshtReport->edtUpdateTimeSpend->setText(QStringLiteral("0"));
+        SettingsTab()->edtUpdateTimeSpend->setText(QStringLiteral("0"));
         QCOMPARE(SaveChanges(), QString());
-        QVERIFY(!mainWindow->tmrBusy->IsActive());
-        mainWindow->tbshtReport->edtUpdateTimeSpend->setText(QStringLiteral("5"));
+        QVERIFY(!WindowTimer("tmrBusy")->IsActive());
+        SettingsTab()->edtUpdateTimeSpend->setText(QStringLiteral("5"));
         QCOMPARE(SaveChanges(), QString());
-        QVERIFY(mainWindow->tmrBusy->IsActive());
-        QCOMPARE(mainWindow->tmrBusy->Interval(), 5000);
+        QVERIFY(WindowTimer("tmrBusy")->IsActive());
+        QCOMPARE(WindowTimer("tmrBusy")->Interval(), 5000);
     }
 
     void unwritableSettingsFileFailsAfterTheTimersChanged()
     {
         Start();
         QVERIFY(QDir().mkpath(QString::fromStdString(env->PathOf("TY.ini"))));
-        mainWindow->tbshtReport->edtUpdateTimeSpend->setText(QStringLiteral("20"));
-        mainWindow->tbshtReport->edtSaveData->setText(QStringLiteral("5"));
+        SettingsTab()->edtUpdateTimeSpend->setText(QStringLiteral("20"));
+        SettingsTab()->edtSaveData->setText(QStringLiteral("5"));
         QCOMPARE(SaveChanges(),
                  QStringLiteral("Unable to write to %1.").arg(QString::fromStdString(env->PathOf("TY.ini"))));
-        QCOMPARE(mainWindow->tmrBusy->Interval(), 20000);
-        QCOMPARE(mainWindow->tmrSaveData->Interval(), 300000);
+        QCOMPARE(WindowTimer("tmrBusy")->Interval(), 20000);
+        QCOMPARE(WindowTimer("tmrSaveData")->Interval(), 300000);
     }
 
     void keyboardOrderOfTheProgramSettings()
     {
         Start();
         // Top to bottom, the button last.
-        const QList<QWidget*> order = {
-            mainWindow->tbshtReport->edtUpdateTimeSpend, mainWindow->tbshtReport->edtSaveData,
-            mainWindow->tbshtReport->edtAutoDeleteDays,  mainWindow->tbshtReport->chkbxArchive,
-            mainWindow->tbshtReport->chkbxConfirmDelete, mainWindow->tbshtReport->edtAskAfterAway,
-            mainWindow->tbshtReport->chkbxCloseToTray,   mainWindow->tbshtReport->btnApplySettings};
+        const QList<QWidget*> order = {SettingsTab()->edtUpdateTimeSpend, SettingsTab()->edtSaveData,
+                                       SettingsTab()->edtAutoDeleteDays,  SettingsTab()->chkbxArchive,
+                                       SettingsTab()->chkbxConfirmDelete, SettingsTab()->edtAskAfterAway,
+                                       SettingsTab()->chkbxCloseToTray,   SettingsTab()->btnApplySettings};
         mainWindow->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(mainWindow));
         order.first()->setFocus();

@@ -25,6 +25,7 @@
 #include "support/ModalHelper.h"
 #include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowParts.h"
 
 namespace {
 constexpr int32_t Today = 38000; // the pinned clock's day
@@ -108,9 +109,9 @@ private slots:
         };
         for (const auto& [what, value] : expected)
             QCOMPARE(Observe(QLatin1String(what)), value);
-        QCOMPARE(MainWindow::PickerValue(mainWindow->tbshtRegister->calAct), Clock::Now());
-        QCOMPARE(mainWindow->LastSortColumn, -1);
-        QCOMPARE(mainWindow->tmrCurrentTime->Interval(), 45000);
+        QCOMPARE(MainWindow::PickerValue(RegisterTab()->calAct), Clock::Now());
+        QCOMPARE(RegisterTab()->LastSortColumn(), -1);
+        QCOMPARE(WindowTimer("tmrCurrentTime")->Interval(), 45000);
         QVERIFY(!env->Exists("TY.ini"));
     }
 

@@ -18,13 +18,14 @@
 #include "support/ModalHelper.h"
 #include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowParts.h"
 
 namespace {
 // The menu as the user sees it when it opens: captions, "-" for a separator, "[x]" on the running activity and
 // "(off)" on what cannot be chosen.
 QStringList MenuItems()
 {
-    QMenu* menu = mainWindow->trayIcon->Menu();
+    QMenu* menu = Tray()->Menu();
     emit menu->aboutToShow();
     QStringList items;
     for (QAction* action : menu->actions()) {
@@ -40,7 +41,7 @@ QStringList MenuItems()
 
 void Choose(const QString& caption)
 {
-    QMenu* menu = mainWindow->trayIcon->Menu();
+    QMenu* menu = Tray()->Menu();
     emit menu->aboutToShow();
     for (QAction* action : menu->actions())
         if (action->text() == caption) {
@@ -60,19 +61,19 @@ private slots:
         WriteDayFiles(*env, {{"Phone", 0}, {"mail", 600}, {"Old", 60, "", TestToday - 1}});
         QVERIFY(StartRegisterPage());
         QCOMPARE(MenuItems(), QStringList({"mail", "Phone", "-", "Stop timing (off)", "Hide the window", "-", "Quit"}));
-        QCOMPARE(mainWindow->trayIcon->ToolTip(), QStringLiteral("Tallymar: nothing is being timed"));
-        QVERIFY(!mainWindow->trayIcon->ShowsRunning());
+        QCOMPARE(Tray()->ToolTip(), QStringLiteral("Tallymar: nothing is being timed"));
+        QVERIFY(!Tray()->ShowsRunning());
 
         // While yesterday is shown, an activity of today is timed all the same; back on today its row runs.
-        mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(-1));
+        RegisterTab()->calAct->setDate(RegisterTab()->calAct->date().addDays(-1));
         QCOMPARE(Captions(), QStringList({"Old"}));
         Choose(QStringLiteral("mail"));
-        QVERIFY(mainWindow->trayIcon->ShowsRunning());
-        QCOMPARE(mainWindow->trayIcon->ToolTip(), QStringLiteral("Tallymar: mail / 0:10:00"));
-        mainWindow->tmrBusy->Fire();
-        QCOMPARE(mainWindow->trayIcon->ToolTip(), QStringLiteral("Tallymar: mail / 0:10:10"));
+        QVERIFY(Tray()->ShowsRunning());
+        QCOMPARE(Tray()->ToolTip(), QStringLiteral("Tallymar: mail / 0:10:00"));
+        WindowTimer("tmrBusy")->Fire();
+        QCOMPARE(Tray()->ToolTip(), QStringLiteral("Tallymar: mail / 0:10:10"));
         QCOMPARE(RecordSeconds(TestToday, "K2"), 610.0);
-        mainWindow->tbshtRegister->calAct->setDate(mainWindow->tbshtRegister->calAct->date().addDays(1));
+        RegisterTab()->calAct->setDate(RegisterTab()->calAct->date().addDays(1));
         QVERIFY(IsRowRunning(RowOf("mail")));
         QCOMPARE(SelectedRow(), RowOf("mail"));
         QCOMPARE(MenuItems(), QStringList({"mail [x]", "Phone", "-", "Stop timing", "Hide the window", "-", "Quit"}));
@@ -80,19 +81,19 @@ private slots:
         Choose(QStringLiteral("Phone"));
         QVERIFY(!IsRowRunning(RowOf("mail")));
         QVERIFY(IsRowRunning(RowOf("Phone")));
-        QCOMPARE(mainWindow->trayIcon->ToolTip(), QStringLiteral("Tallymar: Phone / 0:00:00"));
+        QCOMPARE(Tray()->ToolTip(), QStringLiteral("Tallymar: Phone / 0:00:00"));
 
         Choose(QStringLiteral("Stop timing"));
         QVERIFY(!IsRowRunning(RowOf("Phone")));
-        QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Stopped at:"));
-        QVERIFY(!mainWindow->trayIcon->ShowsRunning());
-        mainWindow->tmrBusy->Fire();
+        QCOMPARE(RegisterTab()->lblStartStop->text(), QStringLiteral("Stopped at:"));
+        QVERIFY(!Tray()->ShowsRunning());
+        WindowTimer("tmrBusy")->Fire();
         QCOMPARE(RecordSeconds(TestToday, KeyOf({{"Phone", 0}}, "Phone")), 0.0);
 
         // The stopped row starts again from the menu, as a click on it would.
         Choose(QStringLiteral("Phone"));
         QVERIFY(IsRowRunning(RowOf("Phone")));
-        QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Started at:"));
+        QCOMPARE(RegisterTab()->lblStartStop->text(), QStringLiteral("Started at:"));
     }
 
     // A key and a description that are not UTF-8 reach the menu and come back from it byte for byte, so the ticks
@@ -103,9 +104,9 @@ private slots:
         env->WriteFile("TYUSER.DAT", std::to_string(TestToday) + "|K\xE9|" + FloatToStr(600 / 86400.0, '.') + "||\r\n");
         QVERIFY(StartRegisterPage());
         Choose(TextOfBytes("Caf\xE9"));
-        QVERIFY(mainWindow->trayIcon->ShowsRunning());
-        mainWindow->tmrBusy->Fire();
-        mainWindow->tmrSaveData->Fire();
+        QVERIFY(Tray()->ShowsRunning());
+        WindowTimer("tmrBusy")->Fire();
+        WindowTimer("tmrSaveData")->Fire();
         QCOMPARE(env->ReadFile("TYUSER.DAT"),
                  std::to_string(TestToday) + "|K\xE9|" + FloatToStr(610 / 86400.0, '.') + "||\r\n");
     }
@@ -121,10 +122,10 @@ private slots:
         QVERIFY(mainWindow->isVisible());
 
         // With "Close to the tray" and the icon in the panel, closing only hides the window.
-        mainWindow->tbshtReport->chkbxCloseToTray->setChecked(true);
-        mainWindow->trayIcon->SetHostAvailable(true);
-        mainWindow->trayIcon->Show();
-        QVERIFY(mainWindow->trayIcon->InPanel());
+        SettingsTab()->chkbxCloseToTray->setChecked(true);
+        Tray()->SetHostAvailable(true);
+        Tray()->Show();
+        QVERIFY(Tray()->InPanel());
         QVERIFY(!mainWindow->close());
         QVERIFY(!mainWindow->isVisible());
         QVERIFY(!env->Exists("TY.ini")); // the shut-down did not run
@@ -140,10 +141,10 @@ private slots:
     void withoutPanelClosingEndsTheProgram()
     {
         QVERIFY(StartRegisterPage());
-        mainWindow->tbshtReport->chkbxCloseToTray->setChecked(true);
-        mainWindow->trayIcon->SetHostAvailable(false);
-        mainWindow->trayIcon->Show();
-        QVERIFY(!mainWindow->trayIcon->InPanel());
+        SettingsTab()->chkbxCloseToTray->setChecked(true);
+        Tray()->SetHostAvailable(false);
+        Tray()->Show();
+        QVERIFY(!Tray()->InPanel());
         QVERIFY(mainWindow->close());
         QVERIFY(env->ReadFile("TY.ini").find("FormWidth=") != std::string::npos);
     }

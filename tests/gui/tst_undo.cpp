@@ -27,6 +27,7 @@
 #include "support/ModalHelper.h"
 #include "support/RegisterPageDriver.h"
 #include "support/TestEnvironment.h"
+#include "support/WindowParts.h"
 
 using Step = std::function<void()>;
 Q_DECLARE_METATYPE(Step)
@@ -74,15 +75,15 @@ private slots:
         QVERIFY(StartRegisterPage());
         Press(Qt::Key_S, Qt::AltModifier); // the day picker
         Press(Qt::Key_Tab);
-        QCOMPARE(KeyTarget(), mainWindow->tbshtRegister->lvAct);
+        QCOMPARE(KeyTarget(), RegisterTab()->lvAct);
 
         Press(Qt::Key_Space); // the first row starts
         QVERIFY(IsRowRunning(RowOf("Mail")));
-        mainWindow->tmrBusy->Fire();
+        WindowTimer("tmrBusy")->Fire();
         Press(Qt::Key_Down); // the next row takes over
         QVERIFY(IsRowRunning(RowOf("Phone")));
-        mainWindow->tmrBusy->Fire();
-        mainWindow->tmrBusy->Fire();
+        WindowTimer("tmrBusy")->Fire();
+        WindowTimer("tmrBusy")->Fire();
         QCOMPARE(RecordSeconds(TestToday, mail), 610.0);
         QCOMPARE(RecordSeconds(TestToday, phone), 20.0);
 
@@ -92,17 +93,17 @@ private slots:
         QCOMPARE(RecordNote(TestToday, phone), std::string("call Ann"));
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(KeyTarget(), mainWindow->tbshtRegister->lvAct);
+        QCOMPARE(KeyTarget(), RegisterTab()->lvAct);
 
         Press(Qt::Key_Space); // stops
         QVERIFY(!IsRowRunning(RowOf("Phone")));
-        mainWindow->tmrBusy->Fire();
+        WindowTimer("tmrBusy")->Fire();
         Press(Qt::Key_Return); // starts again
         QVERIFY(IsRowRunning(RowOf("Phone")));
         QVERIFY(CorrectTime(QStringLiteral(" 13000")));
         QCOMPARE(RecordSeconds(TestToday, phone), 5400.0);
         QCOMPARE(RowOf("Phone")->text(1), QStringLiteral("1:30:00"));
-        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("01:40:10"));
+        QCOMPARE(RegisterTab()->lblTotalTimeToday->text(), QStringLiteral("01:40:10"));
         const std::string corrected = env->ReadFile("TYUSER.DAT");
         Press(Qt::Key_Escape); // stops timing
         QVERIFY(!IsRowRunning(RowOf("Phone")));
@@ -110,7 +111,7 @@ private slots:
         Undo(); // the correction
         QCOMPARE(RecordSeconds(TestToday, phone), 20.0);
         QCOMPARE(RowOf("Phone")->text(1), QStringLiteral("0:00:20"));
-        QCOMPARE(mainWindow->tbshtRegister->lblTotalTimeToday->text(), QStringLiteral("00:10:30"));
+        QCOMPARE(RegisterTab()->lblTotalTimeToday->text(), QStringLiteral("00:10:30"));
         QVERIFY(env->ReadFile("TYUSER.DAT") != corrected);
         Redo();
         QCOMPARE(RecordSeconds(TestToday, phone), 5400.0);
@@ -118,18 +119,18 @@ private slots:
         Undo();
         Undo(); // the note
         QCOMPARE(RecordNote(TestToday, phone), std::string());
-        QCOMPARE(mainWindow->tbshtRegister->mNote->toPlainText(), QString());
-        QVERIFY(!mainWindow->UndoStack->canUndo());
+        QCOMPARE(RegisterTab()->mNote->toPlainText(), QString());
+        QVERIFY(!WindowUndoStack()->canUndo());
         Redo();
         QCOMPARE(RecordNote(TestToday, phone), std::string("call Ann"));
-        QCOMPARE(mainWindow->tbshtRegister->mNote->toPlainText(), QStringLiteral("call Ann"));
+        QCOMPARE(RegisterTab()->mNote->toPlainText(), QStringLiteral("call Ann"));
     }
 
     void undoRestoresTheFilesByteForByte_data()
     {
         QTest::addColumn<Step>("change");
         QTest::addColumn<Step>("save");
-        const Step saveTick = [] { mainWindow->tmrSaveData->Fire(); };
+        const Step saveTick = [] { WindowTimer("tmrSaveData")->Fire(); };
         const Step saveDescriptions = [] { Press(Qt::Key_S, Qt::ControlModifier); };
 
         QTest::newRow("time correction") << Step([] {
@@ -153,17 +154,17 @@ private slots:
             QVERIFY(add.Ran());
         }) << saveTick;
         QTest::newRow("description edit, saved") << Step([] {
-            mainWindow->pgcntrlTY->setCurrentWidget(mainWindow->tbshtActivities);
-            mainWindow->tbshtActivities->strgrdActDesc->setFocus();
-            mainWindow->tbshtActivities->strgrdActDesc->setCurrentCell(0, 1);
+            PageControl()->setCurrentWidget(ActivitiesTab());
+            ActivitiesTab()->strgrdActDesc->setFocus();
+            ActivitiesTab()->strgrdActDesc->setCurrentCell(0, 1);
             Type(QStringLiteral("Post"));
             Press(Qt::Key_Return);
             Press(Qt::Key_S, Qt::ControlModifier);
         }) << saveDescriptions;
         QTest::newRow("deletion, saved") << Step([] {
-            mainWindow->pgcntrlTY->setCurrentWidget(mainWindow->tbshtActivities);
-            mainWindow->tbshtActivities->strgrdActDesc->setFocus();
-            mainWindow->tbshtActivities->strgrdActDesc->setCurrentCell(0, 1);
+            PageControl()->setCurrentWidget(ActivitiesTab());
+            ActivitiesTab()->strgrdActDesc->setFocus();
+            ActivitiesTab()->strgrdActDesc->setCurrentCell(0, 1);
             ModalHelper yes([](QWidget* box) { ClickButton(box, QStringLiteral("Yes")); });
             Press(Qt::Key_Delete);
             QVERIFY(yes.Ran());
@@ -177,7 +178,7 @@ private slots:
         QFETCH(Step, save);
         WriteDayFiles(*env, {{"Mail", 600, "to Ann"}, {"Phone", 0}, {"Old", 60, "", TestToday - 1}});
         QVERIFY(StartRegisterPage());
-        mainWindow->tmrSaveData->Fire();
+        WindowTimer("tmrSaveData")->Fire();
         const QString before = Files(*env);
 
         change();
@@ -208,14 +209,14 @@ private slots:
         const std::string key = ActDescList.back().ActNum;
         DayList()->setFocus();
         SetCurrentRow(RowOf("Review"));
-        mainWindow->tmrBusy->Fire();
+        WindowTimer("tmrBusy")->Fire();
 
         Undo();
         // Out of the catalogue, no longer timed, but its ten seconds stay on the day.
         QCOMPARE(ActDescList.size(), 1u);
         QCOMPARE(RecordSeconds(TestToday, key), 10.0);
         QVERIFY(!IsRowRunning(RowOf("<Unknown (probably deleted) activity>")));
-        QCOMPARE(mainWindow->tbshtRegister->lblStartStop->text(), QStringLiteral("Stopped at:"));
+        QCOMPARE(RegisterTab()->lblStartStop->text(), QStringLiteral("Stopped at:"));
         Redo();
         QCOMPARE(ActDescList.size(), 2u);
         QVERIFY(RowOf("Review"));
@@ -227,7 +228,7 @@ private slots:
         WriteDayFiles(*env, {{"Alpha", 0}, {"Beta", 0}, {"Gamma", 0}});
         env->WriteFile("TY.ini", "[Settings]\r\nConfirmDeleteActivity=0\r\n");
         QVERIFY(StartMainWindow(QStringLiteral("tbshtActivities")));
-        QTableWidget* grid = mainWindow->tbshtActivities->strgrdActDesc;
+        QTableWidget* grid = ActivitiesTab()->strgrdActDesc;
         const auto descriptions = [grid] {
             QStringList rows;
             for (int row = 0; row < grid->rowCount(); ++row)
@@ -251,14 +252,14 @@ private slots:
         Redo();
         QCOMPARE(descriptions(), (QStringList{"Bravo", "Gamma"}));
         QVERIFY(mainWindow->HasUnsavedDescriptions());
-        QCOMPARE(mainWindow->actUndo->text(), QStringLiteral("&Undo deletion of \u201cAlpha\u201d"));
+        QCOMPARE(WindowAction("actUndo")->text(), QStringLiteral("&Undo deletion of \u201cAlpha\u201d"));
     }
 
     void theRunningRowAndTheLightSayTheirState()
     {
         WriteDayFiles(*env, {{"Mail", 600}});
         QVERIFY(StartRegisterPage());
-        QAccessibleInterface* light = QAccessible::queryAccessibleInterface(mainWindow->statusBar);
+        QAccessibleInterface* light = QAccessible::queryAccessibleInterface(WindowStatusBar());
         QVERIFY(light);
         QCOMPARE(light->text(QAccessible::Description), QStringLiteral("not started"));
         Clock::Pin(TestToday + (9 * 60 + 14) / 1440.0);
@@ -293,12 +294,12 @@ private slots:
         }
         QCOMPARE(RecordSeconds(TestToday, "K1"), 5400.0);
         QCOMPARE(RowOf("Mail")->text(1), QStringLiteral("1:30:00"));
-        QCOMPARE(mainWindow->UndoStack->index(), 1);
+        QCOMPARE(WindowUndoStack()->index(), 1);
 
         QVERIFY(QDir(env->Folder()).rmdir("TYUSER.DAT"));
         Undo();
         QCOMPARE(RecordSeconds(TestToday, "K1"), 600.0);
-        QCOMPARE(mainWindow->UndoStack->index(), 0);
+        QCOMPARE(WindowUndoStack()->index(), 0);
         QCOMPARE(env->ReadFile("TYUSER.DAT"), std::string("38000|K1|0.00694444444444444||\r\n"));
     }
 };

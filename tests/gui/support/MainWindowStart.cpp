@@ -1,4 +1,5 @@
 #include "support/MainWindowStart.h"
+#include "support/WindowParts.h"
 
 #include <QTabWidget>
 #include <QTest>
@@ -9,10 +10,10 @@
 bool StartMainWindow(const QString& pageName)
 {
     CreateForms();
-    auto* page = mainWindow->pgcntrlTY->findChild<QWidget*>(pageName);
-    if (!page || mainWindow->pgcntrlTY->indexOf(page) < 0)
+    auto* page = PageControl()->findChild<QWidget*>(pageName);
+    if (!page || PageControl()->indexOf(page) < 0)
         return false;
-    mainWindow->pgcntrlTY->setCurrentWidget(page);
+    PageControl()->setCurrentWidget(page);
     mainWindow->show();
     return QTest::qWaitForWindowExposed(mainWindow);
 }

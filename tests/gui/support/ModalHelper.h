@@ -2,7 +2,7 @@
 // Acting on a modal window that a call is about to open, without hanging the test when something goes wrong.
 //
 //   ModalHelper helper([](QWidget* modal) { ... click Save ... });
-//   mainWindow->btnEditTimeClick();     // opens the modal window; the helper acts on it
+//   RegisterTab()->btnEditTime->click(); // opens the modal window; the helper acts on it
 //   QVERIFY(helper.Ran());
 //
 // The action runs once on the first modal window that appears. A fallback closes any modal window that is still

@@ -1,14 +1,10 @@
 // The "Register time" page: the day list with its sorting and day total, the clock, the running activity, the
 // note of the selected activity and the correction of its time.
-#include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QTextBlock>
@@ -20,23 +16,21 @@
 #include <utility>
 
 #include "forms/ApplicationTitle.h"
-#include "forms/AwayMonitor.h"
 #include "forms/DayListModel.h"
 #include "forms/DayListView.h"
 #include "forms/EditTimeDialog.h"
 #include "forms/ErrorBox.h"
 #include "forms/FileText.h"
 #include "forms/Forms.h"
-#include "forms/MainWindow.h"
 #include "forms/NoteChangeCommand.h"
-#include "forms/ReportSettingsPage.h"
+#include "forms/RegisterPage.h"
 #include "forms/RunningActivity.h"
 #include "forms/TextContexts.h"
 #include "forms/TimeCorrectionCommand.h"
 #include "forms/UndoSteps.h"
+#include "forms/widgets/DatePicker.h"
 #include "forms/widgets/EventHook.h"
 #include "forms/widgets/SettingsTimer.h"
-#include "forms/widgets/StatusBar.h"
 #include "platform/AsciiText.h"
 #include "platform/Clock.h"
 #include "platform/TimeText.h"
@@ -77,21 +71,15 @@ QString ClockText(const char* pattern)
 
 } // namespace
 
-void MainWindow::BuildRegisterPage()
+void RegisterPage::ConnectHandlers()
 {
-    dayList_ = new DayListModel(*Running, this);
-    tbshtRegister = new RegisterPage(dayList_, pgcntrlTY);
-    AddPage(tbshtRegister, QStringLiteral("tbshtRegister"), MainWindowText::tr("Re&gister time"),
-            &MainWindow::tbshtRegisterShow);
-    QHeaderView* header = tbshtRegister->lvAct->header();
-    connect(tbshtRegister->calAct, &QDateTimeEdit::dateChanged, this,
-            [this] { RunGuarded([this] { calActChange(); }); });
-    connect(tbshtRegister->btnEditTime, &QToolButton::clicked, this,
-            [this] { RunGuarded([this] { btnEditTimeClick(); }); });
+    QHeaderView* header = lvAct->header();
+    connect(calAct, &QDateTimeEdit::dateChanged, this, [this] { RunGuarded([this] { calActChange(); }); });
+    connect(btnEditTime, &QToolButton::clicked, this, [this] { RunGuarded([this] { btnEditTimeClick(); }); });
     connect(header, &QHeaderView::sectionClicked, this,
             [this](int column) { RunGuarded([this, column] { lvActColumnClick(column); }); });
     // The row that loses the selection is reported before the row that gains it.
-    connect(tbshtRegister->lvAct->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connect(lvAct->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected, const QItemSelection& deselected) {
                 for (const QModelIndex& index : deselected.indexes())
                     if (index.column() == DayListModel::CaptionColumn)
@@ -100,16 +88,16 @@ void MainWindow::BuildRegisterPage()
                     if (index.column() == DayListModel::CaptionColumn)
                         RunGuarded([this, index] { lvActSelectItem(index); });
             });
-    connect(tbshtRegister->lvAct, &DayListView::Click, this,
+    connect(lvAct, &DayListView::Click, this,
             [this](bool toggles) { RunGuarded([this, toggles] { lvActClick(toggles); }); });
     connect(dayList_, &DayListModel::TotalChanged, this, [this] { UpdateTotalTime(); });
     // The note is taken over when the focus moves to another control of this window; a mouse press on a row
     // moves the focus before the press changes the selection, so the note reaches the row it was typed for.
-    new EventHook(tbshtRegister->mNote, [this](QEvent* event) {
+    new EventHook(mNote, [this](QEvent* event) {
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
-                tbshtRegister->mNote->insertPlainText(QStringLiteral("\t"));
+                mNote->insertPlainText(QStringLiteral("\t"));
                 return true;
             }
         }
@@ -120,85 +108,76 @@ void MainWindow::BuildRegisterPage()
         }
         return false;
     });
-    connect(tbshtRegister->lvAct, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
-        if (pmnuSpendTime)
-            pmnuSpendTime->popup(tbshtRegister->lvAct->viewport()->mapToGlobal(position));
-    });
-    statusBar->SetDrawPanelHandler([this](QPainter& painter, int panel) { StatusBarDrawPanel(painter, panel); });
-    connect(Running, &RunningActivity::StateChanged, this, [this] { RunningStateChanged(); });
-    connect(Running, &RunningActivity::TimeChanged, this, [this](TDateTime time) { RunningTimeChanged(time); });
+    connect(&services_.running, &RunningActivity::StateChanged, this, [this] { RunningStateChanged(); });
+    connect(&services_.running, &RunningActivity::TimeChanged, this,
+            [this](TDateTime time) { RunningTimeChanged(time); });
 }
 
-void MainWindow::FillListView(int32_t day)
+void RegisterPage::FillListView(int32_t day)
 {
     dayList_->Fill(day);
-    SortAscending = true;
+    sortAscending_ = true;
     SortListView();
     ShowRunningRow();
-    DescribeRunningState();
+    emit ListFilled();
     ShowFirstRunHint();
 }
 
-void MainWindow::ShowRunningRow()
+void RegisterPage::ShowRunningRow()
 {
     // The running activity's row, when its day is shown, is the running row again and is selected again, without
     // that selection starting anything anew.
-    if (!Running->HasActivity() || Running->Day() != dayList_->Day()) {
+    if (!services_.running.HasActivity() || services_.running.Day() != dayList_->Day()) {
         dayList_->SetRunningRow(QModelIndex());
         return;
     }
-    const QModelIndex row = dayList_->RowOfKey(Running->ActNum());
+    const QModelIndex row = dayList_->RowOfKey(services_.running.ActNum());
     dayList_->SetRunningRow(row);
     if (!row.isValid())
         return;
     const bool filling = std::exchange(fillingList_, true);
-    tbshtRegister->lvAct->setCurrentIndex(row);
+    lvAct->setCurrentIndex(row);
     fillingList_ = filling;
-    tbshtRegister->lvAct->EndSelectionGesture();
+    lvAct->EndSelectionGesture();
     // A note typed now belongs to this row, so the memo shows its note, as after selecting it.
-    tbshtRegister->mNote->setPlainText(dayList_->NoteOf(row));
+    mNote->setPlainText(dayList_->NoteOf(row));
 }
 
-QModelIndex MainWindow::RunningRow() const
+void RegisterPage::ShowFirstRunHint()
 {
-    return dayList_->RunningRow();
-}
-
-void MainWindow::ShowFirstRunHint()
-{
-    tbshtRegister->lvAct->SetPlaceholderText(
+    lvAct->SetPlaceholderText(
         ActDescList.empty() ? RegisterPageText::tr("No activities yet: press Ctrl+N or right-click here to add one")
                             : QString());
 }
 
-void MainWindow::AddDayListRow(const std::string& actNum)
+void RegisterPage::AddDayListRow(const std::string& actNum)
 {
     dayList_->AddRecordRow(actNum);
     SortListView();
 }
 
-void MainWindow::UpdateTotalTime()
+void RegisterPage::UpdateTotalTime()
 {
-    tbshtRegister->lblTotalTimeToday->setText(Q(FormatDuration("hh:mm:ss", dayList_->Total())));
+    lblTotalTimeToday->setText(Q(FormatDuration("hh:mm:ss", dayList_->Total())));
 }
 
-void MainWindow::tmrCurrentTimeTimer()
+void RegisterPage::tmrCurrentTimeTimer()
 {
-    tbshtRegister->lblTime->setText(ClockText("hh:mm"));
+    lblTime->setText(ClockText("hh:mm"));
 }
 
-void MainWindow::calActChange()
+void RegisterPage::calActChange()
 {
     // The note typed so far belongs to the day the list still shows. The running activity goes on crediting the
     // day it was started for, shown or not.
     RunGuarded([this] { mNoteExit(); });
     FillListView(ShownDay());
     // Back on the running activity's day its row is selected again, and the memo shows its note.
-    if (RunningRow().isValid())
+    if (dayList_->RunningRow().isValid())
         return;
 
     // Only the first line changes; whether the user has edited the memo stays as it was.
-    QTextDocument* memo = tbshtRegister->mNote->document();
+    QTextDocument* memo = mNote->document();
     const bool modified = memo->isModified();
     QTextCursor firstLine(memo->firstBlock());
     firstLine.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
@@ -206,180 +185,179 @@ void MainWindow::calActChange()
     memo->setModified(modified);
 }
 
-void MainWindow::lvActColumnClick(int column)
+void RegisterPage::lvActColumnClick(int column)
 {
-    SortColumn = column;
-    SortAscending = SortColumn == LastSortColumn ? !SortAscending : true;
-    LastSortColumn = SortColumn;
+    sortColumn_ = column;
+    sortAscending_ = sortColumn_ == lastSortColumn_ ? !sortAscending_ : true;
+    lastSortColumn_ = sortColumn_;
     SortListView();
 }
 
-void MainWindow::SortListView()
+void RegisterPage::SortListView()
 {
     // Sorting keeps the selection and raises no selection events.
-    dayList_->Sort(SortColumn, SortAscending);
+    dayList_->Sort(sortColumn_, sortAscending_);
 }
 
-void MainWindow::lvActSelectItem(const QModelIndex& row)
+void RegisterPage::lvActSelectItem(const QModelIndex& row)
 {
     // Losing and gaining the selection are handled alike: a row that loses it without another gaining it starts
     // anew and goes on running.
     if (!row.isValid() || fillingList_)
         return;
     dayList_->SetRunningRow(row);
-    tbshtRegister->mNote->setPlainText(dayList_->NoteOf(row));
-    Running->Start(ShownDay(), dayList_->KeyOf(row), S(dayList_->CaptionOf(row)), Clock::Now());
+    mNote->setPlainText(dayList_->NoteOf(row));
+    services_.running.Start(ShownDay(), dayList_->KeyOf(row), S(dayList_->CaptionOf(row)), Clock::Now());
     SetApplicationTitle(dayList_->CaptionOf(row));
 }
 
-void MainWindow::lvActClick(bool toggles)
+void RegisterPage::lvActClick(bool toggles)
 {
     const QModelIndex row = SelectedRow();
     if (toggles && row.isValid()) {
-        if (IsRowRunning(row)) {
-            Running->Stop(Clock::Now());
+        if (dayList_->IsRunning(row)) {
+            services_.running.Stop(Clock::Now());
         } else {
             // The selected row of the shown day starts, whatever ran before and on whichever day.
             dayList_->SetRunningRow(row);
-            Running->Start(ShownDay(), dayList_->KeyOf(row), S(dayList_->CaptionOf(row)), Clock::Now());
+            services_.running.Start(ShownDay(), dayList_->KeyOf(row), S(dayList_->CaptionOf(row)), Clock::Now());
         }
     }
-    tbshtRegister->lvAct->EndSelectionGesture();
-    statusBar->repaint();
+    lvAct->EndSelectionGesture();
+    emit ListClicked();
 }
 
-void MainWindow::RunningStateChanged()
+void RegisterPage::RunningStateChanged()
 {
-    const bool running = Running->IsRunning();
+    const bool running = services_.running.IsRunning();
     dayList_->RunningChanged();
-    tbshtRegister->btnEditTime->setEnabled(running);
-    statusBar->repaint();
-    tbshtRegister->lblStartedStopped->setText(Q(FormatTime("hh:mm", Running->Since())));
-    tbshtRegister->lblStartStop->setText(running ? RegisterPageText::tr("Started at:")
-                                                 : RegisterPageText::tr("Stopped at:"));
+    btnEditTime->setEnabled(running);
+    lblStartedStopped->setText(Q(FormatTime("hh:mm", services_.running.Since())));
+    lblStartStop->setText(running ? RegisterPageText::tr("Started at:") : RegisterPageText::tr("Stopped at:"));
     tmrCurrentTimeTimer();
-    DescribeRunningState();
 }
 
-void MainWindow::DescribeRunningState()
-{
-    // What the light and the mark show, said to assistive technology in words.
-    const QString since = Q(FormatTime("hh:mm", Running->Since()));
-    const QString running = RegisterPageText::tr("running since %1").arg(since);
-    statusBar->setAccessibleDescription(Running->IsRunning()     ? running
-                                        : Running->HasActivity() ? RegisterPageText::tr("stopped at %1").arg(since)
-                                                                 : RegisterPageText::tr("not started"));
-}
-
-void MainWindow::RunningTimeChanged(TDateTime time)
+void RegisterPage::RunningTimeChanged(TDateTime time)
 {
     const QString text = DurationText(time);
-    if (Running->Day() == dayList_->Day())
-        dayList_->RecordChanged(Running->ActNum());
-    SetApplicationTitle(Q(Running->Description()) + QStringLiteral(" / ") + text);
+    if (services_.running.Day() == dayList_->Day())
+        dayList_->RecordChanged(services_.running.ActNum());
+    SetApplicationTitle(Q(services_.running.Description()) + QStringLiteral(" / ") + text);
 }
 
-void MainWindow::StatusBarDrawPanel(QPainter& painter, int panel)
-{
-    if (panel != 0)
-        return;
-    // The light fills left 2, top 3 up to (not including) right and bottom h - 2 of the bar.
-    const int h = statusBar->height();
-    painter.fillRect(QRect(2, 3, h - 4, h - 5), Running->IsRunning() ? QColor(0, 128, 0) : QColor(255, 0, 0));
-}
-
-void MainWindow::tmrBusyTimer()
-{
-    // The interval is read at every tick, so a new setting counts from the next tick on.
-    const TDateTime interval = tmrBusy->Interval() / static_cast<double>(MsPerDay);
-    if (Running->Tick(interval))
-        awayMonitor->Credited(Running->Day(), Running->ActNum(), interval);
-}
-
-void MainWindow::tmrSaveDataTimer()
-{
-    mNoteExit();
-    SaveInfo();
-}
-
-void MainWindow::mNoteExit()
+void RegisterPage::mNoteExit()
 {
     const QModelIndex row = SelectedRow();
-    if (!tbshtRegister->mNote->document()->isModified() || !row.isValid())
+    if (!mNote->document()->isModified() || !row.isValid())
         return;
-    const QString note = NoteOfMemo(tbshtRegister->mNote);
+    const QString note = NoteOfMemo(mNote);
     const QString before = dayList_->NoteOf(row);
     // Leaving the box again without a change changes nothing, and is no step of undo.
     if (note == before)
         return;
-    PushStep(*UndoStack, new NoteChangeCommand(*this, dayList_->Day(), dayList_->KeyOf(row), before, note));
+    PushStep(services_.undoStack,
+             new NoteChangeCommand(services_.data, dayList_->Day(), dayList_->KeyOf(row), before, note));
 }
 
-void MainWindow::btnEditTimeClick()
+void RegisterPage::btnEditTimeClick()
 {
     // Corrects the running activity, on whichever day it runs.
-    if (!Running->IsRunning() || !editTimeDialog)
+    if (!services_.running.IsRunning() || !editTimeDialog)
         return;
     mNoteExit();
-    const int32_t day = Running->Day();
-    const std::string actNum = Running->ActNum();
-    const TDateTime before = Running->Time();
+    const int32_t day = services_.running.Day();
+    const std::string actNum = services_.running.ActNum();
+    const TDateTime before = services_.running.Time();
     std::optional<TDateTime> corrected;
     {
         // No time accumulates while the dialog is open; the timer starts a whole period anew after it.
-        tmrBusy->SetEnabled(false);
-        const auto restartTimer = qScopeGuard([this] { tmrBusy->SetEnabled(true); });
-        corrected = editTimeDialog->Execute(Q(Running->Description()), Running->Time());
+        services_.busyTimer.SetEnabled(false);
+        const auto restartTimer = qScopeGuard([this] { services_.busyTimer.SetEnabled(true); });
+        corrected = editTimeDialog->Execute(Q(services_.running.Description()), services_.running.Time());
     }
     // A correction is a step of undo, which writes the file; the file is written even when nothing changed, as
     // after every use of the dialog.
     if (corrected && *corrected != before)
-        PushStep(*UndoStack, new TimeCorrectionCommand(*this, day, actNum, before, *corrected));
+        PushStep(services_.undoStack, new TimeCorrectionCommand(services_.data, day, actNum, before, *corrected));
     else
         SaveInfo();
 }
 
-int32_t MainWindow::ShownDay() const
+int32_t RegisterPage::ShownDay() const
 {
-    return DayNumber(PickerValue(tbshtRegister->calAct));
+    return DayNumber(TDateTimeOf(calAct->dateTime()));
 }
 
-void MainWindow::ReloadShownDay()
+QModelIndex RegisterPage::SelectedRow() const
 {
-    LoadInfo(ShownDay(), tbshtReport->edtAutoDeleteDays->text().toStdString(), tbshtReport->chkbxArchive->isChecked());
-    FillListView(ShownDay());
+    return lvAct->selectionModel()->selectedRows(DayListModel::CaptionColumn).value(0);
 }
 
-QModelIndex MainWindow::SelectedRow() const
-{
-    return tbshtRegister->lvAct->selectionModel()->selectedRows(DayListModel::CaptionColumn).value(0);
-}
-
-void MainWindow::actStartStopExecute()
+void RegisterPage::actStartStopExecute()
 {
     const QModelIndex row = SelectedRow();
     if (!row.isValid()) {
         // Selecting a row starts it; the key press is the whole gesture, so nothing waits for a click.
-        QModelIndex current = tbshtRegister->lvAct->currentIndex();
+        QModelIndex current = lvAct->currentIndex();
         if (!current.isValid() && dayList_->rowCount() > 0)
             current = dayList_->index(0, DayListModel::CaptionColumn);
         if (current.isValid())
-            tbshtRegister->lvAct->setCurrentIndex(current);
-        tbshtRegister->lvAct->EndSelectionGesture();
+            lvAct->setCurrentIndex(current);
+        lvAct->EndSelectionGesture();
         return;
     }
     // As a click on the selected row: it stops a running row and starts a stopped one.
     lvActClick(true);
 }
 
-void MainWindow::actStopTimingExecute()
+void RegisterPage::actStopTimingExecute()
 {
     // Stops the running activity, on whichever day it runs; its row loses the mark through the state change.
-    tbshtRegister->lvAct->EndSelectionGesture();
-    Running->Stop(Clock::Now());
+    lvAct->EndSelectionGesture();
+    services_.running.Stop(Clock::Now());
 }
 
-bool MainWindow::IsRowRunning(const QModelIndex& row) const
+void RegisterPage::ShowDay(TDateTime day)
 {
-    return dayList_->IsRunning(row);
+    calAct->setDateTime(DateTimeOf(day, calAct->timeSpec()));
+}
+
+void RegisterPage::ForgetSortColumn()
+{
+    lastSortColumn_ = -1;
+}
+
+void RegisterPage::StartTodaysActivity(const QString& actNum)
+{
+    const int32_t today = DayNumber(Clock::Now());
+    const std::string key = BytesOfText(actNum);
+    RunningActivity& running = services_.running;
+    if (running.IsRunning() && running.Is(today, key))
+        return;
+    const QModelIndex row = ShownDay() == today ? dayList_->RowOfKey(key) : QModelIndex();
+    if (!row.isValid()) {
+        // Another day is shown: today's record is timed all the same, and its row carries the mark once shown.
+        running.Start(today, key, GetActDescription(key), Clock::Now());
+        return;
+    }
+    if (row == SelectedRow()) {
+        // The selected row starts again as a click on it starts it.
+        lvActClick(true);
+    } else {
+        lvAct->setCurrentIndex(row);
+    }
+}
+
+void RegisterPage::ShowChange(DataChange change, int32_t day, const std::string& actNum)
+{
+    if (change == DataChange::Catalogue) {
+        FillListView(ShownDay());
+        return;
+    }
+    if (day != dayList_->Day())
+        return;
+    dayList_->RecordChanged(actNum);
+    const QModelIndex row = dayList_->RowOfKey(actNum);
+    if (change == DataChange::RecordNote && row.isValid() && row == SelectedRow())
+        mNote->setPlainText(dayList_->NoteOf(row));
 }

@@ -27,7 +27,9 @@
 #include "forms/ReportChartPage.h"
 #include "forms/ReportSettingsPage.h"
 #include "forms/ReportWindow.h"
+#include "forms/widgets/DatePicker.h"
 #include "forms/widgets/RadioGroup.h"
+#include "forms/widgets/SettingsTimer.h"
 #include "platform/Clock.h"
 #include "platform/FormatSettings.h"
 #include "platform/Paths.h"
@@ -88,11 +90,17 @@ ReportSettingsPage& SettingsOf(const MainWindow& window)
     return *window.findChild<ReportSettingsPage*>(QStringLiteral("tbshtReport"));
 }
 
+// The tick that credits the running activity.
+SettingsTimer& BusyTimerOf(const MainWindow& window)
+{
+    return *window.findChild<SettingsTimer*>(QStringLiteral("tmrBusy"));
+}
+
 // Selects the first row of the last day, which starts timing it; false when that did not happen.
 bool StartTiming(MainWindow& window)
 {
-    MainWindow::SetPickerValue(RegisterOf(window).calAct,
-                               LastGeneratedDay()); // shows that day's rows, when not shown yet
+    SetPickerValue(RegisterOf(window).calAct,
+                   LastGeneratedDay()); // shows that day's rows, when not shown yet
     const QModelIndex row = RegisterOf(window).lvAct->model()->index(0, 0);
     if (!row.isValid())
         return false;
@@ -110,7 +118,7 @@ void Tick(benchmark::State& state, const std::string& folder)
         return;
     }
     for (auto _ : state)
-        window.tmrBusyTimer();
+        BusyTimerOf(window).Fire();
     RegisterOf(window).lvAct->clearSelection();
 }
 
@@ -119,7 +127,7 @@ void Tick(benchmark::State& state, const std::string& folder)
 void PickNextDay(MainWindow& window, int days)
 {
     static int step = 0;
-    MainWindow::SetPickerValue(RegisterOf(window).calAct, LastGeneratedDay() - ++step * 37 % days);
+    SetPickerValue(RegisterOf(window).calAct, LastGeneratedDay() - ++step * 37 % days);
 }
 
 void PickDay(benchmark::State& state, const std::string& folder, int days)
@@ -208,8 +216,8 @@ double ReportClickToIdle(int years)
 {
     MainWindow& window = WindowsOn(folders.stress);
     const ReportOptions options = ReportOfYears(years);
-    MainWindow::SetPickerValue(SettingsOf(window).calReportStart, options.startDate);
-    MainWindow::SetPickerValue(SettingsOf(window).calReportEnd, options.endDate);
+    SetPickerValue(SettingsOf(window).calReportStart, options.startDate);
+    SetPickerValue(SettingsOf(window).calReportEnd, options.endDate);
     SettingsOf(window).rdgrpRounding->SetItemIndex(IndexOfRounding(options.rounding));
     SettingsOf(window).chkbxDisplayTimeSpend->setChecked(options.onlyWithTimeSpend);
     SettingsOf(window).chkbxNotes->setChecked(options.includeNotes);
@@ -223,7 +231,7 @@ double ReportClickToIdle(int years)
         watch = std::make_unique<IdleWatch>([] { reportWindow->close(); });
     });
     start = SteadyClock::now();
-    window.btnReportRefreshClick();
+    SettingsOf(window).btnReportRefreshClick();
     if (!watching || !watch) {
         std::cerr << "the report window did not open\n";
         errorBoxShown = true;
@@ -297,7 +305,7 @@ void MeasureGrowth(int pairs)
                 errorBoxShown = true;
                 return;
             }
-            tickTimes[side] = TimePerCall(side ? "tick-1k" : "tick-1m", [&] { window.tmrBusyTimer(); });
+            tickTimes[side] = TimePerCall(side ? "tick-1k" : "tick-1m", [&] { BusyTimerOf(window).Fire(); });
             RegisterOf(window).lvAct->clearSelection();
             const int days = sides[side].second;
             pickTimes[side] = TimePerCall(side ? "pickday-1k" : "pickday-1m", [&] { PickNextDay(window, days); });

@@ -36,9 +36,9 @@ QToolButton* NewPictureButton(QWidget* parent, const char* name, QAction* action
 
 } // namespace
 
-ActivitiesPage::ActivitiesPage(QAction* saveDescriptions, QAction* addActivity, QAction* deleteActivity,
-                               QWidget* parent)
-    : QWidget(parent)
+ActivitiesPage::ActivitiesPage(const Services& services, QAction* saveDescriptions, QAction* addActivity,
+                               QAction* deleteActivity, QWidget* parent)
+    : QWidget(parent), services_(services)
 {
     btnSaveDesc = NewPictureButton(this, "btnSaveDesc", saveDescriptions, SaveDescriptionsPicture(),
                                    ActivitiesPageText::tr("Save the activity descriptions"));
@@ -84,4 +84,6 @@ ActivitiesPage::ActivitiesPage(QAction* saveDescriptions, QAction* addActivity, 
     layout->setSpacing(11);
     layout->addLayout(buttons);
     layout->addWidget(strgrdActDesc, 1);
+
+    ConnectHandlers();
 }

@@ -314,13 +314,13 @@ void DBusService::AnnounceProperties(const QStringList& names)
 void OfferDBusService(MainWindow* window)
 {
     DBusService::Window offered;
-    offered.running = window->Running;
-    offered.undoStack = window->UndoStack;
+    offered.running = &window->TimedActivity();
+    offered.undoStack = &window->UndoSteps();
     offered.steps.start = [window](int32_t day, const std::string& actNum) {
         if (day == DayNumber(Clock::Now()))
             window->StartTodaysActivity(TextOfBytes(actNum));
         else
-            window->Running->Start(day, actNum, GetActDescription(actNum), Clock::Now());
+            window->TimedActivity().Start(day, actNum, GetActDescription(actNum), Clock::Now());
     };
     offered.steps.stop = [window] { window->StopTiming(); };
     offered.busy = [] { return QApplication::activeModalWidget() != nullptr; };

@@ -10,12 +10,15 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
+#include "forms/AboutPage.h"
+#include "forms/ActivitiesPage.h"
 #include "forms/AwayMonitor.h"
 #include "forms/DayListView.h"
 #include "forms/ErrorBox.h"
@@ -23,6 +26,8 @@
 #include "forms/FileText.h"
 #include "forms/NoticeBox.h"
 #include "forms/QuickRangeBar.h"
+#include "forms/RegisterPage.h"
+#include "forms/ReportSettingsPage.h"
 #include "forms/RunningActivity.h"
 #include "forms/StartupLoad.h"
 #include "forms/TextContexts.h"
@@ -76,6 +81,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     setWindowTitle(QStringLiteral("Tallymar"));
     Running = new RunningActivity(this);
     UndoStack = new QUndoStack(this);
+    awayMonitor = new AwayMonitor(this);
     BuildFrame();
     BuildRegisterPage();
     BuildActivitiesPage();
@@ -121,21 +127,16 @@ void MainWindow::BuildFrame()
         new SettingsTimer(this, 45000, [this] { RunGuarded([this] { tbshtRegister->tmrCurrentTimeTimer(); }); });
     tmrCurrentTime->setObjectName(QStringLiteral("tmrCurrentTime"));
 
-    const auto newAction = [this](const char* name, const QString& caption, void (MainWindow::*handler)()) {
+    // The pages connect their handlers to the actions they own.
+    const auto newAction = [this](const char* name, const QString& caption) {
         auto* action = new QAction(caption, this);
         action->setObjectName(QString::fromUtf8(name));
-        connect(action, &QAction::triggered, this,
-                [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
         return action;
     };
-    actAddActDesc =
-        newAction("actAddActDesc", ActivitiesPageText::tr("Add a new activity"), &MainWindow::actAddActDescExecute);
-    actDelActDesc =
-        newAction("actDelActDesc", ActivitiesPageText::tr("Delete an activity"), &MainWindow::actDelActDescExecute);
-    actSaveDesc =
-        newAction("actSaveDesc", ActivitiesPageText::tr("Save descriptions"), &MainWindow::actSaveDescExecute);
-    actAddActSpendTime = newAction("actAddActSpendTime", RegisterPageText::tr("Add a new activity"),
-                                   &MainWindow::actAddActSpendTimeExecute);
+    actAddActDesc = newAction("actAddActDesc", ActivitiesPageText::tr("Add a new activity"));
+    actDelActDesc = newAction("actDelActDesc", ActivitiesPageText::tr("Delete an activity"));
+    actSaveDesc = newAction("actSaveDesc", ActivitiesPageText::tr("Save descriptions"));
+    actAddActSpendTime = newAction("actAddActSpendTime", RegisterPageText::tr("Add a new activity"));
 
     pmnuActDesc = new QMenu(this);
     pmnuActDesc->setObjectName(QStringLiteral("pmnuActDesc"));
@@ -161,6 +162,48 @@ void MainWindow::BuildRegisterPage()
         if (pmnuSpendTime)
             pmnuSpendTime->popup(tbshtRegister->lvAct->viewport()->mapToGlobal(position));
     });
+}
+
+void MainWindow::BuildActivitiesPage()
+{
+    ActivitiesPage::Services services{*this,
+                                      *UndoStack,
+                                      *tbshtRegister,
+                                      [this] { ReloadShownDay(); },
+                                      [this] { return tbshtReport->chkbxConfirmDelete->isChecked(); },
+                                      [this] { tbshtReport->chkbxConfirmDelete->setChecked(false); }};
+    tbshtActivities = new ActivitiesPage(services, actSaveDesc, actAddActDesc, actDelActDesc, pgcntrlTY);
+    AddPage(tbshtActivities, QStringLiteral("tbshtActivities"), MainWindowText::tr("Acti&vities"),
+            &MainWindow::tbshtActivitiesShow);
+    const auto runs = [this](QAction* action, void (ActivitiesPage::*handler)()) {
+        connect(action, &QAction::triggered, this,
+                [this, handler] { RunGuarded([this, handler] { (tbshtActivities->*handler)(); }); });
+    };
+    runs(actAddActDesc, &ActivitiesPage::actAddActDescExecute);
+    runs(actDelActDesc, &ActivitiesPage::actDelActDescExecute);
+    runs(actSaveDesc, &ActivitiesPage::actSaveDescExecute);
+    runs(actAddActSpendTime, &ActivitiesPage::actAddActSpendTimeExecute);
+    connect(tbshtActivities->strgrdActDesc, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        pmnuActDesc->popup(tbshtActivities->strgrdActDesc->viewport()->mapToGlobal(at));
+    });
+}
+
+void MainWindow::BuildReportPage()
+{
+    tbshtReport = new ReportSettingsPage({*tmrBusy, *tmrSaveData, *awayMonitor}, pgcntrlTY);
+    AddPage(tbshtReport, QStringLiteral("tbshtReport"), MainWindowText::tr("Report/se&ttings"),
+            &MainWindow::tbshtReportShow);
+}
+
+void MainWindow::BuildAboutPage()
+{
+    tbshtAbout = new AboutPage(pgcntrlTY);
+    AddPage(tbshtAbout, QStringLiteral("tbshtSettings"), MainWindowText::tr("A&bout"), &MainWindow::tbshtAboutShow);
+}
+
+QUndoStack& MainWindow::UndoSteps()
+{
+    return *UndoStack;
 }
 
 void MainWindow::DescribeRunningState()
@@ -257,9 +300,9 @@ void MainWindow::FormCreate()
         StartupLoad::Finish({tbshtRegister->ShownDay(), tbshtReport->edtAutoDeleteDays->text().toStdString(),
                              tbshtReport->chkbxArchive->isChecked()});
     tbshtRegister->FillListView(tbshtRegister->ShownDay());
-    FillActDescStringGrid();
+    tbshtActivities->FillActDescStringGrid();
     tbshtRegister->tmrCurrentTimeTimer();
-    ApplyDensityRescale();
+    ApplyDensityRescale(this);
     // Connecting to the display server and the desktop's bus waits until the window is up.
     QTimer::singleShot(0, awayMonitor, &AwayMonitor::Start);
     trayIcon->Show();
@@ -312,7 +355,7 @@ bool MainWindow::FormClose()
 
 bool MainWindow::SaveOrDiscardDescriptions()
 {
-    if (!HasUnsavedDescriptions())
+    if (!tbshtActivities->HasUnsavedDescriptions())
         return true;
     QMessageBox box(QMessageBox::Warning, windowTitle(),
                     MainWindowText::tr("The activity descriptions have changes that are not saved."),
@@ -322,7 +365,7 @@ bool MainWindow::SaveOrDiscardDescriptions()
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save:
-        return RunGuarded([this] { actSaveDescExecute(); });
+        return RunGuarded([this] { tbshtActivities->actSaveDescExecute(); });
     case QMessageBox::Discard:
         return true;
     default:
@@ -374,19 +417,4 @@ void MainWindow::tbshtReportShow()
 void MainWindow::tbshtAboutShow()
 {
     statusBar->SetPanelText(1, MainWindowText::tr("Thanks for using Tallymar..."));
-}
-
-void MainWindow::ApplyDensityRescale()
-{
-    ::ApplyDensityRescale(this);
-}
-
-TDateTime MainWindow::PickerValue(const QDateTimeEdit* picker)
-{
-    return TDateTimeOf(picker->dateTime());
-}
-
-void MainWindow::SetPickerValue(QDateTimeEdit* picker, TDateTime value)
-{
-    picker->setDateTime(DateTimeOf(value, picker->timeSpec()));
 }

@@ -12,6 +12,7 @@
 #include "forms/ErrorBox.h"
 #include "forms/FileText.h"
 #include "forms/MainWindow.h"
+#include "forms/RegisterPage.h"
 #include "forms/RunningActivity.h"
 #include "forms/UndoSteps.h"
 #include "platform/AsciiText.h"
@@ -22,7 +23,6 @@
 
 void MainWindow::BuildAwayWatch()
 {
-    awayMonitor = new AwayMonitor(this);
     connect(awayMonitor, &AwayMonitor::CameBack, this,
             [this](const AwayStretch& stretch) { RunGuarded([this, &stretch] { AskAboutAbsence(stretch); }); });
 

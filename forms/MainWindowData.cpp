@@ -1,6 +1,5 @@
 // The data the steps of undo change, as the window keeps and shows it: the store's lists and files, the grid of the
 // "Activities" page, the running activity, and the day list with its total.
-#include <QTableWidget>
 
 #include "forms/ActivitiesPage.h"
 #include "forms/FileText.h"
@@ -64,4 +63,29 @@ RunningActivity& MainWindow::TimedActivity()
 void MainWindow::ShowChange(DataChange change, int32_t day, const std::string& actNum)
 {
     tbshtRegister->ShowChange(change, day, actNum);
+}
+
+int MainWindow::EditedRow(const QString& actNum, int hint) const
+{
+    return tbshtActivities->EditedRow(actNum, hint);
+}
+
+int MainWindow::EditedRowCount() const
+{
+    return tbshtActivities->EditedRowCount();
+}
+
+void MainWindow::InsertEditedRow(int row, const QString& actNum, const QString& description)
+{
+    tbshtActivities->InsertEditedRow(row, actNum, description);
+}
+
+void MainWindow::RemoveEditedRow(int row)
+{
+    tbshtActivities->RemoveEditedRow(row);
+}
+
+void MainWindow::SetEditedDescription(int row, const QString& description)
+{
+    tbshtActivities->SetEditedDescription(row, description);
 }

@@ -10,8 +10,12 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include "forms/AboutPage.h"
+#include "forms/ActivitiesPage.h"
 #include "forms/ErrorBox.h"
 #include "forms/MainWindow.h"
+#include "forms/RegisterPage.h"
+#include "forms/ReportSettingsPage.h"
 #include "forms/ReportWindow.h"
 #include "forms/TextContexts.h"
 #include "forms/UndoSteps.h"
@@ -62,9 +66,9 @@ void MainWindow::BuildMenuBar()
     actSaveDescriptions->setShortcuts(StandardKeys(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
     // The report as set on the "Report/settings" page, exported or printed straight from its window.
     actExportReport = newAction("actExportReport", MainWindowText::tr("&Export report\u2026"),
-                                [this] { CreateReport(&ReportWindow::btnExportClick); });
+                                [this] { tbshtReport->CreateReport(&ReportWindow::btnExportClick); });
     actPrintReport = newAction("actPrintReport", MainWindowText::tr("&Print report"),
-                               [this] { CreateReport(&ReportWindow::btnPrintClick); });
+                               [this] { tbshtReport->CreateReport(&ReportWindow::btnPrintClick); });
     actQuit = newAction("actQuit", MainWindowText::tr("&Quit"), [this] { close(); });
     actQuit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     actQuit->setMenuRole(QAction::QuitRole);
@@ -110,8 +114,8 @@ void MainWindow::BuildMenuBar()
     actRedo->setShortcuts(StandardKeys(QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
     FollowUndoText(actRedo, UndoStack, false);
 
-    actCreateReport =
-        newAction("actCreateReport", MainWindowText::tr("&Create report"), [this] { btnReportRefreshClick(); });
+    actCreateReport = newAction("actCreateReport", MainWindowText::tr("&Create report"),
+                                [this] { tbshtReport->btnReportRefreshClick(); });
     actCreateReport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
 
     actKeyboardShortcuts = newAction("actKeyboardShortcuts", MainWindowText::tr("&Keyboard shortcuts"),

@@ -64,7 +64,7 @@ QGroupBox* NewGroup(QWidget* parent, const QString& name, const QString& caption
 
 } // namespace
 
-ReportSettingsPage::ReportSettingsPage(QWidget* parent) : QWidget(parent)
+ReportSettingsPage::ReportSettingsPage(const Services& services, QWidget* parent) : QWidget(parent), services_(services)
 {
     // Where the screen is short (a large text scale), the page scrolls instead of making the window taller than
     // the screen.
@@ -186,4 +186,5 @@ ReportSettingsPage::ReportSettingsPage(QWidget* parent) : QWidget(parent)
     setTabOrder(chkbxConfirmDelete, edtAskAfterAway);
     setTabOrder(edtAskAfterAway, chkbxCloseToTray);
     setTabOrder(chkbxCloseToTray, btnApplySettings);
+    ConnectHandlers();
 }

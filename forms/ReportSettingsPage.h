@@ -1,9 +1,11 @@
 #pragma once
 // The "Report/settings" page: the report settings group (range of days, what to show, rounding, "Create report")
 // above the program settings group (the live settings and "Save changes"). The page lays out its controls; the
-// main window fills them from the settings file and handles the two buttons.
+// main window fills them from the settings file; the page handles the two buttons (ReportSettingsPageHandlers.cpp,
+// ReportSettingsPageReport.cpp).
 #include <QWidget>
 
+class AwayMonitor;
 class QCheckBox;
 class QDateTimeEdit;
 class QGroupBox;
@@ -11,12 +13,30 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class RadioGroup;
+class ReportWindow;
+class SettingsTimer;
 
 class ReportSettingsPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ReportSettingsPage(QWidget* parent = nullptr);
+    // What "Save changes" puts in force at once besides the settings file.
+    struct Services
+    {
+        SettingsTimer& busyTimer;
+        SettingsTimer& saveTimer;
+        AwayMonitor& away;
+    };
+
+    ReportSettingsPage(const Services& services, QWidget* parent = nullptr);
+
+    // "Save changes".
+    void btnApplySettingsClick();
+    // "Create report".
+    void btnReportRefreshClick();
+    // Creates the report as "Create report" does; `pressInReport`, when given, is pressed in the report window as
+    // soon as it shows (File > Export report… and Print report).
+    void CreateReport(void (ReportWindow::*pressInReport)());
 
     // Report settings
     QGroupBox* GroupBox2 = nullptr;
@@ -47,4 +67,9 @@ public:
     QLabel* lblMinutesAway = nullptr;
     QCheckBox* chkbxCloseToTray = nullptr;
     QPushButton* btnApplySettings = nullptr;
+
+private:
+    void ConnectHandlers();
+
+    Services services_;
 };

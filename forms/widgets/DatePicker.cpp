@@ -91,3 +91,13 @@ TDateTime TDateTimeOf(const QDateTime& dateTime)
     const double time = static_cast<double>(dateTime.time().msecsSinceStartOfDay()) / MsPerDay;
     return day < 0 ? day - time : day + time;
 }
+
+TDateTime PickerValue(const QDateTimeEdit* picker)
+{
+    return TDateTimeOf(picker->dateTime());
+}
+
+void SetPickerValue(QDateTimeEdit* picker, TDateTime value)
+{
+    picker->setDateTime(DateTimeOf(value, picker->timeSpec()));
+}

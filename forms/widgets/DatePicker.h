@@ -19,3 +19,7 @@ QDateTimeEdit* NewDatePicker(QWidget* parent, const QString& name);
 // A stored date-time value as a calendar date and time of day and back. Times are kept to the millisecond.
 QDateTime DateTimeOf(TDateTime value, Qt::TimeSpec timeSpec = Qt::UTC);
 TDateTime TDateTimeOf(const QDateTime& dateTime);
+
+// The date pickers as the store's day values.
+TDateTime PickerValue(const QDateTimeEdit* picker);
+void SetPickerValue(QDateTimeEdit* picker, TDateTime value);

@@ -13,6 +13,7 @@
 
 #include "forms/Forms.h"
 #include "forms/MainWindow.h"
+#include "forms/widgets/DatePicker.h"
 #include "store/DayRecordFile.h"
 #include "store/StoreState.h"
 #include "support/GuiTest.h"
@@ -281,7 +282,7 @@ private slots:
         QFETCH(QStringList, day);
         Start(Catalogue, DayRecords);
         if (shownDay != Today) {
-            MainWindow::SetPickerValue(RegisterTab()->calAct, shownDay + 0.5);
+            SetPickerValue(RegisterTab()->calAct, shownDay + 0.5);
             QCOMPARE(DayRows(), QStringList());
         }
 

@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(QtDateFormat(pattern.toStdString(), separator), format);
         QDateTimeEdit picker;
         picker.setDisplayFormat(format);
-        MainWindow::SetPickerValue(&picker, 37991.75);
+        SetPickerValue(&picker, 37991.75);
         QCOMPARE(picker.text(), shown);
     }
 
@@ -374,8 +374,8 @@ private slots:
         QFETCH(bool, localTime);
         std::unique_ptr<QDateTimeEdit> picker(localTime ? new QDateTimeEdit
                                                         : NewDatePicker(nullptr, QStringLiteral("calTest")));
-        MainWindow::SetPickerValue(picker.get(), value);
-        QCOMPARE(MainWindow::PickerValue(picker.get()), read);
+        SetPickerValue(picker.get(), value);
+        QCOMPARE(PickerValue(picker.get()), read);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "forms/FileText.h"
 #include "forms/Forms.h"
 #include "forms/MainWindow.h"
+#include "forms/widgets/DatePicker.h"
 #include "support/GuiTest.h"
 #include "support/ModalHelper.h"
 #include "support/RegisterPageDriver.h"
@@ -94,7 +95,7 @@ private slots:
         } else if (way == "save tick") {
             WindowTimer("tmrSaveData")->Fire();
         } else {
-            MainWindow::SetPickerValue(RegisterTab()->calAct, TestToday + 1 + 10.0 / 24);
+            SetPickerValue(RegisterTab()->calAct, TestToday + 1 + 10.0 / 24);
             WindowTimer("tmrSaveData")->Fire();
         }
         QCOMPARE(env->ReadFile("TYUSER.DAT").find("38000|K1|0.00694444444444444|old and new|\r\n"), 0u);
@@ -179,7 +180,7 @@ private slots:
         ReturnToEveryBox boxes;
         QVERIFY(StartRegisterPage());
         QTRY_COMPARE(boxes.texts.size(), 1);
-        QVERIFY(!mainWindow->HasUnsavedDescriptions());
+        QVERIFY(!ActivitiesTab()->HasUnsavedDescriptions());
         // The grid was never filled: "Save descriptions" writes the catalogue as it was read, never an empty one.
         if (kind == "file") {
             PageControl()->setCurrentWidget(ActivitiesTab());

@@ -27,6 +27,7 @@
 #include "forms/ReportChartPage.h"
 #include "forms/ReportView.h"
 #include "forms/ReportWindow.h"
+#include "forms/widgets/DatePicker.h"
 #include "forms/widgets/RadioGroup.h"
 #include "platform/FormatSettings.h"
 #include "platform/Paths.h"
@@ -97,8 +98,8 @@ void SetUpWorkedExample()
     InfoList.Add({March6, "K1", Hms(2, 7, 40), ""});
     InfoList.Add({March6, "K2", Hms(0, 5, 0), ""});
     InfoList.Add({March7, "K1", Hms(0, 30, 0), ""});
-    MainWindow::SetPickerValue(SettingsTab()->calReportStart, March5 + 0.5);
-    MainWindow::SetPickerValue(SettingsTab()->calReportEnd, March6);
+    SetPickerValue(SettingsTab()->calReportStart, March5 + 0.5);
+    SetPickerValue(SettingsTab()->calReportEnd, March6);
     SettingsTab()->chkbxDisplayTimeSpend->setChecked(true);
     SettingsTab()->chkbxNotes->setChecked(true);
     SettingsTab()->rdgrpRounding->SetItemIndex(2);
@@ -170,8 +171,8 @@ private slots:
     void keepsTheSettingsEvenWhenNothingIsPrinted()
     {
         InfoList.Add({March5, "K1", Hms(1, 0, 0), ""});
-        MainWindow::SetPickerValue(SettingsTab()->calReportStart, March7);
-        MainWindow::SetPickerValue(SettingsTab()->calReportEnd, March6);
+        SetPickerValue(SettingsTab()->calReportStart, March7);
+        SetPickerValue(SettingsTab()->calReportEnd, March6);
         SettingsTab()->chkbxDisplayTimeSpend->setChecked(false);
         SettingsTab()->chkbxNotes->setChecked(false);
         SettingsTab()->rdgrpRounding->SetItemIndex(-1);
@@ -435,8 +436,8 @@ private slots:
         for (int day = 0; day < 365; ++day)
             for (int a = 0; a < 60; ++a)
                 InfoList.Add({March5 + day, "A" + std::to_string(a), Hms(0, a, 10), a % 3 ? "" : "a note"});
-        MainWindow::SetPickerValue(SettingsTab()->calReportStart, March5);
-        MainWindow::SetPickerValue(SettingsTab()->calReportEnd, March5 + 364);
+        SetPickerValue(SettingsTab()->calReportStart, March5);
+        SetPickerValue(SettingsTab()->calReportEnd, March5 + 364);
 
         int blocks = 0;
         ModalHelper helper([&](QWidget* modal) {
@@ -454,8 +455,8 @@ private slots:
         InfoList.Add({March5, "K1", Hms(0, 50, 0), "first draft"});
         InfoList.Add({March5, "K2", Hms(1, 20, 10), ""});
         InfoList.Add({March6, "K1", Hms(2, 7, 40), ""});
-        MainWindow::SetPickerValue(SettingsTab()->calReportStart, March5);
-        MainWindow::SetPickerValue(SettingsTab()->calReportEnd, March6);
+        SetPickerValue(SettingsTab()->calReportStart, March5);
+        SetPickerValue(SettingsTab()->calReportEnd, March6);
         SettingsTab()->rdgrpRounding->SetItemIndex(2);
         const QString csv = env->Folder() + QStringLiteral("/week.csv");
         const QString pdf = env->Folder() + QStringLiteral("/week.pdf");
@@ -511,8 +512,8 @@ private slots:
     {
         InfoList.Add({March5, "K1", Hms(0, 50, 0), "first draft"});
         InfoList.Add({March6, "K2", Hms(1, 20, 10), "a long note that the second report has no line of"});
-        MainWindow::SetPickerValue(SettingsTab()->calReportStart, March5);
-        MainWindow::SetPickerValue(SettingsTab()->calReportEnd, March6);
+        SetPickerValue(SettingsTab()->calReportStart, March5);
+        SetPickerValue(SettingsTab()->calReportEnd, March6);
         SettingsTab()->rdgrpRounding->SetItemIndex(2);
         const QString csv = env->Folder() + QStringLiteral("/again.csv");
 
@@ -528,7 +529,7 @@ private slots:
         };
         makeReport();
         QCOMPARE(shown.size(), 15);
-        MainWindow::SetPickerValue(SettingsTab()->calReportEnd, March5);
+        SetPickerValue(SettingsTab()->calReportEnd, March5);
         makeReport();
 
         QCOMPARE(shown, QStringList({
@@ -554,8 +555,8 @@ private slots:
     void theFileMenuExportsTheReportStraightAway()
     {
         InfoList.Add({March5, "K1", Hms(0, 50, 0), "first draft"});
-        MainWindow::SetPickerValue(SettingsTab()->calReportStart, March5);
-        MainWindow::SetPickerValue(SettingsTab()->calReportEnd, March5);
+        SetPickerValue(SettingsTab()->calReportStart, March5);
+        SetPickerValue(SettingsTab()->calReportEnd, March5);
         SettingsTab()->rdgrpRounding->SetItemIndex(2);
         const QString csv = env->Folder() + QStringLiteral("/day.csv");
 

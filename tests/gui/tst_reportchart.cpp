@@ -21,6 +21,7 @@
 #include "forms/ReportChartCanvas.h"
 #include "forms/ReportChartPage.h"
 #include "forms/ReportWindow.h"
+#include "forms/widgets/DatePicker.h"
 #include "forms/widgets/RadioGroup.h"
 #include "platform/Clock.h"
 #include "platform/FormatSettings.h"
@@ -60,8 +61,8 @@ void AddWorkedExample()
 
 void ChooseReport(double start, double end, int roundingItem)
 {
-    MainWindow::SetPickerValue(SettingsTab()->calReportStart, start);
-    MainWindow::SetPickerValue(SettingsTab()->calReportEnd, end);
+    SetPickerValue(SettingsTab()->calReportStart, start);
+    SetPickerValue(SettingsTab()->calReportEnd, end);
     SettingsTab()->rdgrpRounding->SetItemIndex(roundingItem);
 }
 
@@ -278,10 +279,8 @@ private slots:
         ranges = QuickRangeBar::Of(SettingsTab());
         QCOMPARE(ranges->cmbWeekStart->currentIndex(), choice);
         QTest::mouseClick(ranges->buttons[2], Qt::LeftButton); // This week
-        QCOMPARE(DayNumber(MainWindow::PickerValue(SettingsTab()->calReportStart)),
-                 DayNumber(EncodeDate(2024, 12, weekBegins)));
-        QCOMPARE(DayNumber(MainWindow::PickerValue(SettingsTab()->calReportEnd)),
-                 DayNumber(EncodeDate(2024, 12, weekBegins)) + 6);
+        QCOMPARE(DayNumber(PickerValue(SettingsTab()->calReportStart)), DayNumber(EncodeDate(2024, 12, weekBegins)));
+        QCOMPARE(DayNumber(PickerValue(SettingsTab()->calReportEnd)), DayNumber(EncodeDate(2024, 12, weekBegins)) + 6);
     }
 
     // One click sets both dates; Monday weeks, on 1 January 2025.

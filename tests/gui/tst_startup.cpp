@@ -16,6 +16,7 @@
 #include "forms/MainWindow.h"
 #include "forms/RegisterPage.h"
 #include "forms/StartupLoad.h"
+#include "forms/widgets/DatePicker.h"
 #include "forms/widgets/RadioGroup.h"
 #include "forms/widgets/SettingsTimer.h"
 #include "platform/Clock.h"
@@ -50,28 +51,28 @@ QString Observe(const QString& what)
     if (what == QLatin1String("size"))
         return QStringLiteral("%1x%2").arg(w->frameGeometry().width()).arg(w->frameGeometry().height());
     if (what == QLatin1String("busy"))
-        return TimerState(w->tmrBusy, w->tbshtReport->edtUpdateTimeSpend);
+        return TimerState(WindowTimer("tmrBusy"), SettingsTab()->edtUpdateTimeSpend);
     if (what == QLatin1String("save"))
-        return TimerState(w->tmrSaveData, w->tbshtReport->edtSaveData);
+        return TimerState(WindowTimer("tmrSaveData"), SettingsTab()->edtSaveData);
     if (what == QLatin1String("autoDelete"))
-        return w->tbshtReport->edtAutoDeleteDays->text();
+        return SettingsTab()->edtAutoDeleteDays->text();
     if (what == QLatin1String("archive"))
-        return Checked(w->tbshtReport->chkbxArchive);
+        return Checked(SettingsTab()->chkbxArchive);
     if (what == QLatin1String("askAfter"))
-        return w->tbshtReport->edtAskAfterAway->text() + QStringLiteral(" asks after ") +
-               QString::number(w->awayMonitor->ThresholdMinutes());
+        return SettingsTab()->edtAskAfterAway->text() + QStringLiteral(" asks after ") +
+               QString::number(Away()->ThresholdMinutes());
     if (what == QLatin1String("closeToTray"))
-        return Checked(w->tbshtReport->chkbxCloseToTray);
+        return Checked(SettingsTab()->chkbxCloseToTray);
     if (what == QLatin1String("reportStart"))
-        return QString::number(DayNumber(MainWindow::PickerValue(w->tbshtReport->calReportStart)));
+        return QString::number(DayNumber(PickerValue(SettingsTab()->calReportStart)));
     if (what == QLatin1String("reportEnd"))
-        return QString::number(DayNumber(MainWindow::PickerValue(w->tbshtReport->calReportEnd)));
+        return QString::number(DayNumber(PickerValue(SettingsTab()->calReportEnd)));
     if (what == QLatin1String("onlyTimeSpend"))
-        return Checked(w->tbshtReport->chkbxDisplayTimeSpend);
+        return Checked(SettingsTab()->chkbxDisplayTimeSpend);
     if (what == QLatin1String("notes"))
-        return Checked(w->tbshtReport->chkbxNotes);
+        return Checked(SettingsTab()->chkbxNotes);
     if (what == QLatin1String("rounding"))
-        return QString::number(w->tbshtReport->rdgrpRounding->ItemIndex());
+        return QString::number(SettingsTab()->rdgrpRounding->ItemIndex());
     qFatal("unknown observation %s", qPrintable(what));
 }
 } // namespace
@@ -109,7 +110,7 @@ private slots:
         };
         for (const auto& [what, value] : expected)
             QCOMPARE(Observe(QLatin1String(what)), value);
-        QCOMPARE(MainWindow::PickerValue(RegisterTab()->calAct), Clock::Now());
+        QCOMPARE(PickerValue(RegisterTab()->calAct), Clock::Now());
         QCOMPARE(RegisterTab()->LastSortColumn(), -1);
         QCOMPARE(WindowTimer("tmrCurrentTime")->Interval(), 45000);
         QVERIFY(!env->Exists("TY.ini"));

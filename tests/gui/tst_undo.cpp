@@ -247,11 +247,11 @@ private slots:
         QCOMPARE(descriptions(), (QStringList{"Alpha", "Bravo", "Gamma"}));
         Undo(); // all five letters at once
         QCOMPARE(descriptions(), (QStringList{"Alpha", "Beta", "Gamma"}));
-        QVERIFY(!mainWindow->HasUnsavedDescriptions());
+        QVERIFY(!ActivitiesTab()->HasUnsavedDescriptions());
         Redo();
         Redo();
         QCOMPARE(descriptions(), (QStringList{"Bravo", "Gamma"}));
-        QVERIFY(mainWindow->HasUnsavedDescriptions());
+        QVERIFY(ActivitiesTab()->HasUnsavedDescriptions());
         QCOMPARE(WindowAction("actUndo")->text(), QStringLiteral("&Undo deletion of \u201cAlpha\u201d"));
     }
 

@@ -1,3 +1,4 @@
+// The "Report/settings" page's "Create report": the chosen settings are kept, and the report is built and shown.
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QTimer>
@@ -5,9 +6,10 @@
 
 #include "forms/ErrorBox.h"
 #include "forms/Forms.h"
-#include "forms/MainWindow.h"
 #include "forms/QuickRangeBar.h"
+#include "forms/ReportSettingsPage.h"
 #include "forms/ReportWindow.h"
+#include "forms/widgets/DatePicker.h"
 #include "forms/widgets/RadioGroup.h"
 #include "platform/FormatSettings.h"
 #include "platform/IniFile.h"
@@ -16,21 +18,21 @@
 #include "report/ReportBuilder.h"
 #include "report/ReportLines.h"
 
-void MainWindow::btnReportRefreshClick()
+void ReportSettingsPage::btnReportRefreshClick()
 {
     CreateReport(nullptr);
 }
 
-void MainWindow::CreateReport(void (ReportWindow::*pressInReport)())
+void ReportSettingsPage::CreateReport(void (ReportWindow::*pressInReport)())
 {
     // The chosen settings are kept first, so that they come back at the next start even if the build fails. They
     // go into the file together, in one write.
     ReportSettings chosen;
-    chosen.startDate = PickerValue(tbshtReport->calReportStart);
-    chosen.endDate = PickerValue(tbshtReport->calReportEnd);
-    chosen.onlyTimeSpendActivities = tbshtReport->chkbxDisplayTimeSpend->isChecked();
-    chosen.includeNotesToo = tbshtReport->chkbxNotes->isChecked();
-    chosen.roundTimeTo = RoundingOfIndex(tbshtReport->rdgrpRounding->ItemIndex());
+    chosen.startDate = PickerValue(calReportStart);
+    chosen.endDate = PickerValue(calReportEnd);
+    chosen.onlyTimeSpendActivities = chkbxDisplayTimeSpend->isChecked();
+    chosen.includeNotesToo = chkbxNotes->isChecked();
+    chosen.roundTimeTo = RoundingOfIndex(rdgrpRounding->ItemIndex());
     {
         TIniFile settings(Paths::SettingsFile());
         SaveReportSettings(settings, chosen);
@@ -60,7 +62,7 @@ void MainWindow::CreateReport(void (ReportWindow::*pressInReport)())
     report.ReleaseSpare();
     rows.ReleaseSpare();
     reportWindow->ShowReport(std::move(report));
-    reportWindow->KeepChartSettings(options, QuickRangeBar::Of(tbshtReport)->FirstDayOfWeek());
+    reportWindow->KeepChartSettings(options, QuickRangeBar::Of(this)->FirstDayOfWeek());
     reportWindow->KeepRows(std::move(rows));
     if (pressInReport)
         QTimer::singleShot(0, reportWindow,

@@ -1,5 +1,5 @@
-// The "Activities" page: the catalogue grid, a working copy of ActDescList that only "Save descriptions" writes
-// back, and the actions that add, delete and save activities.
+// The "Activities" page's handlers: the catalogue grid, a working copy of ActDescList that only "Save descriptions"
+// writes back, and the actions that add, delete and save activities.
 #include <QAction>
 #include <QCheckBox>
 #include <QHeaderView>
@@ -24,8 +24,8 @@
 #include "forms/FieldTextDelegate.h"
 #include "forms/FileText.h"
 #include "forms/Forms.h"
-#include "forms/MainWindow.h"
 #include "forms/NoticeBox.h"
+#include "forms/RegisterPage.h"
 #include "forms/TextContexts.h"
 #include "forms/UndoSteps.h"
 #include "platform/IniFile.h"
@@ -75,8 +75,10 @@ std::size_t DaysWithTime(const std::string& actNum)
     return days.size();
 }
 
-// Asks before a deletion; "Don't ask again" is kept at once. False when the user keeps the activity.
-bool ConfirmDeletion(MainWindow& window, const QString& description, std::size_t days)
+} // namespace
+
+// "Don't ask again" is kept at once.
+bool ActivitiesPage::ConfirmDeletion(const QString& description, std::size_t days)
 {
     const QString question =
         days > 0
@@ -86,7 +88,7 @@ bool ConfirmDeletion(MainWindow& window, const QString& description, std::size_t
                   .arg(description)
             : ActivitiesPageText::tr("Delete the activity \u201c%1\u201d?").arg(description);
     QMessageBox box(QMessageBox::Question, ActivitiesPageText::tr("Delete activity"), question,
-                    QMessageBox::Yes | QMessageBox::No, &window);
+                    QMessageBox::Yes | QMessageBox::No, window());
     box.setObjectName(QStringLiteral("msgConfirmDelete"));
     box.setDefaultButton(QMessageBox::No);
     box.setInformativeText(ActivitiesPageText::tr("Edit > Undo brings it back until you close the program; "
@@ -95,25 +97,19 @@ bool ConfirmDeletion(MainWindow& window, const QString& description, std::size_t
     box.setCheckBox(dontAsk);
     const bool yes = box.exec() == QMessageBox::Yes;
     if (yes && dontAsk->isChecked()) {
-        window.tbshtReport->chkbxConfirmDelete->setChecked(false);
+        services_.stopConfirmingDeletion();
         TIniFile settings(Paths::SettingsFile());
         WriteSetting(settings, SettingKeys::ConfirmDeleteActivity, false);
     }
     return yes;
 }
 
-} // namespace
-
-void MainWindow::BuildActivitiesPage()
+void ActivitiesPage::ConnectHandlers()
 {
-    tbshtActivities = new ActivitiesPage(actSaveDesc, actAddActDesc, actDelActDesc, pgcntrlTY);
-    AddPage(tbshtActivities, QStringLiteral("tbshtActivities"), MainWindowText::tr("Acti&vities"),
-            &MainWindow::tbshtActivitiesShow);
-    auto* descriptions =
-        qobject_cast<FieldTextDelegate*>(tbshtActivities->strgrdActDesc->itemDelegateForColumn(DescriptionColumn));
+    auto* descriptions = qobject_cast<FieldTextDelegate*>(strgrdActDesc->itemDelegateForColumn(DescriptionColumn));
     connect(descriptions, &FieldTextDelegate::EditorOpened, this, [] { ++EditSession; });
     // The delegate writes every keystroke into the cell; consecutive ones in one editor make one step of undo.
-    connect(tbshtActivities->strgrdActDesc, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) {
+    connect(strgrdActDesc, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) {
         if (cell->column() != DescriptionColumn)
             return;
         const QString before = cell->data(CommittedTextRole).toString();
@@ -122,38 +118,33 @@ void MainWindow::BuildActivitiesPage()
             return;
         cell->setData(CommittedTextRole, after);
         const int row = cell->row();
-        PushStep(*UndoStack,
-                 new DescriptionEditCommand(*this, EditSession, row,
-                                            CellText(tbshtActivities->strgrdActDesc, row, KeyColumn), before, after));
-    });
-    connect(tbshtActivities->strgrdActDesc, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        pmnuActDesc->popup(tbshtActivities->strgrdActDesc->viewport()->mapToGlobal(at));
+        PushStep(services_.undoStack,
+                 new DescriptionEditCommand(services_.data, EditSession, row, CellText(strgrdActDesc, row, KeyColumn),
+                                            before, after));
     });
 }
 
 // The grid's row count counts the header row as well: n activities make n + 1 rows, so an empty catalogue leaves
 // the header alone. The header row is the table's horizontal header, so grid row i is table row i - 1.
-void MainWindow::FillActDescStringGrid()
+void ActivitiesPage::FillActDescStringGrid()
 {
-    tbshtActivities->strgrdActDesc->setHorizontalHeaderLabels(
+    strgrdActDesc->setHorizontalHeaderLabels(
         {ActivitiesPageText::tr("Created"), ActivitiesPageText::tr("Activity description")});
     const int n = int(ActDescList.size());
     const int rowCount = n > 0 ? n + 1 : 1;
-    tbshtActivities->strgrdActDesc->setRowCount(rowCount - 1);
+    strgrdActDesc->setRowCount(rowCount - 1);
     for (int i = 1; i <= n; ++i) {
         const AActDesc& entry = ActDescList[i - 1];
-        tbshtActivities->strgrdActDesc->setItem(
-            i - 1, KeyColumn, NewCell(tbshtActivities->strgrdActDesc, TextOfBytes(entry.ActNum), false));
-        tbshtActivities->strgrdActDesc->setItem(
-            i - 1, DescriptionColumn, NewCell(tbshtActivities->strgrdActDesc, TextOfBytes(entry.Description), true));
+        strgrdActDesc->setItem(i - 1, KeyColumn, NewCell(strgrdActDesc, TextOfBytes(entry.ActNum), false));
+        strgrdActDesc->setItem(i - 1, DescriptionColumn, NewCell(strgrdActDesc, TextOfBytes(entry.Description), true));
     }
     // Like any grid, keep a current cell while there are rows.
-    if (n > 0 && tbshtActivities->strgrdActDesc->currentRow() < 0)
-        tbshtActivities->strgrdActDesc->setCurrentCell(0, DescriptionColumn);
-    DescriptionGridFilled = true;
+    if (n > 0 && strgrdActDesc->currentRow() < 0)
+        strgrdActDesc->setCurrentCell(0, DescriptionColumn);
+    descriptionGridFilled_ = true;
 }
 
-void MainWindow::actAddActDescExecute()
+void ActivitiesPage::actAddActDescExecute()
 {
     const std::optional<AActDesc> added = addActivityDialog->Execute();
     if (!added)
@@ -162,124 +153,120 @@ void MainWindow::actAddActDescExecute()
     FillActDescStringGrid();
     // The new activity gets its record of the day in view at once, so that time registered on its new row of the
     // day list is kept.
-    const int32_t day = tbshtRegister->ShownDay();
+    const int32_t day = services_.registerPage.ShownDay();
     if (InfoList.IndicesOfDay(day).empty()) {
         // The day had no records, so the day list was empty: the day is seeded whole, as its next load would.
         SeedNewActivity(day, added->ActNum);
-        tbshtRegister->FillListView(day);
+        services_.registerPage.FillListView(day);
     } else {
         SeedNewActivity(day, added->ActNum);
-        tbshtRegister->AddDayListRow(added->ActNum);
+        services_.registerPage.AddDayListRow(added->ActNum);
     }
     // Seeding only appends: the records after the old end came with the new activity.
     std::vector<std::pair<int32_t, std::string>> seeded;
     for (std::size_t i = recordsBefore; i < InfoList.size(); ++i)
         seeded.emplace_back(int32_t(InfoList[i].Date), std::string(InfoList[i].ActNum));
-    PushStep(*UndoStack, new ActivityAdditionCommand(*this, *added, ActDescList.size() - 1, std::move(seeded)));
+    PushStep(services_.undoStack,
+             new ActivityAdditionCommand(services_.data, *added, ActDescList.size() - 1, std::move(seeded)));
 }
 
 // Works on the grid alone: the rows below the current one move up by one and the grid loses a row, which is what
 // removing the table row does. With only the header row left there is no activity to remove, and nothing happens.
 // The user is asked first, unless they chose not to be, and can take the deletion back.
-void MainWindow::actDelActDescExecute()
+void ActivitiesPage::actDelActDescExecute()
 {
-    const int r = tbshtActivities->strgrdActDesc->currentRow();
-    if (r < 0 || r >= tbshtActivities->strgrdActDesc->rowCount())
+    const int r = strgrdActDesc->currentRow();
+    if (r < 0 || r >= strgrdActDesc->rowCount())
         return;
-    const QString actNum = CellText(tbshtActivities->strgrdActDesc, r, KeyColumn);
-    const QString description = CellText(tbshtActivities->strgrdActDesc, r, DescriptionColumn);
-    if (tbshtReport->chkbxConfirmDelete->isChecked() &&
-        !ConfirmDeletion(*this, description, DaysWithTime(BytesOfText(actNum))))
+    const QString actNum = CellText(strgrdActDesc, r, KeyColumn);
+    const QString description = CellText(strgrdActDesc, r, DescriptionColumn);
+    if (services_.confirmsDeletion() && !ConfirmDeletion(description, DaysWithTime(BytesOfText(actNum))))
         return;
-    PushStep(*UndoStack, new ActivityDeletionCommand(*this, r, actNum, description));
+    PushStep(services_.undoStack, new ActivityDeletionCommand(services_.data, r, actNum, description));
 }
 
-bool MainWindow::HasUnsavedDescriptions() const
+bool ActivitiesPage::HasUnsavedDescriptions() const
 {
-    if (!DescriptionGridFilled)
+    if (!descriptionGridFilled_)
         return false;
-    if (std::size_t(tbshtActivities->strgrdActDesc->rowCount()) != ActDescList.size())
+    if (std::size_t(strgrdActDesc->rowCount()) != ActDescList.size())
         return true;
-    for (int row = 0; row < tbshtActivities->strgrdActDesc->rowCount(); ++row) {
+    for (int row = 0; row < strgrdActDesc->rowCount(); ++row) {
         const AActDesc& entry = ActDescList[std::size_t(row)];
-        if (BytesOfText(CellText(tbshtActivities->strgrdActDesc, row, KeyColumn)) != entry.ActNum ||
-            SanitizeField(BytesOfText(CellText(tbshtActivities->strgrdActDesc, row, DescriptionColumn))) !=
-                entry.Description)
+        if (BytesOfText(CellText(strgrdActDesc, row, KeyColumn)) != entry.ActNum ||
+            SanitizeField(BytesOfText(CellText(strgrdActDesc, row, DescriptionColumn))) != entry.Description)
             return true;
     }
     return false;
 }
 
-int MainWindow::EditedRow(const QString& actNum, int hint) const
+int ActivitiesPage::EditedRow(const QString& actNum, int hint) const
 {
-    if (hint >= 0 && hint < tbshtActivities->strgrdActDesc->rowCount() &&
-        CellText(tbshtActivities->strgrdActDesc, hint, KeyColumn) == actNum)
+    if (hint >= 0 && hint < strgrdActDesc->rowCount() && CellText(strgrdActDesc, hint, KeyColumn) == actNum)
         return hint;
-    for (int row = 0; row < tbshtActivities->strgrdActDesc->rowCount(); ++row)
-        if (CellText(tbshtActivities->strgrdActDesc, row, KeyColumn) == actNum)
+    for (int row = 0; row < strgrdActDesc->rowCount(); ++row)
+        if (CellText(strgrdActDesc, row, KeyColumn) == actNum)
             return row;
     return -1;
 }
 
-void MainWindow::SetEditedDescription(int row, const QString& description)
+void ActivitiesPage::SetEditedDescription(int row, const QString& description)
 {
     // Taken back or made again, not typed: no new step of undo. The view and an open editor still follow the cell.
-    QTableWidgetItem* cell = tbshtActivities->strgrdActDesc->item(row, DescriptionColumn);
+    QTableWidgetItem* cell = strgrdActDesc->item(row, DescriptionColumn);
     if (!cell)
         return;
-    const QSignalBlocker notAnEdit(tbshtActivities->strgrdActDesc);
+    const QSignalBlocker notAnEdit(strgrdActDesc);
     cell->setData(CommittedTextRole, description);
     cell->setText(description);
 }
 
-void MainWindow::InsertEditedRow(int row, const QString& actNum, const QString& description)
+void ActivitiesPage::InsertEditedRow(int row, const QString& actNum, const QString& description)
 {
-    const QSignalBlocker notAnEdit(tbshtActivities->strgrdActDesc);
-    tbshtActivities->strgrdActDesc->insertRow(row);
-    tbshtActivities->strgrdActDesc->setItem(row, KeyColumn, NewCell(tbshtActivities->strgrdActDesc, actNum, false));
-    tbshtActivities->strgrdActDesc->setItem(row, DescriptionColumn,
-                                            NewCell(tbshtActivities->strgrdActDesc, description, true));
-    tbshtActivities->strgrdActDesc->setCurrentCell(row, DescriptionColumn);
+    const QSignalBlocker notAnEdit(strgrdActDesc);
+    strgrdActDesc->insertRow(row);
+    strgrdActDesc->setItem(row, KeyColumn, NewCell(strgrdActDesc, actNum, false));
+    strgrdActDesc->setItem(row, DescriptionColumn, NewCell(strgrdActDesc, description, true));
+    strgrdActDesc->setCurrentCell(row, DescriptionColumn);
 }
 
-int MainWindow::EditedRowCount() const
+int ActivitiesPage::EditedRowCount() const
 {
-    return tbshtActivities->strgrdActDesc->rowCount();
+    return strgrdActDesc->rowCount();
 }
 
-void MainWindow::RemoveEditedRow(int row)
+void ActivitiesPage::RemoveEditedRow(int row)
 {
-    const QSignalBlocker notAnEdit(tbshtActivities->strgrdActDesc);
-    tbshtActivities->strgrdActDesc->removeRow(row);
+    const QSignalBlocker notAnEdit(strgrdActDesc);
+    strgrdActDesc->removeRow(row);
 }
 
-void MainWindow::actSaveDescExecute()
+void ActivitiesPage::actSaveDescExecute()
 {
-    mNoteExit();
+    services_.registerPage.mNoteExit();
     // Rebuilding the catalogue from a grid that was never filled would empty it: the grid shows the catalogue as
     // read first, and that is what is saved.
-    if (!DescriptionGridFilled)
+    if (!descriptionGridFilled_)
         FillActDescStringGrid();
     ActDescList.clear();
-    for (int row = 0; row < tbshtActivities->strgrdActDesc->rowCount(); ++row)
-        ActDescList.push_back(
-            {BytesOfText(CellText(tbshtActivities->strgrdActDesc, row, KeyColumn)),
-             SanitizeField(BytesOfText(CellText(tbshtActivities->strgrdActDesc, row, DescriptionColumn)))});
+    for (int row = 0; row < strgrdActDesc->rowCount(); ++row)
+        ActDescList.push_back({BytesOfText(CellText(strgrdActDesc, row, KeyColumn)),
+                               SanitizeField(BytesOfText(CellText(strgrdActDesc, row, DescriptionColumn)))});
     SaveActDescs();
     FillActDescStringGrid();
     SaveInfo();
-    ReloadShownDay();
+    services_.reloadShownDay();
     ShowUnreadTextNotice();
 }
 
-void MainWindow::actAddActSpendTimeExecute()
+void ActivitiesPage::actAddActSpendTimeExecute()
 {
     // The reload that follows gives a new activity its row and its record of the day.
     const std::optional<AActDesc> added = addActivityDialog->Execute();
-    mNoteExit();
+    services_.registerPage.mNoteExit();
     SaveAll();
     LoadActDescs();
-    ReloadShownDay();
+    services_.reloadShownDay();
     FillActDescStringGrid();
     const auto entry = !added ? ActDescList.end()
                               : std::find_if(ActDescList.begin(), ActDescList.end(),
@@ -289,8 +276,9 @@ void MainWindow::actAddActSpendTimeExecute()
         for (const AInfo& info : InfoList)
             if (info.ActNum == added->ActNum)
                 seeded.emplace_back(int32_t(info.Date), std::string(info.ActNum));
-        PushStep(*UndoStack, new ActivityAdditionCommand(*this, *entry, std::size_t(entry - ActDescList.begin()),
-                                                         std::move(seeded)));
+        PushStep(services_.undoStack,
+                 new ActivityAdditionCommand(services_.data, *entry, std::size_t(entry - ActDescList.begin()),
+                                             std::move(seeded)));
     }
     ShowUnreadTextNotice();
 }

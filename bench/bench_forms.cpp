@@ -19,6 +19,8 @@
 #include "bench/DiscardingSink.h"
 #include "bench/FigureReporter.h"
 #include "bench/PairedRatio.h"
+#include "forms/AskedIdleSource.h"
+#include "forms/AwayMonitor.h"
 #include "forms/DayListModel.h"
 #include "forms/DayListView.h"
 #include "forms/Forms.h"
@@ -321,6 +323,48 @@ void MeasureGrowth(int pairs)
     PrintPairedRatio("pickday-growth", pickDay, "pickday-1m-paired", "pickday-1k-paired");
 }
 
+// An idle time that answers at once, through the same path as a desktop service's answer over the bus.
+class AnsweringIdleSource : public AskedIdleSource
+{
+public:
+    void Ask() override
+    {
+        BeginAsking();
+        Answer(1500);
+    }
+    QString Description() const override { return QStringLiteral("the bench"); }
+};
+
+// The busy tick with the idle time read as often as the window reads it while timing (every 2 s: five looks per
+// 10-second tick), against the tick alone, in interleaved pairs on the 1,000-record window.
+void MeasureIdleTick(int pairs)
+{
+    MainWindow& window = WindowsOn(folders.small);
+    if (!StartTiming(window)) {
+        std::cerr << "selecting a row did not start timing it\n";
+        errorBoxShown = true;
+        return;
+    }
+    AwayMonitor& monitor = *window.findChild<AwayMonitor*>();
+    const PairedRatio ratio = MeasurePairs(
+        [&] {
+            monitor.SetIdleSource(std::make_unique<AnsweringIdleSource>());
+            return TimePerCall("tick-with-idle", [&] {
+                window.tmrBusyTimer();
+                for (int look = 0; look < 5; ++look)
+                    monitor.Poll();
+            });
+        },
+        [&] {
+            monitor.SetIdleSource(nullptr);
+            return TimePerCall("tick-without-idle", [&] { window.tmrBusyTimer(); });
+        },
+        pairs);
+    monitor.SetIdleSource(nullptr);
+    RegisterOf(window).lvAct->clearSelection();
+    PrintPairedRatio("tick-idle-vs-none", ratio, "tick-with-idle-1k", "tick-without-idle-1k");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -360,6 +404,7 @@ int main(int argc, char** argv)
     bool measured = RunFigures(argc, argv);
 
     MeasureGrowth(pairs);
+    MeasureIdleTick(pairs);
     for (int years : {1, 10}) {
         const std::string span = std::to_string(years) + "y";
         WindowsOn(folders.stress);

@@ -21,12 +21,14 @@
 #include "forms/ActivitiesPage.h"
 #include "forms/AwayMonitor.h"
 #include "forms/DayListView.h"
+#include "forms/DesktopNotifier.h"
 #include "forms/ErrorBox.h"
 #include "forms/FailedSaveBox.h"
 #include "forms/FileText.h"
 #include "forms/NoticeBox.h"
 #include "forms/QuickRangeBar.h"
 #include "forms/RegisterPage.h"
+#include "forms/Reminders.h"
 #include "forms/ReportSettingsPage.h"
 #include "forms/RunningActivity.h"
 #include "forms/StartupLoad.h"
@@ -82,6 +84,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     Running = new RunningActivity(this);
     UndoStack = new QUndoStack(this);
     awayMonitor = new AwayMonitor(this);
+    notifier = new DesktopNotifier(this);
+    reminders = new Reminders(Running, awayMonitor, notifier, this);
     BuildFrame();
     BuildRegisterPage();
     BuildActivitiesPage();
@@ -89,6 +93,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     BuildAboutPage();
     BuildMenuBar();
     BuildAwayWatch();
+    BuildReminders();
 }
 
 MainWindow::~MainWindow() = default;
@@ -190,7 +195,7 @@ void MainWindow::BuildActivitiesPage()
 
 void MainWindow::BuildReportPage()
 {
-    tbshtReport = new ReportSettingsPage({*tmrBusy, *tmrSaveData, *awayMonitor}, pgcntrlTY);
+    tbshtReport = new ReportSettingsPage({*tmrBusy, *tmrSaveData, *awayMonitor, *reminders}, pgcntrlTY);
     AddPage(tbshtReport, QStringLiteral("tbshtReport"), MainWindowText::tr("Report/se&ttings"),
             &MainWindow::tbshtReportShow);
 }
@@ -282,6 +287,10 @@ void MainWindow::FormCreate()
     tbshtReport->edtAskAfterAway->setText(QString::number(program.askAfterMinutesAway));
     awayMonitor->SetThresholdMinutes(program.askAfterMinutesAway);
     tbshtReport->chkbxCloseToTray->setChecked(program.closeToTray);
+    tbshtReport->edtRemindNothingTimed->setText(QString::number(program.remindNothingTimedMinutes));
+    reminders->SetNothingTimedMinutes(program.remindNothingTimedMinutes);
+    tbshtReport->edtRemindLongRun->setText(QString::number(program.remindLongRunHours));
+    reminders->SetLongRunHours(program.remindLongRunHours);
 
     const ReportSettings report = LoadReportSettings(ini, std::trunc(Clock::Now()));
     SetPickerValue(tbshtReport->calReportStart, report.startDate);
@@ -303,9 +312,7 @@ void MainWindow::FormCreate()
     tbshtActivities->FillActDescStringGrid();
     tbshtRegister->tmrCurrentTimeTimer();
     ApplyDensityRescale(this);
-    // Connecting to the display server and the desktop's bus waits until the window is up.
-    QTimer::singleShot(0, awayMonitor, &AwayMonitor::Start);
-    trayIcon->Show();
+    StartDesktopWatchesAfterFirstPaint();
     if (!catalogueError.empty())
         throw std::runtime_error(catalogueError);
     QMetaObject::invokeMethod(

@@ -7,6 +7,7 @@
 //   MainWindowData.cpp      the data the steps of undo change, as the pages show it
 //   MainWindowMenu.cpp      the menu bar and its keyboard shortcuts
 //   MainWindowAway.cpp      the question on coming back to the desk, and the icon in the panel
+//   MainWindowReminders.cpp the reminders, and the desktop's watches that start once the window is up
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
@@ -19,6 +20,8 @@
 class AboutPage;
 class ActivitiesPage;
 class AwayMonitor;
+class DesktopNotifier;
+class Reminders;
 class QAction;
 class QMenu;
 class QTabWidget;
@@ -153,8 +156,20 @@ private:
     QAction* actKeyboardShortcuts = nullptr;
     QAction* actAbout = nullptr;
 
+    // --- reminders, and the desktop's watches (MainWindowReminders.cpp)
+    void BuildReminders();
+    // Starts today's record of the activity, or stops timing when there is none, as a click would, as one step
+    // of undo.
+    void ChangeTiming(const std::string* actNum);
+    void StartDesktopWatchesAfterFirstPaint();
+    void StartDesktopWatches();
+
     AwayMonitor* awayMonitor = nullptr;
     TrayIcon* trayIcon = nullptr;
+    DesktopNotifier* notifier = nullptr;
+    Reminders* reminders = nullptr;
 
     bool quitRequested_ = false;
+    bool desktopWatchesStarted_ = false;
+    QObject* desktopWatchesHook_ = nullptr;
 };

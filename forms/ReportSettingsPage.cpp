@@ -159,9 +159,20 @@ ReportSettingsPage::ReportSettingsPage(const Services& services, QWidget* parent
     chkbxCloseToTray =
         NewCheckBox(GroupBox1, QStringLiteral("chkbxCloseToTray"), ReportSettingsPageText::tr("&Close to the tray"));
     program->addWidget(chkbxCloseToTray, 6, 1, 1, 2);
+    addRow(7, lblRemindNothingTimed, "lblRemindNothingTimed",
+           ReportSettingsPageText::tr("Remind when nothing is timed, re&peating every"), edtRemindNothingTimed,
+           "edtRemindNothingTimed", "15", lblRemindNothingTimedUnit, "lblRemindNothingTimedUnit",
+           ReportSettingsPageText::tr("minutes (0 = off)"));
+    addRow(8, lblRemindLongRun, "lblRemindLongRun", ReportSettingsPageText::tr("Remind when one activity e&xceeds"),
+           edtRemindLongRun, "edtRemindLongRun", "4", lblRemindLongRunUnit, "lblRemindLongRunUnit",
+           ReportSettingsPageText::tr("hours (0 = off)"));
+    lblIdleSource = NewLabel(GroupBox1, QStringLiteral("lblIdleSource"),
+                             ReportSettingsPageText::tr("Looking for the desktop's idle time\u2026"));
+    lblIdleSource->setWordWrap(true);
+    program->addWidget(lblIdleSource, 9, 0, 1, 4);
     btnApplySettings = NewPictureButton(GroupBox1, QStringLiteral("btnApplySettings"),
                                         ReportSettingsPageText::tr("Save changes"), QStyle::SP_DialogSaveButton);
-    program->addWidget(btnApplySettings, 7, 1, 1, 2, Qt::AlignLeft);
+    program->addWidget(btnApplySettings, 10, 1, 1, 2, Qt::AlignLeft);
     // Rows close together, so that the page still fits the smallest window.
     program->setVerticalSpacing(0);
     const QMargins margins = program->contentsMargins();
@@ -185,6 +196,8 @@ ReportSettingsPage::ReportSettingsPage(const Services& services, QWidget* parent
     setTabOrder(chkbxArchive, chkbxConfirmDelete);
     setTabOrder(chkbxConfirmDelete, edtAskAfterAway);
     setTabOrder(edtAskAfterAway, chkbxCloseToTray);
-    setTabOrder(chkbxCloseToTray, btnApplySettings);
+    setTabOrder(chkbxCloseToTray, edtRemindNothingTimed);
+    setTabOrder(edtRemindNothingTimed, edtRemindLongRun);
+    setTabOrder(edtRemindLongRun, btnApplySettings);
     ConnectHandlers();
 }

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class RadioGroup;
+class Reminders;
 class ReportWindow;
 class SettingsTimer;
 
@@ -26,6 +27,7 @@ public:
         SettingsTimer& busyTimer;
         SettingsTimer& saveTimer;
         AwayMonitor& away;
+        Reminders& reminders;
     };
 
     ReportSettingsPage(const Services& services, QWidget* parent = nullptr);
@@ -66,6 +68,15 @@ public:
     QLineEdit* edtAskAfterAway = nullptr;
     QLabel* lblMinutesAway = nullptr;
     QCheckBox* chkbxCloseToTray = nullptr;
+    // The reminders: minutes at the desk with nothing timed, hours of one activity.
+    QLabel* lblRemindNothingTimed = nullptr;
+    QLineEdit* edtRemindNothingTimed = nullptr;
+    QLabel* lblRemindNothingTimedUnit = nullptr;
+    QLabel* lblRemindLongRun = nullptr;
+    QLineEdit* edtRemindLongRun = nullptr;
+    QLabel* lblRemindLongRunUnit = nullptr;
+    // Where the time away is read from, in words.
+    QLabel* lblIdleSource = nullptr;
     QPushButton* btnApplySettings = nullptr;
 
 private:

@@ -6,6 +6,7 @@
 
 #include "forms/AwayMonitor.h"
 #include "forms/ErrorBox.h"
+#include "forms/Reminders.h"
 #include "forms/ReportSettingsPage.h"
 #include "forms/widgets/SettingsTimer.h"
 #include "platform/IniFile.h"
@@ -41,4 +42,10 @@ void ReportSettingsPage::btnApplySettingsClick()
     WriteSetting(ini, SettingKeys::AskAfterMinutesAway, askAfter);
     services_.away.SetThresholdMinutes(askAfter);
     WriteSetting(ini, SettingKeys::CloseToTray, chkbxCloseToTray->isChecked());
+    const int32_t nothingTimed = FieldValue(edtRemindNothingTimed);
+    WriteSetting(ini, SettingKeys::RemindNothingTimedMinutes, nothingTimed);
+    services_.reminders.SetNothingTimedMinutes(nothingTimed);
+    const int32_t longRun = FieldValue(edtRemindLongRun);
+    WriteSetting(ini, SettingKeys::RemindLongRunHours, longRun);
+    services_.reminders.SetLongRunHours(longRun);
 }

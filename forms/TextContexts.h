@@ -53,6 +53,11 @@ struct UndoText
 {
     Q_DECLARE_TR_FUNCTIONS(Undo)
 };
+// The reminders and where the time away is read from.
+struct AwayText
+{
+    Q_DECLARE_TR_FUNCTIONS(Away)
+};
 // Messages of the general error box and of the failed-save box.
 struct ErrorText
 {

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QSystemTrayIcon>
 
 #include "forms/ErrorBox.h"
 #include "forms/TextContexts.h"
@@ -32,55 +33,71 @@ QIcon StatePicture(bool running)
 }
 } // namespace
 
-TrayIcon::TrayIcon(QObject* parent, Window window)
-    : QObject(parent), window_(std::move(window)), menu_(new QMenu),
-      hostAvailable_(QSystemTrayIcon::isSystemTrayAvailable())
+TrayIcon::TrayIcon(QObject* parent, Window window) : QObject(parent), window_(std::move(window)), menu_(new QMenu)
 {
     menu_->setObjectName(QStringLiteral("pmnuTray"));
-    icon_.setContextMenu(menu_);
     connect(menu_, &QMenu::aboutToShow, this, &TrayIcon::RebuildMenu);
-    // A click on the icon shows or hides the window, as panels usually do.
-    connect(&icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger)
-            window_.showOrHide();
-    });
     ShowState(QString(), QString());
     RebuildMenu();
 }
 
 TrayIcon::~TrayIcon()
 {
+    delete icon_; // before its menu
     delete menu_;
 }
 
 void TrayIcon::Show()
 {
-    if (hostAvailable_)
-        icon_.show();
+    if (!hostAvailable_)
+        hostAvailable_ = QSystemTrayIcon::isSystemTrayAvailable();
+    if (!*hostAvailable_)
+        return;
+    if (!icon_) {
+        icon_ = new QSystemTrayIcon(StatePicture(running_), this);
+        icon_->setToolTip(toolTip_);
+        icon_->setContextMenu(menu_);
+        // A click on the icon shows or hides the window, as panels usually do.
+        connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::Trigger)
+                window_.showOrHide();
+        });
+        connect(icon_, &QSystemTrayIcon::messageClicked, this, [this] {
+            if (!window_.isShown())
+                window_.showOrHide();
+        });
+    }
+    icon_->show();
 }
 
 bool TrayIcon::InPanel() const
 {
-    return hostAvailable_ && icon_.isVisible();
+    return hostAvailable_.value_or(false) && icon_ && icon_->isVisible();
+}
+
+bool TrayIcon::ShowMessage(const QString& text)
+{
+    if (!InPanel())
+        return false;
+    lastMessage_ = text;
+    icon_->showMessage(QStringLiteral("Tallymar"), text);
+    return true;
 }
 
 void TrayIcon::ShowState(const QString& description, const QString& timeText)
 {
     const bool running = !description.isEmpty();
-    if (running != running_ || icon_.icon().isNull())
-        icon_.setIcon(StatePicture(running));
+    if (icon_ && running != running_)
+        icon_->setIcon(StatePicture(running));
     running_ = running;
     if (!running)
-        icon_.setToolTip(TrayIconText::tr("Tallymar: nothing is being timed"));
+        toolTip_ = TrayIconText::tr("Tallymar: nothing is being timed");
     else if (timeText.isEmpty())
-        icon_.setToolTip(TrayIconText::tr("Tallymar: %1").arg(description));
+        toolTip_ = TrayIconText::tr("Tallymar: %1").arg(description);
     else
-        icon_.setToolTip(TrayIconText::tr("Tallymar: %1 / %2").arg(description, timeText));
-}
-
-QString TrayIcon::ToolTip() const
-{
-    return icon_.toolTip();
+        toolTip_ = TrayIconText::tr("Tallymar: %1 / %2").arg(description, timeText);
+    if (icon_)
+        icon_->setToolTip(toolTip_);
 }
 
 void TrayIcon::RebuildMenu()

@@ -4,11 +4,12 @@
 // hosts icons it stays hidden and nothing else changes.
 #include <QObject>
 #include <QString>
-#include <QSystemTrayIcon>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QMenu;
+class QSystemTrayIcon;
 
 class TrayIcon : public QObject
 {
@@ -35,7 +36,8 @@ public:
     TrayIcon(QObject* parent, Window window);
     ~TrayIcon() override;
 
-    // Shows the icon when the desktop has a place for it.
+    // Shows the icon when the desktop has a place for it. Asking the desktop takes a round trip on its bus, so the
+    // icon is made only here, once the window is up.
     void Show();
     // True while the icon is in the panel, so that closing the window can leave the program there.
     bool InPanel() const;
@@ -44,8 +46,14 @@ public:
 
     // What runs, for the tooltip and the picture; an empty description means nothing runs.
     void ShowState(const QString& description, const QString& timeText);
-    QString ToolTip() const;
+    QString ToolTip() const { return toolTip_; }
     bool ShowsRunning() const { return running_; }
+
+    // A message in a balloon by the icon, while it is in the panel; false when it is not. A click on the balloon
+    // shows the window.
+    bool ShowMessage(const QString& text);
+    // The last message shown in a balloon.
+    const QString& LastMessage() const { return lastMessage_; }
 
     // The menu, built anew from the window's state each time it opens.
     QMenu* Menu() const { return menu_; }
@@ -53,8 +61,11 @@ public:
 
 private:
     Window window_;
-    QSystemTrayIcon icon_;
+    QSystemTrayIcon* icon_ = nullptr;
     QMenu* menu_;
-    bool hostAvailable_;
+    // Unknown until the icon is first shown, unless a test set it.
+    std::optional<bool> hostAvailable_;
     bool running_ = false;
+    QString toolTip_;
+    QString lastMessage_;
 };

@@ -95,6 +95,8 @@ ProgramSettings LoadProgramSettings(const TIniFile& ini)
     settings.confirmDeleteActivity = ReadSetting(ini, SettingKeys::ConfirmDeleteActivity);
     settings.askAfterMinutesAway = ReadSetting(ini, SettingKeys::AskAfterMinutesAway);
     settings.closeToTray = ReadSetting(ini, SettingKeys::CloseToTray);
+    settings.remindNothingTimedMinutes = ReadSetting(ini, SettingKeys::RemindNothingTimedMinutes);
+    settings.remindLongRunHours = ReadSetting(ini, SettingKeys::RemindLongRunHours);
     return settings;
 }
 

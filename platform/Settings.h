@@ -33,6 +33,9 @@ inline constexpr SettingKey<bool> ArchiveDeletedActivities{"Settings", "ArchiveD
 inline constexpr SettingKey<bool> ConfirmDeleteActivity{"Settings", "ConfirmDeleteActivity", true};
 inline constexpr SettingKey<int32_t> AskAfterMinutesAway{"Settings", "AskAfterMinutesAway", 15}; // 0: never ask
 inline constexpr SettingKey<bool> CloseToTray{"Settings", "CloseToTray", false};
+// The reminders: minutes at the desk with nothing timed, and hours of one activity timed without a break; 0: never.
+inline constexpr SettingKey<int32_t> RemindNothingTimedMinutes{"Settings", "RemindNothingTimedMinutes", 15};
+inline constexpr SettingKey<int32_t> RemindLongRunHours{"Settings", "RemindLongRunHours", 4};
 
 // The report's settings as last used, written each time a report is made. The dates default to today.
 inline constexpr SettingKey<std::optional<TDateTime>> ReportStartDate{"Report", "ReportStartDate", std::nullopt};
@@ -80,6 +83,8 @@ struct ProgramSettings
     bool confirmDeleteActivity = SettingKeys::ConfirmDeleteActivity.byDefault;
     int32_t askAfterMinutesAway = SettingKeys::AskAfterMinutesAway.byDefault;
     bool closeToTray = SettingKeys::CloseToTray.byDefault;
+    int32_t remindNothingTimedMinutes = SettingKeys::RemindNothingTimedMinutes.byDefault;
+    int32_t remindLongRunHours = SettingKeys::RemindLongRunHours.byDefault;
 };
 
 struct ReportSettings

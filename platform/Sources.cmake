@@ -1,5 +1,6 @@
 # Locale formats, the clock, file locations, atomic data file writes, TY.ini and its keys, the instance lock, the text
-# forms of dates, times and numbers, and the away watch. Depends on nothing but the C++ library and POSIX.
+# forms of dates, times and numbers, the away watch and the reminders' schedule. Depends on nothing but the C++
+# library and POSIX.
 tallymar_add_layer(platform
     SOURCES
     AsciiText.h
@@ -25,6 +26,8 @@ tallymar_add_layer(platform
     Paths.cpp
     Paths.h
     PlainNumbers.h
+    ReminderSchedule.cpp
+    ReminderSchedule.h
     Rounding.h
     Settings.cpp
     Settings.h

@@ -145,6 +145,61 @@
     </message>
 </context>
 <context>
+    <name>Away</name>
+    <message>
+        <source>This desktop offers no idle time: only the screen lock is watched.</source>
+        <translation>Dieser Desktop meldet keine Leerlaufzeit: nur die Bildschirmsperre wird beobachtet.</translation>
+    </message>
+    <message>
+        <source>Time away is read from %1 and the screen lock.</source>
+        <translation>Die Abwesenheit wird aus %1 und der Bildschirmsperre gelesen.</translation>
+    </message>
+    <message>
+        <source>a source of its own</source>
+        <translation>einer eigenen Quelle</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s idle monitor</source>
+        <translation>dem Leerlaufmonitor von GNOME</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s screen saver service</source>
+        <translation>dem Bildschirmschonerdienst des Desktops</translation>
+    </message>
+    <message>
+        <source>the X server</source>
+        <translation>dem X-Server</translation>
+    </message>
+    <message>
+        <source>the login manager (logind)</source>
+        <translation>der Anmeldeverwaltung (logind)</translation>
+    </message>
+    <message>
+        <source>%1 has run for %2.</source>
+        <translation>%1 läuft seit %2.</translation>
+    </message>
+    <message>
+        <source>Keep timing</source>
+        <translation>Weiter messen</translation>
+    </message>
+    <message>
+        <source>Stop timing</source>
+        <translation>Zeitmessung beenden</translation>
+    </message>
+    <message>
+        <source>Start %1</source>
+        <translation>%1 starten</translation>
+    </message>
+    <message>
+        <source>Show Tallymar</source>
+        <translation>Tallymar anzeigen</translation>
+    </message>
+    <message>
+        <source>Nothing is being timed.</source>
+        <translation>Keine Zeitmessung.</translation>
+    </message>
+</context>
+<context>
     <name>ComingBackDialog</name>
     <message>
         <source>You were away from %1 to %2 (%3) while &quot;%4&quot; was being timed.</source>
@@ -1105,6 +1160,26 @@ geschrieben werden, oder eine unbekannte oder mehrdeutige Tätigkeit, 2 falsche 
     <message>
         <source>Save changes</source>
         <translation>Änderungen speichern</translation>
+    </message>
+    <message>
+        <source>Remind when nothing is timed, re&amp;peating every</source>
+        <translation>Erinnern, wenn keine Zeit läuft, wiederh&amp;olt alle</translation>
+    </message>
+    <message>
+        <source>minutes (0 = off)</source>
+        <translation>Minuten (0 = aus)</translation>
+    </message>
+    <message>
+        <source>Remind when one activity e&amp;xceeds</source>
+        <translation>Erinnern, wenn eine Tätigkeit länger l&amp;äuft als</translation>
+    </message>
+    <message>
+        <source>hours (0 = off)</source>
+        <translation>Stunden (0 = aus)</translation>
+    </message>
+    <message>
+        <source>Looking for the desktop&apos;s idle time…</source>
+        <translation>Die Leerlaufzeit des Desktops wird gesucht …</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,61 @@
     </message>
 </context>
 <context>
+    <name>Away</name>
+    <message>
+        <source>This desktop offers no idle time: only the screen lock is watched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time away is read from %1 and the screen lock.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a source of its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s idle monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s screen saver service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the X server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the login manager (logind)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has run for %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep timing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop timing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Tallymar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing is being timed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ComingBackDialog</name>
     <message>
         <source>You were away from %1 to %2 (%3) while &quot;%4&quot; was being timed.</source>
@@ -1085,6 +1140,26 @@ not answer.</source>
     </message>
     <message>
         <source>Save changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remind when nothing is timed, re&amp;peating every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes (0 = off)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remind when one activity e&amp;xceeds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hours (0 = off)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for the desktop&apos;s idle time…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -145,6 +145,61 @@
     </message>
 </context>
 <context>
+    <name>Away</name>
+    <message>
+        <source>This desktop offers no idle time: only the screen lock is watched.</source>
+        <translation>Ce bureau ne fournit pas de temps d’inactivité : seul le verrouillage de l’écran est surveillé.</translation>
+    </message>
+    <message>
+        <source>Time away is read from %1 and the screen lock.</source>
+        <translation>Le temps d’absence est lu depuis %1 et le verrouillage de l’écran.</translation>
+    </message>
+    <message>
+        <source>a source of its own</source>
+        <translation>une source propre</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s idle monitor</source>
+        <translation>le moniteur d’inactivité de GNOME</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s screen saver service</source>
+        <translation>le service d’économiseur d’écran du bureau</translation>
+    </message>
+    <message>
+        <source>the X server</source>
+        <translation>le serveur X</translation>
+    </message>
+    <message>
+        <source>the login manager (logind)</source>
+        <translation>le gestionnaire de connexion (logind)</translation>
+    </message>
+    <message>
+        <source>%1 has run for %2.</source>
+        <translation>%1 est en cours depuis %2.</translation>
+    </message>
+    <message>
+        <source>Keep timing</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Stop timing</source>
+        <translation>Arrêter le chronomètre</translation>
+    </message>
+    <message>
+        <source>Start %1</source>
+        <translation>Démarrer %1</translation>
+    </message>
+    <message>
+        <source>Show Tallymar</source>
+        <translation>Afficher Tallymar</translation>
+    </message>
+    <message>
+        <source>Nothing is being timed.</source>
+        <translation>Rien n’est chronométré.</translation>
+    </message>
+</context>
+<context>
     <name>ComingBackDialog</name>
     <message>
         <source>You were away from %1 to %2 (%3) while &quot;%4&quot; was being timed.</source>
@@ -1106,6 +1161,26 @@ fenêtre n’a pas répondu.</translation>
     <message>
         <source>Save changes</source>
         <translation>Enregistrer les modifications</translation>
+    </message>
+    <message>
+        <source>Remind when nothing is timed, re&amp;peating every</source>
+        <translation>Rappeler quand rien n’est chronométré, toutes les</translation>
+    </message>
+    <message>
+        <source>minutes (0 = off)</source>
+        <translation>minutes (0 = jamais)</translation>
+    </message>
+    <message>
+        <source>Remind when one activity e&amp;xceeds</source>
+        <translation>Rappeler quand une activité dépasse</translation>
+    </message>
+    <message>
+        <source>hours (0 = off)</source>
+        <translation>heures (0 = jamais)</translation>
+    </message>
+    <message>
+        <source>Looking for the desktop&apos;s idle time…</source>
+        <translation>Recherche du temps d’inactivité du bureau…</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,61 @@
     </message>
 </context>
 <context>
+    <name>Away</name>
+    <message>
+        <source>This desktop offers no idle time: only the screen lock is watched.</source>
+        <translation>Dit bureaublad geeft geen inactieve tijd: alleen de schermvergrendeling wordt gevolgd.</translation>
+    </message>
+    <message>
+        <source>Time away is read from %1 and the screen lock.</source>
+        <translation>De afwezige tijd wordt gelezen uit %1 en de schermvergrendeling.</translation>
+    </message>
+    <message>
+        <source>a source of its own</source>
+        <translation>een eigen bron</translation>
+    </message>
+    <message>
+        <source>GNOME&apos;s idle monitor</source>
+        <translation>de inactiviteitsmonitor van GNOME</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s screen saver service</source>
+        <translation>de schermbeveiligingsdienst van het bureaublad</translation>
+    </message>
+    <message>
+        <source>the X server</source>
+        <translation>de X-server</translation>
+    </message>
+    <message>
+        <source>the login manager (logind)</source>
+        <translation>het aanmeldbeheer (logind)</translation>
+    </message>
+    <message>
+        <source>%1 has run for %2.</source>
+        <translation>%1 loopt al %2.</translation>
+    </message>
+    <message>
+        <source>Keep timing</source>
+        <translation>Tijd laten lopen</translation>
+    </message>
+    <message>
+        <source>Stop timing</source>
+        <translation>Tijd stoppen</translation>
+    </message>
+    <message>
+        <source>Start %1</source>
+        <translation>%1 starten</translation>
+    </message>
+    <message>
+        <source>Show Tallymar</source>
+        <translation>Tallymar tonen</translation>
+    </message>
+    <message>
+        <source>Nothing is being timed.</source>
+        <translation>Er wordt geen tijd bijgehouden.</translation>
+    </message>
+</context>
+<context>
     <name>ComingBackDialog</name>
     <message>
         <source>You were away from %1 to %2 (%3) while &quot;%4&quot; was being timed.</source>
@@ -1106,6 +1161,26 @@ sessiebus, of het venster antwoordde niet.</translation>
     <message>
         <source>Save changes</source>
         <translation>Wijzigingen opslaan</translation>
+    </message>
+    <message>
+        <source>Remind when nothing is timed, re&amp;peating every</source>
+        <translation>Herinneren als er geen tijd loopt, herhaald elke</translation>
+    </message>
+    <message>
+        <source>minutes (0 = off)</source>
+        <translation>minuten (0 = uit)</translation>
+    </message>
+    <message>
+        <source>Remind when one activity e&amp;xceeds</source>
+        <translation>Herinneren als een activiteit langer loopt dan</translation>
+    </message>
+    <message>
+        <source>hours (0 = off)</source>
+        <translation>uur (0 = uit)</translation>
+    </message>
+    <message>
+        <source>Looking for the desktop&apos;s idle time…</source>
+        <translation>De inactieve tijd van het bureaublad wordt gezocht…</translation>
     </message>
 </context>
 <context>

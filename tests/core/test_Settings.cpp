@@ -115,6 +115,8 @@ TEST_F(Settings, NoFileGivesEveryDefault)
     EXPECT_TRUE(read.program.confirmDeleteActivity);
     EXPECT_EQ(read.program.askAfterMinutesAway, 15);
     EXPECT_FALSE(read.program.closeToTray);
+    EXPECT_EQ(read.program.remindNothingTimedMinutes, 15);
+    EXPECT_EQ(read.program.remindLongRunHours, 4);
     EXPECT_EQ(read.report.startDate, kToday);
     EXPECT_EQ(read.report.endDate, kToday);
     EXPECT_TRUE(read.report.onlyTimeSpendActivities);

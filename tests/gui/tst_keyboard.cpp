@@ -235,6 +235,8 @@ private slots:
         QTest::newRow("ask before deleting") << int(Qt::Key_D) << "chkbxConfirmDelete";
         QTest::newRow("ask after") << int(Qt::Key_K) << "edtAskAfterAway";
         QTest::newRow("close to the tray") << int(Qt::Key_C) << "chkbxCloseToTray";
+        QTest::newRow("remind when nothing is timed") << int(Qt::Key_P) << "edtRemindNothingTimed";
+        QTest::newRow("remind of a long run") << int(Qt::Key_X) << "edtRemindLongRun";
     }
 
     void altLetterReachesAFieldOfTheReportPage()

@@ -64,19 +64,22 @@ private slots:
             << "5"
             << "30" << false << "15" << false << "" << 20000 << 300000
             << "UpdateTimeSpend=20 SaveDataInterval=5 AutoDeleteDays=30 "
-               "ArchiveDeletedActivities=0 ConfirmDeleteActivity=1 AskAfterMinutesAway=15 CloseToTray=0";
+               "ArchiveDeletedActivities=0 ConfirmDeleteActivity=1 AskAfterMinutesAway=15 CloseToTray=0 "
+               "RemindNothingTimedMinutes=15 RemindLongRunHours=4";
         QTest::newRow("hexadecimal and a leading blank")
             << "$10"
             << "0x10"
             << " 15" << true << "15" << false << "" << 16000 << 960000
             << "UpdateTimeSpend=16 SaveDataInterval=16 AutoDeleteDays=15 "
-               "ArchiveDeletedActivities=1 ConfirmDeleteActivity=1 AskAfterMinutesAway=15 CloseToTray=0";
+               "ArchiveDeletedActivities=1 ConfirmDeleteActivity=1 AskAfterMinutesAway=15 CloseToTray=0 "
+               "RemindNothingTimedMinutes=15 RemindLongRunHours=4";
         QTest::newRow("zero stops the busy timer")
             << "0"
             << "2"
             << "0" << true << "15" << false << "" << 0 << 120000
             << "UpdateTimeSpend=0 SaveDataInterval=2 AutoDeleteDays=0 "
-               "ArchiveDeletedActivities=1 ConfirmDeleteActivity=1 AskAfterMinutesAway=15 CloseToTray=0";
+               "ArchiveDeletedActivities=1 ConfirmDeleteActivity=1 AskAfterMinutesAway=15 CloseToTray=0 "
+               "RemindNothingTimedMinutes=15 RemindLongRunHours=4";
         QTest::newRow("first field with a trailing blank: nothing changes")
             << "15 "
             << "5"
@@ -95,7 +98,8 @@ private slots:
             << "5"
             << "30" << true << "0" << true << "" << 20000 << 300000
             << "UpdateTimeSpend=20 SaveDataInterval=5 AutoDeleteDays=30 ArchiveDeletedActivities=1 "
-               "ConfirmDeleteActivity=1 AskAfterMinutesAway=0 CloseToTray=1";
+               "ConfirmDeleteActivity=1 AskAfterMinutesAway=0 CloseToTray=1 RemindNothingTimedMinutes=15 "
+               "RemindLongRunHours=4";
         QTest::newRow("ask-after field not a number: the keys before it written")
             << "20"
             << "5"
@@ -142,6 +146,22 @@ private slots:
         QCOMPARE(SettingsTab()->edtAutoDeleteDays->text(), autoDelete);
     }
 
+    // The reminders' fields come from the file and go back to it; a field that does not read stops the write there.
+    void reminderFields()
+    {
+        env->WriteFile("TY.ini", "[Settings]\nRemindNothingTimedMinutes=0\nRemindLongRunHours=8\n");
+        Start();
+        QCOMPARE(SettingsTab()->edtRemindNothingTimed->text(), QStringLiteral("0"));
+        QCOMPARE(SettingsTab()->edtRemindLongRun->text(), QStringLiteral("8"));
+        SettingsTab()->edtRemindNothingTimed->setText(QStringLiteral("30"));
+        SettingsTab()->edtRemindLongRun->setText(QStringLiteral("two"));
+        QCOMPARE(SaveChanges(), QStringLiteral("'two' is not a valid integer value."));
+        QVERIFY(StoredSettings().startsWith(QStringLiteral("RemindNothingTimedMinutes=30 RemindLongRunHours=8 ")));
+        SettingsTab()->edtRemindLongRun->setText(QStringLiteral("0"));
+        QCOMPARE(SaveChanges(), QString());
+        QVERIFY(StoredSettings().startsWith(QStringLiteral("RemindNothingTimedMinutes=30 RemindLongRunHours=0 ")));
+    }
+
     void stoppedBusyTimerRunsAgainOnceSavedNonZero()
     {
         Start();
@@ -173,7 +193,8 @@ private slots:
         const QList<QWidget*> order = {SettingsTab()->edtUpdateTimeSpend, SettingsTab()->edtSaveData,
                                        SettingsTab()->edtAutoDeleteDays,  SettingsTab()->chkbxArchive,
                                        SettingsTab()->chkbxConfirmDelete, SettingsTab()->edtAskAfterAway,
-                                       SettingsTab()->chkbxCloseToTray,   SettingsTab()->btnApplySettings};
+                                       SettingsTab()->chkbxCloseToTray,   SettingsTab()->edtRemindNothingTimed,
+                                       SettingsTab()->edtRemindLongRun,   SettingsTab()->btnApplySettings};
         mainWindow->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(mainWindow));
         order.first()->setFocus();

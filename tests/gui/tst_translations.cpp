@@ -31,6 +31,7 @@
 #include "support/GuiTest.h"
 #include "support/MainWindowStart.h"
 #include "support/ModalHelper.h"
+#include "support/WindowParts.h"
 
 namespace {
 
@@ -207,8 +208,8 @@ private slots:
         QVERIFY(StartMainWindow());
         QStringList unwrapped;
         // Each page in view once, so that the texts its showing sets are there too.
-        for (int page = 0; page < mainWindow->pgcntrlTY->count(); ++page) {
-            mainWindow->pgcntrlTY->setCurrentIndex(page);
+        for (int page = 0; page < PageControl()->count(); ++page) {
+            PageControl()->setCurrentIndex(page);
             unwrapped << UnwrappedTexts({mainWindow});
         }
         unwrapped << UnwrappedTexts({addActivityDialog, editTimeDialog, reportWindow});
@@ -220,7 +221,7 @@ private slots:
             unwrapped << UnwrappedTexts({box});
             CloseModal(box);
         });
-        mainWindow->findChild<QAction*>(QStringLiteral("actKeyboardShortcuts"))->trigger();
+        WindowAction("actKeyboardShortcuts")->trigger();
         QVERIFY(helper.Ran());
 
         unwrapped.removeDuplicates();
@@ -242,12 +243,12 @@ private slots:
         QStringList shared;
         // The main window: the menu bar, the tabs and the page in view.
         QStringList tabs;
-        for (int page = 0; page < mainWindow->pgcntrlTY->count(); ++page)
-            tabs << mainWindow->pgcntrlTY->tabText(page);
-        for (int page = 0; page < mainWindow->pgcntrlTY->count(); ++page) {
-            mainWindow->pgcntrlTY->setCurrentIndex(page);
+        for (int page = 0; page < PageControl()->count(); ++page)
+            tabs << PageControl()->tabText(page);
+        for (int page = 0; page < PageControl()->count(); ++page) {
+            PageControl()->setCurrentIndex(page);
             shared << SharedAltLetters(AltCaptions(mainWindow->menuBar(), false) + tabs +
-                                       AltCaptions(mainWindow->pgcntrlTY->currentWidget(), true));
+                                       AltCaptions(PageControl()->currentWidget(), true));
         }
         // Each menu on its own.
         for (QMenu* menu : mainWindow->menuBar()->findChildren<QMenu*>()) {

@@ -17,6 +17,7 @@
 #include "forms/SessionEndSaver.h"
 #include "forms/StartupLoad.h"
 #include "forms/TextContexts.h"
+#include "forms/WindowMergeFollower.h"
 #include "platform/Errors.h"
 #include "platform/InstanceLock.h"
 #include "platform/Paths.h"
@@ -105,6 +106,8 @@ int RunWindowApplication(int argc, char** argv)
         StartupLoad::Begin();
     CreateForms();
     sessionEndSaver.SetBeforeSave([] { mainWindow->mNoteExit(); });
+    // What another computer writes into the folder reaches the window while it runs.
+    (new WindowMergeFollower(mainWindow))->Start();
     mainWindow->show();
     OfferDBusService(mainWindow);
     const int result = application.exec();

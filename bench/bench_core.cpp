@@ -17,6 +17,7 @@
 #include "bench/DataGenerator.h"
 #include "bench/DiscardingSink.h"
 #include "bench/FigureReporter.h"
+#include "bench/MergeBench.h"
 #include "bench/PairedRatio.h"
 #include "platform/DataFile.h"
 #include "platform/FormatSettings.h"
@@ -170,5 +171,7 @@ int main(int argc, char** argv)
     PrintPairedRatio("report-linear",
                      MeasurePairs([] { return BuildReportOnce(10); }, [] { return BuildReportOnce(1); }, pairs),
                      "report-10y-sink-1m-paired", "report-1y-sink-1m-paired");
+    // The decade lies beside the other folders.
+    MeasureMergeVsLoad(folders.stress.substr(0, folders.stress.rfind('/') + 1) + "decade", folders.scratch, pairs);
     return measured ? 0 : 1;
 }

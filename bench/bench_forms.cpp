@@ -350,14 +350,14 @@ void MeasureIdleTick(int pairs)
         [&] {
             monitor.SetIdleSource(std::make_unique<AnsweringIdleSource>());
             return TimePerCall("tick-with-idle", [&] {
-                window.tmrBusyTimer();
+                BusyTimerOf(window).Fire();
                 for (int look = 0; look < 5; ++look)
                     monitor.Poll();
             });
         },
         [&] {
             monitor.SetIdleSource(nullptr);
-            return TimePerCall("tick-without-idle", [&] { window.tmrBusyTimer(); });
+            return TimePerCall("tick-without-idle", [&] { BusyTimerOf(window).Fire(); });
         },
         pairs);
     monitor.SetIdleSource(nullptr);
@@ -375,15 +375,22 @@ int main(int argc, char** argv)
     qputenv("QT_NO_GLIB", "1");
     folders = TakeBenchFolders(argc, argv);
     const int pairs = PairCount(argc, argv);
-    // --chart-only: the chart page's ratio alone.
+    // --chart-only: the chart page's ratio alone; --idle-only: the tick with and without the idle time alone.
     bool chartOnly = false;
-    for (int index = 1; index < argc; ++index)
+    bool idleOnly = false;
+    for (int index = 1; index < argc; ++index) {
         if (std::string(argv[index]) == "--chart-only")
             chartOnly = true;
+        if (std::string(argv[index]) == "--idle-only")
+            idleOnly = true;
+    }
     QApplication application(argc, argv);
     CloseErrorBoxes();
-    if (chartOnly) {
-        MeasureChartPage(pairs);
+    if (chartOnly || idleOnly) {
+        if (chartOnly)
+            MeasureChartPage(pairs);
+        if (idleOnly)
+            MeasureIdleTick(pairs);
         DestroyForms();
         return errorBoxShown ? 1 : 0;
     }

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <cstddef>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "forms/UndoableData.h"
 
@@ -56,11 +58,18 @@ public:
     void InsertEditedRow(int row, const QString& actNum, const QString& description);
     void RemoveEditedRow(int row);
     void SetEditedDescription(int row, const QString& description);
+    // A merge with another computer's copy of the catalogue changed these activities: rows the user has not
+    // edited follow, an edit not yet saved stays (ActivitiesPageMerge.cpp).
+    void ShowMerge(const std::vector<std::string>& changedActivities);
 
     QToolButton* btnSaveDesc = nullptr;
     QToolButton* btnAdd = nullptr;
     QToolButton* btnDelete = nullptr;
     QTableWidget* strgrdActDesc = nullptr;
+
+    // The description a grid cell was given from the catalogue: a cell whose text differs holds an edit that
+    // "Save descriptions" has not written yet.
+    static constexpr int CatalogueTextRole = Qt::UserRole + 2;
 
 private:
     void ConnectHandlers();

@@ -51,6 +51,7 @@ QTableWidgetItem* NewCell(const QTableWidget* grid, const QString& text, bool ed
 {
     auto* cell = new QTableWidgetItem(text);
     cell->setData(CommittedTextRole, text);
+    cell->setData(ActivitiesPage::CatalogueTextRole, text);
     if (!editable) {
         // Drawn like the header, so that the key reads as fixed.
         cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);

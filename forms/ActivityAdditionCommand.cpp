@@ -6,6 +6,7 @@
 #include "forms/RunningActivity.h"
 #include "forms/TextContexts.h"
 #include "platform/Clock.h"
+#include "store/DiskMerge.h"
 
 ActivityAdditionCommand::ActivityAdditionCommand(UndoableData& data, AActDesc activity, std::size_t position,
                                                  std::vector<std::pair<int32_t, std::string>> seeded)
@@ -15,6 +16,8 @@ ActivityAdditionCommand::ActivityAdditionCommand(UndoableData& data, AActDesc ac
 
 void ActivityAdditionCommand::undo()
 {
+    if (Dropped())
+        return;
     if (data_.TimedActivity().IsRunning() && data_.TimedActivity().ActNum() == activity_.ActNum)
         data_.TimedActivity().Stop(Clock::Now());
     std::vector<std::pair<int32_t, std::string>> removed;
@@ -24,6 +27,8 @@ void ActivityAdditionCommand::undo()
 
 void ActivityAdditionCommand::redo()
 {
+    if (Dropped())
+        return;
     if (std::exchange(applied_, false))
         return;
     ChangeThenSaveCatalogue([this] { PutBack(removed_); });
@@ -83,4 +88,12 @@ void ActivityAdditionCommand::PutBack(const std::vector<std::pair<int32_t, std::
     if (data_.EditedRow(key, -1) < 0)
         data_.InsertEditedRow(std::min(int(at), data_.EditedRowCount()), key, TextOfBytes(activity_.Description));
     data_.ShowChange(DataChange::Catalogue, 0, activity_.ActNum);
+}
+
+bool ActivityAdditionCommand::TouchedBy(const MergeReport& report) const
+{
+    if (report.TouchesActivity(activity_.ActNum))
+        return true;
+    return std::any_of(seeded_.begin(), seeded_.end(),
+                       [&report](const auto& record) { return report.TouchesRecord(record.first, record.second); });
 }

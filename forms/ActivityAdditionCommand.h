@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "forms/DataCommand.h"
+#include "forms/UndoStepTargets.h"
 #include "store/AInfo.h"
 
-class ActivityAdditionCommand : public DataCommand
+class ActivityAdditionCommand : public DataCommand, public UndoStepTargets
 {
 public:
     // The activity has been added when the command is pushed: the first redo does nothing. `seeded` are the
@@ -21,6 +22,7 @@ public:
 
     void undo() override;
     void redo() override;
+    bool TouchedBy(const MergeReport& report) const override;
 
 private:
     // Takes the activity out of the catalogue, with its untouched records; returns the records taken.

@@ -1,5 +1,7 @@
 #include "forms/ActivityDeletionCommand.h"
 #include "forms/TextContexts.h"
+#include "forms/FileText.h"
+#include "store/DiskMerge.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,6 +13,8 @@ ActivityDeletionCommand::ActivityDeletionCommand(UndoableData& data, int row, QS
 
 void ActivityDeletionCommand::undo()
 {
+    if (Dropped())
+        return;
     // A refill of the grid since the deletion may have brought the row back already.
     if (data_.EditedRow(actNum_, row_) >= 0)
         return;
@@ -19,9 +23,16 @@ void ActivityDeletionCommand::undo()
 
 void ActivityDeletionCommand::redo()
 {
+    if (Dropped())
+        return;
     const int row = data_.EditedRow(actNum_, row_);
     if (row < 0)
         return;
     row_ = row;
     data_.RemoveEditedRow(row);
+}
+
+bool ActivityDeletionCommand::TouchedBy(const MergeReport& report) const
+{
+    return report.TouchesActivity(BytesOfText(actNum_));
 }

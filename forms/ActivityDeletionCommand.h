@@ -4,14 +4,16 @@
 #include <QString>
 
 #include "forms/DataCommand.h"
+#include "forms/UndoStepTargets.h"
 
-class ActivityDeletionCommand : public DataCommand
+class ActivityDeletionCommand : public DataCommand, public UndoStepTargets
 {
 public:
     ActivityDeletionCommand(UndoableData& data, int row, QString actNum, QString description);
 
     void undo() override;
     void redo() override;
+    bool TouchedBy(const MergeReport& report) const override;
 
 private:
     int row_;

@@ -6,6 +6,7 @@
 
 #include "forms/TextContexts.h"
 #include "platform/AsciiText.h"
+#include "store/DiskMerge.h"
 
 namespace {
 int64_t Milliseconds(TDateTime days)
@@ -20,6 +21,8 @@ AwayTimeCommand::AwayTimeCommand(UndoableData& data, std::vector<AwayCredit> cre
 
 void AwayTimeCommand::redo()
 {
+    if (Dropped())
+        return;
     std::vector<TDateTime> changes;
     for (const AwayCredit& credit : credits_)
         changes.push_back(-credit.amount);
@@ -31,6 +34,8 @@ void AwayTimeCommand::redo()
 
 void AwayTimeCommand::undo()
 {
+    if (Dropped())
+        return;
     Shift(taken_);
 }
 
@@ -63,4 +68,10 @@ std::vector<TDateTime> AwayTimeCommand::Shift(const std::vector<TDateTime>& chan
                     SetRecordTime(credits_[i].day, credits_[i].actNum, before[i]);
         });
     return made;
+}
+
+bool AwayTimeCommand::TouchedBy(const MergeReport& report) const
+{
+    return std::any_of(credits_.begin(), credits_.end(),
+                       [&report](const AwayCredit& credit) { return report.TouchesRecord(credit.day, credit.actNum); });
 }

@@ -4,15 +4,17 @@
 #include <vector>
 
 #include "forms/DataCommand.h"
+#include "forms/UndoStepTargets.h"
 #include "platform/AwayWatch.h"
 
-class AwayTimeCommand : public DataCommand
+class AwayTimeCommand : public DataCommand, public UndoStepTargets
 {
 public:
     AwayTimeCommand(UndoableData& data, std::vector<AwayCredit> credits);
 
     void undo() override;
     void redo() override;
+    bool TouchedBy(const MergeReport& report) const override;
 
 private:
     // Changes each credited record's time by `change` of it, never below zero; returns the changes made.

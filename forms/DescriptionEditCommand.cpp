@@ -1,5 +1,7 @@
 #include "forms/DescriptionEditCommand.h"
 #include "forms/TextContexts.h"
+#include "forms/FileText.h"
+#include "store/DiskMerge.h"
 
 #include <utility>
 
@@ -11,11 +13,15 @@ DescriptionEditCommand::DescriptionEditCommand(UndoableData& data, int editSessi
 
 void DescriptionEditCommand::undo()
 {
+    if (Dropped())
+        return;
     Apply(before_);
 }
 
 void DescriptionEditCommand::redo()
 {
+    if (Dropped())
+        return;
     if (std::exchange(applied_, false))
         return;
     Apply(after_);
@@ -40,4 +46,9 @@ void DescriptionEditCommand::Apply(const QString& description)
         return;
     row_ = row;
     data_.SetEditedDescription(row, description);
+}
+
+bool DescriptionEditCommand::TouchedBy(const MergeReport& report) const
+{
+    return report.TouchesActivity(BytesOfText(actNum_));
 }

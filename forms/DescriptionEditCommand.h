@@ -5,8 +5,9 @@
 #include <QString>
 
 #include "forms/DataCommand.h"
+#include "forms/UndoStepTargets.h"
 
-class DescriptionEditCommand : public DataCommand
+class DescriptionEditCommand : public DataCommand, public UndoStepTargets
 {
 public:
     // The edit has already been made in the grid when the command is pushed: the first redo does nothing.
@@ -14,6 +15,7 @@ public:
 
     void undo() override;
     void redo() override;
+    bool TouchedBy(const MergeReport& report) const override;
     int id() const override { return Id; }
     bool mergeWith(const QUndoCommand* other) override;
 

@@ -33,6 +33,7 @@
 #include "forms/RunningActivity.h"
 #include "forms/StartupLoad.h"
 #include "forms/TextContexts.h"
+#include "forms/WindowMergeFollower.h"
 #include "forms/widgets/DatePicker.h"
 #include "forms/widgets/DensityRescale.h"
 #include "forms/widgets/PageShownHook.h"
@@ -345,6 +346,8 @@ bool MainWindow::FormClose()
     // the window open.
     if (!SaveDataBeforeClose())
         return false;
+    // What the last merge found is told before the window goes.
+    WindowMergeFollower::ShowWaitingNotices();
     // Past this point only the window's size and place are at stake: a settings file that cannot be written is
     // reported once and the program still ends, so that a program installed where the user cannot write can be
     // closed.

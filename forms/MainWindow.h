@@ -36,6 +36,9 @@ struct AwayStretch;
 class MainWindow : public QMainWindow, private UndoableData
 {
     Q_OBJECT
+    // Shows what a merge with the disk changed, through the same seam as a step of undo.
+    friend class WindowMergeFollower;
+
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;

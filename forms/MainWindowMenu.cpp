@@ -19,6 +19,7 @@
 #include "forms/ReportWindow.h"
 #include "forms/TextContexts.h"
 #include "forms/UndoSteps.h"
+#include "forms/UndoStepTargets.h"
 #include "forms/widgets/EventHook.h"
 
 namespace {
@@ -107,10 +108,10 @@ void MainWindow::BuildMenuBar()
     connect(pgcntrlTY, &QTabWidget::currentChanged, this, followPage);
     followPage();
 
-    actUndo = newAction("actUndo", MainWindowText::tr("&Undo"), [this] { UndoStep(*UndoStack); });
+    actUndo = newAction("actUndo", MainWindowText::tr("&Undo"), [this] { UndoKeepingMerged(*UndoStack); });
     actUndo->setShortcuts(StandardKeys(QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)));
     FollowUndoText(actUndo, UndoStack, true);
-    actRedo = newAction("actRedo", MainWindowText::tr("&Redo"), [this] { RedoStep(*UndoStack); });
+    actRedo = newAction("actRedo", MainWindowText::tr("&Redo"), [this] { RedoKeepingMerged(*UndoStack); });
     actRedo->setShortcuts(StandardKeys(QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
     FollowUndoText(actRedo, UndoStack, false);
 

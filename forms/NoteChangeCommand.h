@@ -6,8 +6,9 @@
 #include <string>
 
 #include "forms/DataCommand.h"
+#include "forms/UndoStepTargets.h"
 
-class NoteChangeCommand : public DataCommand
+class NoteChangeCommand : public DataCommand, public UndoStepTargets
 {
 public:
     // The first redo makes the change without touching the note box, which holds what the user typed.
@@ -15,6 +16,7 @@ public:
 
     void undo() override;
     void redo() override;
+    bool TouchedBy(const MergeReport& report) const override;
 
 private:
     void Apply(const QString& note, DataChange change);

@@ -7,10 +7,12 @@
 #include <QWidget>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "forms/UndoableData.h"
 #include "platform/TDateTime.h"
 
+struct RecordKey;
 class DayListModel;
 class DayListView;
 class QDateTimeEdit;
@@ -64,6 +66,10 @@ public:
     void StartTodaysActivity(const QString& actNum);
     // A step of undo changed the data: the rows, the total and the note box that show it follow.
     void ShowChange(DataChange change, int32_t day, const std::string& actNum);
+    // A merge with another computer's copy of the data files changed these records, or the catalogue: the rows,
+    // the total, the note box and the title follow. The list keeps its sort order, and a note being typed stays
+    // (RegisterPageMerge.cpp).
+    void ShowMerge(const std::vector<RecordKey>& records, bool catalogueChanged);
 
     QLabel* lblReg = nullptr;
     QDateTimeEdit* calAct = nullptr;

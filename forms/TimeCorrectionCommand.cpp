@@ -1,5 +1,6 @@
 #include "forms/TimeCorrectionCommand.h"
 #include "forms/TextContexts.h"
+#include "store/DiskMerge.h"
 
 #include <utility>
 
@@ -11,11 +12,15 @@ TimeCorrectionCommand::TimeCorrectionCommand(UndoableData& data, int32_t day, st
 
 void TimeCorrectionCommand::undo()
 {
+    if (Dropped())
+        return;
     Apply(before_);
 }
 
 void TimeCorrectionCommand::redo()
 {
+    if (Dropped())
+        return;
     Apply(after_);
 }
 
@@ -24,4 +29,9 @@ void TimeCorrectionCommand::Apply(TDateTime time)
     const TDateTime was = RecordTime(day_, actNum_);
     ChangeThenSave([&] { SetRecordTime(day_, actNum_, time); }, [this] { data_.SaveRecords(); },
                    [&] { SetRecordTime(day_, actNum_, was); });
+}
+
+bool TimeCorrectionCommand::TouchedBy(const MergeReport& report) const
+{
+    return report.TouchesRecord(day_, actNum_);
 }

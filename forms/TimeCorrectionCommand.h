@@ -5,14 +5,16 @@
 #include <string>
 
 #include "forms/DataCommand.h"
+#include "forms/UndoStepTargets.h"
 
-class TimeCorrectionCommand : public DataCommand
+class TimeCorrectionCommand : public DataCommand, public UndoStepTargets
 {
 public:
     TimeCorrectionCommand(UndoableData& data, int32_t day, std::string actNum, TDateTime before, TDateTime after);
 
     void undo() override;
     void redo() override;
+    bool TouchedBy(const MergeReport& report) const override;
 
 private:
     void Apply(TDateTime time);

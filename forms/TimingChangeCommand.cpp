@@ -7,6 +7,7 @@
 #include "forms/RunningActivity.h"
 #include "platform/AsciiText.h"
 #include "platform/Clock.h"
+#include "store/DiskMerge.h"
 
 TimingState TimingState::Of(const RunningActivity& running)
 {
@@ -31,6 +32,8 @@ void TimingChangeCommand::NoteChange()
 
 void TimingChangeCommand::undo()
 {
+    if (Dropped())
+        return;
     // The time only moves while the change still stands; after other starts and stops it is theirs.
     TDateTime gained = 0;
     if (TimingState::Of(*running_) == after_) {
@@ -58,6 +61,8 @@ TDateTime TimingChangeCommand::Shift(TDateTime change)
 
 void TimingChangeCommand::redo()
 {
+    if (Dropped())
+        return;
     // The first redo is the push: the change is made already.
     if (std::exchange(made_, false))
         return;
@@ -71,4 +76,12 @@ void TimingChangeCommand::Apply(const TimingState& state)
         steps_.start(state.day, state.actNum);
     else
         steps_.stop();
+}
+
+bool TimingChangeCommand::TouchedBy(const MergeReport& report) const
+{
+    const auto touches = [&report](const TimingState& state) {
+        return state.running && report.TouchesRecord(state.day, state.actNum);
+    };
+    return touches(before_) || touches(after_);
 }

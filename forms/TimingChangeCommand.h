@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "forms/UndoStepTargets.h"
 #include "platform/TDateTime.h"
 
 class RunningActivity;
@@ -30,7 +31,7 @@ struct TimingState
     bool operator==(const TimingState&) const = default;
 };
 
-class TimingChangeCommand : public QUndoCommand
+class TimingChangeCommand : public QUndoCommand, public UndoStepTargets
 {
 public:
     // The change from `before` to the state the running activity is in now has been made already; the command
@@ -39,6 +40,8 @@ public:
 
     void undo() override;
     void redo() override;
+    // Undoing moves time between the two activities' records: a merge that changed either makes the step go.
+    bool TouchedBy(const MergeReport& report) const override;
 
 private:
     void Apply(const TimingState& state);

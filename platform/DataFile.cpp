@@ -83,6 +83,13 @@ int WriteAll(int fd, std::string_view content, off_t offset)
     return 0;
 }
 
+FileIdentity IdentityOf(const struct stat& status)
+{
+    return {static_cast<unsigned long long>(status.st_dev), static_cast<unsigned long long>(status.st_ino),
+            static_cast<long long>(status.st_size),
+            static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec};
+}
+
 std::string FolderOf(const std::string& path)
 {
     const auto slash = path.rfind('/');
@@ -215,9 +222,7 @@ DataFileReader::DataFileReader(const std::string& path) : path_(path)
         ThrowFileError("read", path, EISDIR);
     if (!S_ISREG(status.st_mode))
         ThrowNotRegular("read", path);
-    identity_ = {static_cast<unsigned long long>(status.st_dev), static_cast<unsigned long long>(status.st_ino),
-                 static_cast<long long>(status.st_size),
-                 static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec};
+    identity_ = IdentityOf(status);
     fd_ = fd.get();
     fd.Release();
 }
@@ -392,6 +397,11 @@ void AtomicFileWriter::Commit()
     Step();
     if (::fdatasync(fd_) != 0)
         Fail(errno);
+    // What the file is once it has its name, for telling later whether another program replaced it.
+    struct stat status;
+    if (::fstat(fd_, &status) != 0)
+        Fail(errno);
+    writtenIdentity_ = IdentityOf(status);
     const int fd = std::exchange(fd_, -1);
     Step();
     if (::close(fd) != 0) {
@@ -546,6 +556,18 @@ void RenameFile(const std::string& from, const std::string& to)
         ThrowFileError("rename", from, errno);
     if (const int error = SyncFolder(FolderOf(to)))
         ThrowFileError("rename", from, error);
+    if (FolderOf(from) != FolderOf(to))
+        if (const int error = SyncFolder(FolderOf(from)))
+            ThrowFileError("rename", from, error);
+}
+
+bool CurrentIdentity(const std::string& path, FileIdentity& identity)
+{
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    identity = IdentityOf(status);
+    return true;
 }
 
 void PrefaultMemory(void* start, std::size_t bytes)

@@ -110,6 +110,8 @@ public:
 
     void Write(std::string_view content);
     void Commit();
+    // The file as Commit left it under its name.
+    const FileIdentity& Written() const { return writtenIdentity_; }
 
 private:
     [[noreturn]] void Fail(int error);
@@ -118,6 +120,7 @@ private:
     std::string temporary_;
     int fd_ = -1;
     long long written_ = 0;
+    FileIdentity writtenIdentity_;
     long long writeBackStarted_ = 0;
 };
 
@@ -139,8 +142,12 @@ long long AppendPosition(const std::string& path);
 // on is cut off first. Done twice with the same position and lines, the file ends up the same. Throws EInOutError.
 void WriteFileFrom(const std::string& path, long long position, std::string_view content);
 
-// Renames a file within its folder and syncs the folder. Throws EInOutError.
+// Renames a file, also into another folder, and syncs the folders. Throws EInOutError.
 void RenameFile(const std::string& from, const std::string& to);
+
+// Which regular file a path names now (a link is followed); false when there is none, it cannot be looked at, or it
+// is something else (a folder, a pipe). One stat.
+bool CurrentIdentity(const std::string& path, FileIdentity& identity);
 
 // Removes a file if it exists and syncs its folder. Throws EInOutError.
 void RemoveFile(const std::string& path);

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "store/ActivityKey.h"
 #include "store/DataFileReplacement.h"
+#include "store/DiskState.h"
 #include "store/RecordLines.h"
 #include "store/SplitFields.h"
 #include "store/StoreState.h"
@@ -38,14 +39,28 @@ void ParseCatalogue(std::string_view text, std::vector<AActDesc>& entries, DataF
 void LoadActDescs()
 {
     ActDescList.clear();
+    ForgetCatalogueFile();
     const FileContent content = ReadDataFile(CatalogueFileName, CatalogueFileState);
     KeepTextAfterEnd(CatalogueFileState, content);
-    ParseCatalogue(content.Text(), ActDescList, &CatalogueFileState);
+    // What was read is what a later merge measures both sides' changes from, also when a line failed: the lines
+    // from it on are kept for the save apart from the list.
+    const auto remember = [&content] { RememberCatalogue(Paths::DataFile(CatalogueFileName), content.Identity()); };
+    try {
+        ParseCatalogue(content.Text(), ActDescList, &CatalogueFileState);
+    } catch (...) {
+        remember();
+        throw;
+    }
+    remember();
 }
 
 void SaveActDescs()
 {
-    WriteDataFile(CatalogueFileName, CatalogueFileState, [](LineWriter& lines) {
+    // Another program may have changed the file since it was read or written: its entries are merged in first.
+    const MergeNotices notices;
+    if (!MergeCatalogueBeforeSave())
+        return;
+    const FileIdentity written = WriteDataFile(CatalogueFileName, CatalogueFileState, [](LineWriter& lines) {
         const auto& keyTails = CatalogueFileState.keyTails;
         std::vector<bool> tailUsed(keyTails.size(), false);
         for (const AActDesc& desc : ActDescList) {
@@ -62,4 +77,5 @@ void SaveActDescs()
             lines.LineDone();
         }
     });
+    RememberCatalogue(Paths::DataFile(CatalogueFileName), written);
 }

@@ -34,8 +34,8 @@ void CheckMayReplace(const std::string& path, const std::string& fileName, const
 }
 } // namespace
 
-void WriteDataFile(const std::string& fileName, DataFileState& state,
-                   const std::function<void(LineWriter&)>& writeLines)
+FileIdentity WriteDataFile(const std::string& fileName, DataFileState& state,
+                           const std::function<void(LineWriter&)>& writeLines)
 {
     const std::string path = Paths::DataFile(fileName);
     CheckMayReplace(path, fileName, state);
@@ -55,6 +55,7 @@ void WriteDataFile(const std::string& fileName, DataFileState& state,
     lines.Flush();
     file.Commit();
     state.read = true;
+    return file.Written();
 }
 
 FileContent ReadDataFile(const std::string& fileName, DataFileState& state)

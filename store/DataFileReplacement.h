@@ -14,8 +14,9 @@
 // Replaces a data file by the lines that writeLines gives, followed by whatever its last reading did not take.
 // Leaves the file untouched and throws EInOutError when it fails. A file that could not be read at all moves to
 // a dated copy first.
-void WriteDataFile(const std::string& fileName, DataFileState& state,
-                   const std::function<void(LineWriter&)>& writeLines);
+// Returns the file as written.
+FileIdentity WriteDataFile(const std::string& fileName, DataFileState& state,
+                           const std::function<void(LineWriter&)>& writeLines);
 
 // Runs `read` on the path of a data file, created empty when missing. A file that exists but cannot be read is set
 // aside before the next save replaces it. What an earlier reading carried is forgotten: this reading replaces it.

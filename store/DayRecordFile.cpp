@@ -13,6 +13,7 @@
 #include "store/DataFileState.h"
 #include "store/DayRecordParser.h"
 #include "store/DaySeeding.h"
+#include "store/DiskState.h"
 #include "store/RecordLines.h"
 #include "store/StoreState.h"
 
@@ -80,8 +81,14 @@ void Install(DayRecordsRead& read)
 
 void SaveInfo()
 {
-    WriteDataFile(DayRecordFileName, DayRecordFileState,
-                  [](LineWriter& lines) { WriteInfoLines(lines, InfoList, DayRecordFileState.recordTails); });
+    // Another program may have changed the file since it was read or written: its records are merged in first.
+    const MergeNotices notices;
+    if (!MergeDayRecordsBeforeSave())
+        return;
+    const FileIdentity written = WriteDataFile(DayRecordFileName, DayRecordFileState, [](LineWriter& lines) {
+        WriteInfoLines(lines, InfoList, DayRecordFileState.recordTails);
+    });
+    RememberDayRecordsWritten(Paths::DataFile(DayRecordFileName), written);
 }
 
 void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
@@ -91,6 +98,8 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
     // the reading has succeeded. The room is a guess from the file's size (lines are rarely shorter), with the
     // day's seeded records too, so that seeding does not move the whole list; the list grows past it if needed.
     constexpr long long ShortLine = 32;
+    const MergeNotices notices;
+    ForgetDayRecordFile();
     FileIdentity dayFile;
     DayRecordsRead read = ReadDataFileBy(DayRecordFileName, DayRecordFileState, [&](const std::string& path) {
         DataFileReader file(path);
@@ -100,6 +109,8 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
         return ReadDayRecords(file, day, autoDeleteDaysText, std::move(storage));
     });
     KeepTextAfterEnd(DayRecordFileState, read.afterEnd, read.endMarkLine);
+    // What the file held, expiring records and all, is what a later merge measures both sides' changes from.
+    RememberDayRecordsRead(Paths::DataFile(DayRecordFileName), dayFile, read.records, read.laterRecords);
     ExpiredList.clear();
     // Expired records are taken out by moving the others up, which needs them in one block.
     if (!read.expired.empty())

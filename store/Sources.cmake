@@ -9,19 +9,33 @@ tallymar_add_layer(store
     ArchiveJournal.h
     CatalogueFile.cpp
     CatalogueFile.h
+    CatalogueMerge.cpp
+    CatalogueMerge.h
+    ConflictCopies.cpp
+    ConflictCopies.h
+    ConflictCopyNames.cpp
+    ConflictCopyNames.h
     DataFileReplacement.cpp
     DataFileReplacement.h
     DataFileState.cpp
     DataFileState.h
     DataLineFormat.h
+    DayRecordBase.cpp
+    DayRecordBase.h
     DayRecordFile.cpp
     DayRecordFile.h
+    DayRecordMerge.cpp
+    DayRecordMerge.h
     DayRecordParser.cpp
     DayRecordParser.h
     DaySeeding.cpp
     DaySeeding.h
+    DiskMerge.cpp
+    DiskMerge.h
+    DiskState.h
     LineWriter.cpp
     LineWriter.h
+    MergeReport.cpp
     NoteText.cpp
     NoteText.h
     ReadOnlyReading.cpp

@@ -3,6 +3,7 @@
 #include "store/CatalogueFile.h"
 #include "store/DataFileState.h"
 #include "store/DayRecordFile.h"
+#include "store/DiskState.h"
 
 std::vector<AActDesc> ActDescList;
 TInfoList InfoList;
@@ -45,4 +46,5 @@ void ResetStore()
     ExpiredList.clear();
     DayRecordFileState = {};
     CatalogueFileState = {};
+    ForgetDiskState();
 }

@@ -19,11 +19,27 @@ protected:
         std::string pattern = (std::filesystem::temp_directory_path() / "lockXXXXXX").string();
         folder_ = mkdtemp(pattern.data());
         path_ = folder_ + "/.TY.lock";
+        // A runtime folder of the test's own.
+        std::filesystem::create_directory(folder_ + "/runtime");
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        hadRuntime_ = runtime != nullptr;
+        if (runtime)
+            savedRuntime_ = runtime;
+        setenv("XDG_RUNTIME_DIR", (folder_ + "/runtime").c_str(), 1);
     }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
+    void TearDown() override
+    {
+        if (hadRuntime_)
+            setenv("XDG_RUNTIME_DIR", savedRuntime_.c_str(), 1);
+        else
+            unsetenv("XDG_RUNTIME_DIR");
+        std::filesystem::remove_all(folder_);
+    }
 
     std::string folder_;
     std::string path_;
+    bool hadRuntime_ = false;
+    std::string savedRuntime_;
 };
 
 TEST_F(InstanceLockTest, SecondInstanceIsRefusedUntilTheFirstReleases)
@@ -76,6 +92,23 @@ TEST_F(InstanceLockTest, ExistingLockFileIsLeftAsItWas)
     std::string content;
     std::getline(in, content);
     EXPECT_EQ(content, "left by an earlier run");
+}
+
+// A sync tool renames the other computer's lock file over this one, or deletes it, while an instance runs.
+TEST_F(InstanceLockTest, LockFileReplacedOrDeletedUnderARunningInstanceStillRefusesASecond)
+{
+    InstanceLock first;
+    ASSERT_EQ(first.TryAcquire(path_), InstanceLock::Result::Acquired);
+    std::ofstream(folder_ + "/.TY.lock.tmp") << "";
+    std::filesystem::rename(folder_ + "/.TY.lock.tmp", path_);
+    InstanceLock second;
+    EXPECT_EQ(second.TryAcquire(path_), InstanceLock::Result::HeldByAnother);
+    std::filesystem::remove(path_);
+    EXPECT_EQ(second.TryAcquire(path_), InstanceLock::Result::HeldByAnother);
+    // The same folder named another way is the same folder.
+    EXPECT_EQ(second.TryAcquire(folder_ + "/runtime/../.TY.lock"), InstanceLock::Result::HeldByAnother);
+    first.Release();
+    EXPECT_EQ(second.TryAcquire(path_), InstanceLock::Result::Acquired);
 }
 
 TEST_F(InstanceLockTest, FolderWithoutLockFileIsUnavailableNotRefused)

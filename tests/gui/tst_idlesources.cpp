@@ -21,6 +21,7 @@ namespace {
 const QString IdleMonitorText = QStringLiteral("Time away is read from GNOME's idle monitor and the screen lock.");
 const QString ScreenSaverText =
     QStringLiteral("Time away is read from the desktop's screen saver service and the screen lock.");
+const QString LogindText = QStringLiteral("Time away is read from the login manager (logind) and the screen lock.");
 const QString NoneText = QStringLiteral("This desktop offers no idle time: only the screen lock is watched.");
 
 void PinSecond(int second)
@@ -60,6 +61,9 @@ private slots:
         QTest::newRow("screen saver") << int(FakeDesktop::ScreenSaver) << ScreenSaverText;
         QTest::newRow("both: the idle monitor first")
             << int(FakeDesktop::IdleMonitor | FakeDesktop::ScreenSaver) << IdleMonitorText;
+        QTest::newRow("logind") << int(FakeDesktop::Logind) << LogindText;
+        QTest::newRow("screen saver and logind: the screen saver first")
+            << int(FakeDesktop::ScreenSaver | FakeDesktop::Logind) << ScreenSaverText;
         QTest::newRow("none") << 0 << NoneText;
     }
 
@@ -82,6 +86,7 @@ private slots:
         QTest::addColumn<int>("services");
         QTest::newRow("idle monitor") << int(FakeDesktop::IdleMonitor);
         QTest::newRow("screen saver") << int(FakeDesktop::ScreenSaver);
+        QTest::newRow("logind") << int(FakeDesktop::Logind);
     }
 
     void comingBack()

@@ -2,6 +2,7 @@
 
 #include <QDBusMessage>
 #include <cmath>
+#include <ctime>
 
 #include "platform/AsciiText.h"
 #include "platform/Clock.h"
@@ -26,6 +27,25 @@ uint FakeScreenSaver::GetSessionIdleTime()
 {
     ++idle_.asked;
     return static_cast<uint>(idle_.Milliseconds());
+}
+
+QDBusObjectPath FakeLogindManager::GetSessionByPID(uint)
+{
+    return QDBusObjectPath(QStringLiteral("/org/freedesktop/login1/session/_31"));
+}
+
+bool FakeLogindSession::IdleHint() const
+{
+    ++idle_.asked;
+    return idle_.Milliseconds() > 0;
+}
+
+qulonglong FakeLogindSession::IdleSinceHintMonotonic() const
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const qlonglong microseconds = qlonglong{now.tv_sec} * 1000000 + now.tv_nsec / 1000;
+    return static_cast<qulonglong>(microseconds - idle_.Milliseconds() * 1000);
 }
 
 uint FakeNotifications::Notify(const QString&, uint replaces, const QString&, const QString&, const QString& body,
@@ -63,13 +83,17 @@ FakeDesktop::~FakeDesktop()
     bus_.unregisterObject(QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"));
     bus_.unregisterObject(QStringLiteral("/org/freedesktop/ScreenSaver"));
     bus_.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+    bus_.unregisterObject(QStringLiteral("/org/freedesktop/login1"));
+    bus_.unregisterObject(QStringLiteral("/org/freedesktop/login1/session/_31"));
     QDBusConnection::disconnectFromBus(QStringLiteral("fakeDesktop"));
 }
 
 bool FakeDesktop::Offer(int services)
 {
     const auto offer = [this](const QString& name, const QString& path, QObject* object) {
-        if (!bus_.registerObject(path, object, QDBusConnection::ExportAllSlots) || !bus_.registerService(name))
+        if (!bus_.registerObject(path, object,
+                                 QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties) ||
+            !bus_.registerService(name))
             return false;
         offered_ << name;
         return true;
@@ -84,5 +108,10 @@ bool FakeDesktop::Offer(int services)
     if (all && (services & Notifications))
         all = offer(QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
                     &notifications);
+    if (all && (services & Logind))
+        all =
+            bus_.registerObject(QStringLiteral("/org/freedesktop/login1/session/_31"), &logindSession_,
+                                QDBusConnection::ExportAllProperties) &&
+            offer(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"), &logindManager_);
     return all;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Stand-ins for the desktop's services on the session bus of the test's own (the tests that use them run under
 // dbus-run-session, which also stands in for the system bus): GNOME's idle monitor, the freedesktop screen saver,
-// logind's session and the notification service. They answer from a connection of their own, so the program's
+// logind and the notification service. They answer from a connection of their own, so the program's
 // calls really cross the bus. The idle time they report is the time since the last Input(), by the program's
 // pinned clock.
 //
@@ -11,6 +11,7 @@
 //   desktop.notifications.sent.last().body        // what the program showed
 //   desktop.notifications.Invoke("stop");         // the user pressed a button of the last one
 #include <QDBusConnection>
+#include <QDBusObjectPath>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -56,6 +57,32 @@ private:
     FakeIdleTime& idle_;
 };
 
+// logind's manager, which finds every process in the one session below.
+class FakeLogindManager : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+public slots:
+    QDBusObjectPath GetSessionByPID(uint pid);
+};
+
+// The session's idle hint is set from the first millisecond without input, and its moment on the monotonic clock
+// is as long ago as the idle time says.
+class FakeLogindSession : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Session")
+    Q_PROPERTY(bool IdleHint READ IdleHint)
+    Q_PROPERTY(qulonglong IdleSinceHintMonotonic READ IdleSinceHintMonotonic)
+public:
+    explicit FakeLogindSession(FakeIdleTime& idle) : idle_(idle) {}
+    bool IdleHint() const;
+    qulonglong IdleSinceHintMonotonic() const;
+
+private:
+    FakeIdleTime& idle_;
+};
+
 class FakeNotifications : public QObject
 {
     Q_OBJECT
@@ -94,6 +121,7 @@ public:
         IdleMonitor = 1,
         ScreenSaver = 2,
         Notifications = 4,
+        Logind = 8,
     };
 
     FakeDesktop();
@@ -108,5 +136,7 @@ public:
 private:
     FakeIdleMonitor idleMonitor_{idle};
     FakeScreenSaver screenSaver_{idle};
+    FakeLogindManager logindManager_;
+    FakeLogindSession logindSession_{idle};
     QStringList offered_;
 };

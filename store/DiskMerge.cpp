@@ -1,0 +1,457 @@
+#include "store/DiskMerge.h"
+
+#include <cstdio>
+#include <exception>
+#include <unordered_set>
+#include <utility>
+
+#include "platform/Clock.h"
+#include "platform/DataFile.h"
+#include "platform/Errors.h"
+#include "platform/FormatSettings.h"
+#include "platform/Paths.h"
+#include "platform/TDateTime.h"
+#include "store/CatalogueFile.h"
+#include "store/CatalogueMerge.h"
+#include "store/ConflictCopies.h"
+#include "store/ConflictCopyNames.h"
+#include "store/DataFileState.h"
+#include "store/DayRecordBase.h"
+#include "store/DayRecordFile.h"
+#include "store/DayRecordMerge.h"
+#include "store/DayRecordParser.h"
+#include "store/DiskState.h"
+#include "store/LineWriter.h"
+#include "store/RecordLines.h"
+#include "store/StoreState.h"
+
+namespace {
+
+const std::string ArchiveName = "TYArchive.dat";
+
+// What the store last read from or wrote to one data file.
+struct KnownFile
+{
+    std::string path;
+    FileIdentity identity;
+    bool known = false;
+    // A changed file that did not read, so that it is told once rather than at every look.
+    FileIdentity unreadable;
+    bool unreadableTold = false;
+    // Where this run saved its records beside a file that does not read; the same name is used again while the
+    // file stays unreadable. And whether the user has been told where.
+    std::string beside;
+    bool besideTold = false;
+};
+
+KnownFile dayFile;
+KnownFile catalogueFile;
+DayRecordBase dayBase;
+std::vector<AActDesc> catalogueBase;
+// Conflict copies that did not read, with the file they were then, so that each is told once.
+std::vector<std::pair<std::string, FileIdentity>> unreadableCopies;
+
+MergeListener listener;
+int noticeDepth = 0;
+MergeReport gathered;
+
+// The file at the path is not the one last read or written: another program replaced or changed it. A missing
+// file is no change: the save writes it anew, as it would have before.
+bool ChangedOnDisk(const std::string& path, const KnownFile& file, FileIdentity& now)
+{
+    if (!file.known || file.path != path)
+        return false;
+    // Anything but a regular file in its place is no other version of it: the save refuses it as it always did.
+    if (!CurrentIdentity(path, now))
+        return false;
+    return !(now == file.identity);
+}
+
+std::string TimeStamp()
+{
+    const TDateTime now = Clock::Now();
+    const DateParts date = DecodeDate(now);
+    const TimeParts time = DecodeTime(now);
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", date.year, date.month, date.day, time.hour,
+                  time.minute, time.second);
+    return stamp;
+}
+
+// Writes this program's version of a data file beside the one on disk that does not read.
+template <typename WriteLines> std::string SaveBeside(const std::string& fileName, KnownFile& file, WriteLines write)
+{
+    if (file.beside.empty())
+        file.beside = Paths::DataFile(NameForRecordsBeside(fileName, HostName(), TimeStamp()));
+    AtomicFileWriter writer(file.beside);
+    LineWriter lines(writer);
+    write(lines);
+    lines.Flush();
+    writer.Commit();
+    return file.beside;
+}
+
+// The disk's file does not read. A save puts this program's records beside it; a look only tells. Each is told
+// once while the file stays as it is.
+template <typename WriteLines>
+void DoesNotRead(const std::string& fileName, const std::string& path, KnownFile& file, const FileIdentity& now,
+                 const std::string& error, bool saving, WriteLines write)
+{
+    MergeReport& report = MergeNotices::Gathered();
+    const bool sameFile = file.unreadableTold && file.unreadable == now;
+    if (!sameFile) {
+        // Caught half-written, perhaps: one more look a moment later tells.
+        report.retry = !saving;
+        file.besideTold = false;
+    }
+    file.unreadable = now;
+    file.unreadableTold = true;
+    if (saving) {
+        const std::string beside = SaveBeside(fileName, file, write);
+        if (!file.besideTold)
+            report.unreadable.push_back(UnreadableDiskFile{path, error, beside});
+        file.besideTold = true;
+    } else if (!sameFile) {
+        report.unreadable.push_back(UnreadableDiskFile{path, error, {}});
+    }
+}
+
+struct DiskDayRecords
+{
+    DayRecordsRead read;
+    FileIdentity identity;
+};
+
+// Every record of a day record file, none expiring. Throws as the load does.
+DiskDayRecords ReadWholeDayRecordFile(const std::string& path)
+{
+    DataFileReader file(path);
+    DiskDayRecords disk{ReadDayRecords(file, 0, "0", {}), file.Identity()};
+    if (disk.read.error)
+        std::rethrow_exception(disk.read.error);
+    JoinLaterRecords(disk.read);
+    return disk;
+}
+
+void WriteDayRecordLines(LineWriter& lines)
+{
+    WriteInfoLines(lines, InfoList, DayRecordFileState.recordTails);
+}
+
+// Merges the day record file into InfoList when it changed on disk. Returns whether the lists now differ from the
+// disk's file (a save then writes); false when nothing changed or the file does not read.
+bool MergeDayRecordFile(bool saving)
+{
+    const std::string path = Paths::DataFile(DayRecordFileName);
+    FileIdentity now;
+    if (!ChangedOnDisk(path, dayFile, now))
+        return true;
+    DiskDayRecords disk;
+    try {
+        disk = ReadWholeDayRecordFile(path);
+    } catch (const std::exception& error) {
+        DoesNotRead(DayRecordFileName, path, dayFile, now, error.what(), saving, WriteDayRecordLines);
+        return false;
+    }
+    dayFile.unreadableTold = false;
+    dayFile.beside.clear();
+    // The base becomes what the disk holds, until a save writes the merged records: a base older than the disk
+    // would count the other side's changes twice at the next merge. It is taken before the merge changes them.
+    DayRecordBase diskBase;
+    diskBase.Assign(disk.read.records);
+    MergedDayRecords merged = MergeDayRecords(dayBase, InfoList, DayRecordFileState.recordTails,
+                                              std::move(disk.read.records), std::move(disk.read.tails));
+    InfoList.Assign(std::move(merged.records));
+    DayRecordFileState.recordTails = std::move(merged.tails);
+    // The disk's file replaced the one whose unread text the state carried.
+    DayRecordFileState.unreadLines.clear();
+    DayRecordFileState.afterEnd = std::move(disk.read.afterEnd);
+    dayFile.identity = disk.identity;
+    dayBase = std::move(diskBase);
+    MergeReport& report = MergeNotices::Gathered();
+    report.dayRecordsChanged = report.dayRecordsChanged || !merged.changed.empty();
+    report.changedRecords.insert(report.changedRecords.end(), merged.changed.begin(), merged.changed.end());
+    report.noteCollisions.insert(report.noteCollisions.end(), merged.noteCollisions.begin(),
+                                 merged.noteCollisions.end());
+    return !merged.equalsDisk;
+}
+
+void WriteCatalogueLines(LineWriter& lines)
+{
+    for (const AActDesc& desc : ActDescList) {
+        AppendField(lines.Block(), desc.ActNum);
+        AppendField(lines.Block(), desc.Description);
+        lines.Block() += LineEnd;
+        lines.LineDone();
+    }
+}
+
+struct DiskCatalogue
+{
+    std::vector<AActDesc> entries;
+    DataFileState state;
+    FileIdentity identity;
+};
+
+DiskCatalogue ReadWholeCatalogue(const std::string& path)
+{
+    const FileContent content = ReadFileContent(path);
+    DiskCatalogue disk;
+    disk.identity = content.Identity();
+    KeepTextAfterEnd(disk.state, content);
+    ParseCatalogue(content.Text(), disk.entries, &disk.state);
+    return disk;
+}
+
+// Whether a day record of InfoList uses the key.
+KeyInUse KeysOfDayRecords()
+{
+    auto keys = std::make_shared<std::unordered_set<const std::string*>>();
+    for (const AInfo& record : InfoList)
+        keys->insert(&record.ActNum.str());
+    return [keys](const std::string& key) { return keys->count(&TActivityKey(key).str()) != 0; };
+}
+
+bool MergeCatalogueFile(bool saving)
+{
+    const std::string path = Paths::DataFile(CatalogueFileName);
+    FileIdentity now;
+    if (!ChangedOnDisk(path, catalogueFile, now))
+        return true;
+    DiskCatalogue disk;
+    try {
+        disk = ReadWholeCatalogue(path);
+    } catch (const std::exception& error) {
+        DoesNotRead(CatalogueFileName, path, catalogueFile, now, error.what(), saving, WriteCatalogueLines);
+        return false;
+    }
+    catalogueFile.unreadableTold = false;
+    catalogueFile.beside.clear();
+    std::vector<AActDesc> diskBase = disk.entries;
+    MergedCatalogue merged = MergeCatalogues(catalogueBase, ActDescList, std::move(disk.entries), KeysOfDayRecords());
+    ActDescList = std::move(merged.entries);
+    // The disk's tails first; an entry new here keeps its own.
+    auto tails = std::move(disk.state.keyTails);
+    for (auto& tail : CatalogueFileState.keyTails) {
+        bool onDisk = false;
+        for (const auto& kept : tails)
+            onDisk = onDisk || kept.first == tail.first;
+        if (!onDisk)
+            tails.push_back(std::move(tail));
+    }
+    CatalogueFileState.keyTails = std::move(tails);
+    CatalogueFileState.unreadLines.clear();
+    CatalogueFileState.afterEnd = std::move(disk.state.afterEnd);
+    catalogueFile.identity = disk.identity;
+    catalogueBase = std::move(diskBase);
+    MergeReport& report = MergeNotices::Gathered();
+    report.catalogueChanged = report.catalogueChanged || !merged.changed.empty();
+    report.changedActivities.insert(report.changedActivities.end(), merged.changed.begin(), merged.changed.end());
+    report.descriptionCollisions.insert(report.descriptionCollisions.end(), merged.collisions.begin(),
+                                        merged.collisions.end());
+    return !merged.equalsDisk;
+}
+
+// The archive's lines, each once: a line of the copy that the archive lacks is appended.
+std::size_t MergeArchiveCopy(const std::string& copyPath)
+{
+    const FileContent copy = ReadFileContent(copyPath);
+    const std::string archivePath = Paths::DataFile(ArchiveName);
+    FileContent archive;
+    if (FileIdentity ignored; CurrentIdentity(archivePath, ignored))
+        archive = ReadFileContent(archivePath);
+    std::unordered_set<std::string_view> present;
+    DataLineReader archiveLines(archive.Text());
+    for (std::string_view line; archiveLines.Next(line);)
+        present.insert(line);
+    std::string missing;
+    std::size_t taken = 0;
+    DataLineReader copyLines(copy.Text());
+    for (std::string_view line; copyLines.Next(line);) {
+        if (line.empty() || !present.insert(line).second)
+            continue;
+        missing.append(line);
+        missing.append(LineEnd);
+        ++taken;
+    }
+    if (!missing.empty())
+        AppendToFileSynced(archivePath, missing);
+    return taken;
+}
+
+std::size_t MergeDayRecordCopyFile(const std::string& copyPath)
+{
+    DiskDayRecords copy = ReadWholeDayRecordFile(copyPath);
+    MergedDayRecords merged = MergeDayRecordCopy(InfoList, DayRecordFileState.recordTails, copy.read.records);
+    if (merged.taken == 0)
+        return 0;
+    InfoList.Assign(std::move(merged.records));
+    DayRecordFileState.recordTails = std::move(merged.tails);
+    MergeReport& report = MergeNotices::Gathered();
+    report.dayRecordsChanged = true;
+    report.changedRecords.insert(report.changedRecords.end(), merged.changed.begin(), merged.changed.end());
+    // On disk before the copy goes.
+    SaveInfo();
+    return merged.taken;
+}
+
+std::size_t MergeCatalogueCopyFile(const std::string& copyPath)
+{
+    DiskCatalogue copy = ReadWholeCatalogue(copyPath);
+    MergedCatalogue merged = MergeCatalogueCopy(ActDescList, copy.entries);
+    MergeReport& report = MergeNotices::Gathered();
+    report.descriptionCollisions.insert(report.descriptionCollisions.end(), merged.collisions.begin(),
+                                        merged.collisions.end());
+    if (merged.taken == 0)
+        return 0;
+    ActDescList = std::move(merged.entries);
+    report.catalogueChanged = true;
+    report.changedActivities.insert(report.changedActivities.end(), merged.changed.begin(), merged.changed.end());
+    SaveActDescs();
+    return merged.taken;
+}
+
+void MergeConflictCopies()
+{
+    MergeReport& report = MergeNotices::Gathered();
+    for (const ConflictCopy& copy : FindConflictCopies()) {
+        FileIdentity now;
+        CurrentIdentity(copy.path, now);
+        bool told = false;
+        for (const auto& [path, identity] : unreadableCopies)
+            told = told || (path == copy.path && identity == now);
+        if (told)
+            continue;
+        // Each copy merges into the data file of its kind, which is then saved before the copy leaves.
+        if ((copy.dataFile == DayRecordFileName && !dayFile.known) ||
+            (copy.dataFile == CatalogueFileName && !catalogueFile.known))
+            continue;
+        ConflictCopyResult result{copy.path, {}, 0, {}};
+        try {
+            if (copy.dataFile == DayRecordFileName)
+                result.recordsTaken = MergeDayRecordCopyFile(copy.path);
+            else if (copy.dataFile == CatalogueFileName)
+                result.recordsTaken = MergeCatalogueCopyFile(copy.path);
+            else
+                result.recordsTaken = MergeArchiveCopy(copy.path);
+            result.setAsideTo = SetConflictCopyAside(copy.path);
+        } catch (const std::exception& error) {
+            result.error = error.what();
+            unreadableCopies.emplace_back(copy.path, now);
+        }
+        report.conflictCopies.push_back(std::move(result));
+    }
+}
+
+} // namespace
+
+MergeNotices::MergeNotices()
+{
+    if (noticeDepth++ == 0)
+        gathered = MergeReport{};
+}
+
+MergeNotices::~MergeNotices()
+{
+    if (--noticeDepth != 0)
+        return;
+    MergeReport report = std::move(gathered);
+    gathered = MergeReport{};
+    if (listener && !report.Empty()) {
+        // The listener runs inside a save, which may itself be unwinding an error: its own failure must not end
+        // the program.
+        try {
+            listener(report);
+        } catch (...) {
+        }
+    }
+}
+
+MergeReport& MergeNotices::Gathered()
+{
+    return gathered;
+}
+
+void RememberDayRecordsRead(const std::string& path, const FileIdentity& identity, const std::vector<AInfo>& records,
+                            const std::vector<AInfo>& later)
+{
+    dayFile.path = path;
+    dayFile.identity = identity;
+    dayFile.known = true;
+    dayFile.unreadableTold = false;
+    dayFile.beside.clear();
+    dayBase.Assign(records, later);
+}
+
+void RememberDayRecordsWritten(const std::string& path, const FileIdentity& identity)
+{
+    dayFile.path = path;
+    dayFile.identity = identity;
+    dayFile.known = true;
+    dayBase.Assign(InfoList);
+}
+
+void RememberCatalogue(const std::string& path, const FileIdentity& identity)
+{
+    catalogueFile.path = path;
+    catalogueFile.identity = identity;
+    catalogueFile.known = true;
+    catalogueFile.unreadableTold = false;
+    catalogueFile.beside.clear();
+    catalogueBase = ActDescList;
+}
+
+bool MergeDayRecordsBeforeSave()
+{
+    return MergeDayRecordFile(true);
+}
+
+bool MergeCatalogueBeforeSave()
+{
+    return MergeCatalogueFile(true);
+}
+
+void ForgetDayRecordFile()
+{
+    dayFile = {};
+    dayBase.Clear();
+}
+
+void ForgetCatalogueFile()
+{
+    catalogueFile = {};
+    catalogueBase.clear();
+}
+
+void ForgetDiskState()
+{
+    dayFile = {};
+    catalogueFile = {};
+    dayBase.Clear();
+    catalogueBase.clear();
+    unreadableCopies.clear();
+}
+
+void SetMergeListener(MergeListener newListener)
+{
+    listener = std::move(newListener);
+}
+
+MergeReport MergeFromDisk()
+{
+    MergeReport report;
+    {
+        const MergeNotices notices;
+        MergeCatalogueFile(false);
+        MergeDayRecordFile(false);
+        MergeConflictCopies();
+        report = MergeNotices::Gathered();
+    }
+    return report;
+}
+
+bool IsWatchedFileName(const std::string& name)
+{
+    return name == DayRecordFileName || name == CatalogueFileName || name == ArchiveName ||
+           !ConflictCopyOf(name).empty();
+}

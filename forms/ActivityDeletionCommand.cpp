@@ -1,6 +1,6 @@
 #include "forms/ActivityDeletionCommand.h"
-#include "forms/TextContexts.h"
 #include "forms/FileText.h"
+#include "forms/TextContexts.h"
 #include "store/DiskMerge.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "forms/DescriptionEditCommand.h"
-#include "forms/TextContexts.h"
 #include "forms/FileText.h"
+#include "forms/TextContexts.h"
 #include "store/DiskMerge.h"
 
 #include <utility>

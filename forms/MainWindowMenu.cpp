@@ -18,8 +18,8 @@
 #include "forms/ReportSettingsPage.h"
 #include "forms/ReportWindow.h"
 #include "forms/TextContexts.h"
-#include "forms/UndoSteps.h"
 #include "forms/UndoStepTargets.h"
+#include "forms/UndoSteps.h"
 #include "forms/widgets/EventHook.h"
 
 namespace {

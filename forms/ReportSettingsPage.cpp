@@ -166,6 +166,10 @@ ReportSettingsPage::ReportSettingsPage(const Services& services, QWidget* parent
     addRow(8, lblRemindLongRun, "lblRemindLongRun", ReportSettingsPageText::tr("Remind when one activity e&xceeds"),
            edtRemindLongRun, "edtRemindLongRun", "4", lblRemindLongRunUnit, "lblRemindLongRunUnit",
            ReportSettingsPageText::tr("hours (0 = off)"));
+    // The reminders' labels are the longest of the column: wrapped, they leave room for the fields and checkboxes
+    // at the window's fixed width, in every language.
+    lblRemindNothingTimed->setWordWrap(true);
+    lblRemindLongRun->setWordWrap(true);
     lblIdleSource = NewLabel(GroupBox1, QStringLiteral("lblIdleSource"),
                              ReportSettingsPageText::tr("Looking for the desktop's idle time\u2026"));
     lblIdleSource->setWordWrap(true);

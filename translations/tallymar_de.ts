@@ -836,7 +836,7 @@ geschrieben werden, oder eine unbekannte oder mehrdeutige Tätigkeit, 2 falsche 
     </message>
     <message>
         <source>Time spent</source>
-        <translation>Aufgewendete Zeit</translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Add a new activity</source>

@@ -6,8 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/TDateTime.h"
 
-namespace {
-std::string DatedCopyName(const std::string& path)
+std::string FileNameTimeStamp()
 {
     const TDateTime now = Clock::Now();
     const DateParts date = DecodeDate(now);
@@ -15,6 +14,13 @@ std::string DatedCopyName(const std::string& path)
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", date.year, date.month, date.day, time.hour,
                   time.minute, time.second);
+    return stamp;
+}
+
+namespace {
+std::string DatedCopyName(const std::string& path)
+{
+    const std::string stamp = FileNameTimeStamp();
     std::string name = path + ".unread-" + stamp;
     struct stat status;
     for (int suffix = 2; ::lstat(name.c_str(), &status) == 0; ++suffix)

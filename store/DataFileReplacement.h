@@ -12,6 +12,9 @@
 #include "store/DataFileState.h"
 #include "store/LineWriter.h"
 
+// The clock's date and time as "YYYYMMDD-HHMMSS", for names of files set aside or saved beside a data file.
+std::string FileNameTimeStamp();
+
 // Replaces a data file by the lines that writeLines gives, followed by whatever its last reading did not take.
 // Leaves the file untouched and throws EInOutError when it fails. A file that could not be read at all moves to
 // a dated copy first.

@@ -18,6 +18,7 @@
 #include "store/CatalogueMerge.h"
 #include "store/ConflictCopies.h"
 #include "store/ConflictCopyNames.h"
+#include "store/DataFileReplacement.h"
 #include "store/DataFileState.h"
 #include "store/DayRecordBase.h"
 #include "store/DayRecordFile.h"
@@ -90,22 +91,11 @@ bool ChangedOnDisk(const std::string& path, const KnownFile& file, FileIdentity&
     return !(now == file.identity);
 }
 
-std::string TimeStamp()
-{
-    const TDateTime now = Clock::Now();
-    const DateParts date = DecodeDate(now);
-    const TimeParts time = DecodeTime(now);
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", date.year, date.month, date.day, time.hour,
-                  time.minute, time.second);
-    return stamp;
-}
-
 // Writes this program's version of a data file beside the one on disk that does not read.
 template <typename WriteLines> std::string SaveBeside(const std::string& fileName, KnownFile& file, WriteLines write)
 {
     if (file.beside.empty())
-        file.beside = Paths::DataFile(NameForRecordsBeside(fileName, HostName(), TimeStamp()));
+        file.beside = Paths::DataFile(NameForRecordsBeside(fileName, HostName(), FileNameTimeStamp()));
     AtomicFileWriter writer(file.beside);
     LineWriter lines(writer);
     write(lines);

@@ -38,12 +38,14 @@ tallymar_add_layer(store
     LineWriter.cpp
     LineWriter.h
     MergeReport.cpp
+    NarrowNumbers.h
     NoteText.cpp
     NoteText.h
     ReadOnlyReading.cpp
     ReadOnlyReading.h
     RecordLines.cpp
     RecordLines.h
+    SparseColumn.h
     SplitFields.cpp
     SplitFields.h
     StoreState.cpp

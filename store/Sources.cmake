@@ -5,6 +5,8 @@ tallymar_add_layer(store
     ActivityKey.cpp
     ActivityKey.h
     AInfo.h
+    ArchiveFile.cpp
+    ArchiveFile.h
     ArchiveJournal.cpp
     ArchiveJournal.h
     CatalogueFile.cpp

@@ -95,7 +95,7 @@ int RunWindowApplication(int argc, char** argv)
     // The data files are read while the windows are built; the main window waits for them before it fills in.
     if (!lockedEarly)
         StartupLoad::Begin();
-    CreateForms();
+    CreateMainWindowFirst();
     sessionEndSaver.SetBeforeSave([] { mainWindow->mNoteExit(); });
     // What another computer writes into the folder reaches the window while it runs.
     (new WindowMergeFollower(mainWindow))->Start();

@@ -2,35 +2,35 @@
 
 CommandLine::CommandLine() : help(parser.addHelpOption()), version(parser.addVersionOption())
 {
-    parser.setApplicationDescription(
-        QStringLiteral("Registers the time you spend on activities, day by day.\n"
-                       "\n"
-                       "Without a command the program opens its window. The command\n"
-                       "  report --from YYYY-MM-DD --to YYYY-MM-DD [--format text|csv|pdf|svg|png] [--output FILE]\n"
-                       "         [--rounding MINUTES] [--notes] [--all-activities] [--data-folder DIR]\n"
-                       "writes the report of the data folder over those days (svg and png: its chart) and ends.\n"
-                       "It only reads the data\n"
-                       "files, also while the window program runs in the same folder. Options not given take the\n"
-                       "report settings last used in the window.\n"
-                       "\n"
-                       "The commands\n"
-                       "  start ACTIVITY, stop, toggle [ACTIVITY], status [--json], activities [--json]\n"
-                       "ask the running window on the session bus; start and toggle open the window when none\n"
-                       "runs. ACTIVITY is a description, its key, or the start of a description that fits no\n"
-                       "other, in any letter case.\n"
-                       "\n"
-                       "Exit status: 0 done, 1 the data or the output file could not be read or written, or\n"
-                       "an unknown or ambiguous activity, 2 bad arguments, 3 no session bus, or the window did\n"
-                       "not answer."));
+    parser.setApplicationDescription(CommandLineText::tr(
+        "Registers the time you spend on activities, day by day.\n"
+        "\n"
+        "Without a command the program opens its window. The command\n"
+        "  report --from YYYY-MM-DD --to YYYY-MM-DD [--format text|csv|pdf|svg|png] [--output FILE]\n"
+        "         [--rounding MINUTES] [--notes] [--all-activities] [--data-folder DIR]\n"
+        "writes the report of the data folder over those days (svg and png: its chart) and ends.\n"
+        "It only reads the data\n"
+        "files, also while the window program runs in the same folder. Options not given take the\n"
+        "report settings last used in the window.\n"
+        "\n"
+        "The commands\n"
+        "  start ACTIVITY, stop, toggle [ACTIVITY], status [--json], activities [--json]\n"
+        "ask the running window on the session bus; start and toggle open the window when none\n"
+        "runs. ACTIVITY is a description, its key, or the start of a description that fits no\n"
+        "other, in any letter case.\n"
+        "\n"
+        "Exit status: 0 done, 1 the data or the output file could not be read or written, or\n"
+        "an unknown or ambiguous activity, 2 bad arguments, 3 no session bus, or the window did\n"
+        "not answer."));
     parser.addOption(dataFolder);
     parser.addOption(json);
     parser.addOption(wait);
     for (const QCommandLineOption& option : ReportOptions())
         parser.addOption(option);
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("report, start, stop, toggle, status, activities, or nothing to "
-                                                "open the window."),
-                                 QStringLiteral("[command]"));
+                                 CommandLineText::tr("report, start, stop, toggle, status, activities, or nothing to "
+                                                     "open the window."),
+                                 CommandLineText::tr("[command]"));
 }
 
 QList<QCommandLineOption> CommandLine::ReportOptions() const

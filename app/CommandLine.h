@@ -6,6 +6,8 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include "app/CommandLineText.h"
+
 class CommandLine
 {
 public:
@@ -30,37 +32,37 @@ public:
     const QCommandLineOption help;
     const QCommandLineOption version;
     const QCommandLineOption dataFolder{QStringLiteral("data-folder"),
-                                        QStringLiteral("Keep the data files in <folder> instead of the folder the "
-                                                       "program starts in; the window creates it when missing."),
-                                        QStringLiteral("folder")};
-    const QCommandLineOption from{QStringLiteral("from"), QStringLiteral("report: the first day, YYYY-MM-DD."),
-                                  QStringLiteral("date")};
-    const QCommandLineOption to{QStringLiteral("to"), QStringLiteral("report: the last day, YYYY-MM-DD."),
-                                QStringLiteral("date")};
-    const QCommandLineOption format{QStringLiteral("format"),
-                                    QStringLiteral("report: text (default), csv, pdf, or the chart as svg or png."),
-                                    QStringLiteral("format")};
+                                        CommandLineText::tr("Keep the data files in <folder> instead of the folder the "
+                                                            "program starts in; the window creates it when missing."),
+                                        CommandLineText::tr("folder")};
+    const QCommandLineOption from{QStringLiteral("from"), CommandLineText::tr("report: the first day, YYYY-MM-DD."),
+                                  CommandLineText::tr("date")};
+    const QCommandLineOption to{QStringLiteral("to"), CommandLineText::tr("report: the last day, YYYY-MM-DD."),
+                                CommandLineText::tr("date")};
+    const QCommandLineOption format{
+        QStringLiteral("format"), CommandLineText::tr("report: text (default), csv, pdf, or the chart as svg or png."),
+        CommandLineText::tr("format")};
     const QCommandLineOption output{
         QStringLiteral("output"),
-        QStringLiteral("report: the file to write (default: standard output; required for pdf, svg and png)."),
-        QStringLiteral("file")};
+        CommandLineText::tr("report: the file to write (default: standard output; required for pdf, svg and png)."),
+        CommandLineText::tr("file")};
     const QCommandLineOption rounding{
         QStringLiteral("rounding"),
-        QStringLiteral("report: round each time to 1, 10, 15, 30 or 60 minutes, or 0 for no rounding."),
-        QStringLiteral("minutes")};
-    const QCommandLineOption notes{QStringLiteral("notes"), QStringLiteral("report: include the notes.")};
-    const QCommandLineOption noNotes{QStringLiteral("no-notes"), QStringLiteral("report: leave the notes out.")};
+        CommandLineText::tr("report: round each time to 1, 10, 15, 30 or 60 minutes, or 0 for no rounding."),
+        CommandLineText::tr("minutes")};
+    const QCommandLineOption notes{QStringLiteral("notes"), CommandLineText::tr("report: include the notes.")};
+    const QCommandLineOption noNotes{QStringLiteral("no-notes"), CommandLineText::tr("report: leave the notes out.")};
     const QCommandLineOption allActivities{QStringLiteral("all-activities"),
-                                           QStringLiteral("report: include activities without time.")};
+                                           CommandLineText::tr("report: include activities without time.")};
     const QCommandLineOption onlyWithTime{QStringLiteral("only-with-time"),
-                                          QStringLiteral("report: only activities with time spent.")};
+                                          CommandLineText::tr("report: only activities with time spent.")};
 
     const QCommandLineOption json{QStringLiteral("json"),
-                                  QStringLiteral("status, activities: write JSON instead of lines of text.")};
+                                  CommandLineText::tr("status, activities: write JSON instead of lines of text.")};
     const QCommandLineOption wait{QStringLiteral("wait"),
-                                  QStringLiteral("start, toggle: how long to wait for a window started for the "
-                                                 "purpose to answer (default 30)."),
-                                  QStringLiteral("seconds")};
+                                  CommandLineText::tr("start, toggle: how long to wait for a window started for the "
+                                                      "purpose to answer (default 30)."),
+                                  CommandLineText::tr("seconds")};
 
     // The options that only the report command takes.
     QList<QCommandLineOption> ReportOptions() const;

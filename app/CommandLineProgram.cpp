@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/CommandLineText.h"
 #include "app/ReportCommand.h"
+#include "app/Translations.h"
 
 namespace {
 
@@ -22,7 +24,8 @@ int BadArguments(const QString& message)
     QString line = message;
     if (!line.endsWith(QLatin1Char('.')))
         line += QLatin1Char('.');
-    std::fprintf(stderr, "tallymar: %s Try 'tallymar --help' for more information.\n", qPrintable(line));
+    std::fprintf(stderr, "tallymar: %s\n",
+                 qPrintable(CommandLineText::tr("%1 Try 'tallymar --help' for more information.").arg(line)));
     return 2;
 }
 
@@ -38,16 +41,19 @@ int RunWithoutWindow(int argc, char** argv, CommandLine& commandLine, const Repo
         application = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tallymar"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+    InstallTranslations(*application);
 
     if (!commandLine.ErrorText().isEmpty())
         return BadArguments(commandLine.ErrorText());
     if (commandLine.AsksForHelpOrVersion()) {
-        commandLine.parser.process(QCoreApplication::arguments()); // prints the answer and ends with 0
+        // The help is written in the user's language, which the texts read before the application had not.
+        CommandLine translated;
+        translated.parser.process(QCoreApplication::arguments()); // prints the answer and ends with 0
         return 0;
     }
     if (commandLine.parser.isSet(commandLine.json) || commandLine.parser.isSet(commandLine.wait))
-        return BadArguments(QStringLiteral("--json and --wait go with a command: tallymar status --json ..."));
+        return BadArguments(CommandLineText::tr("--json and --wait go with a command: tallymar status --json ..."));
     if (!commandLine.IsReport())
-        return BadArguments(QStringLiteral("The report options need the command: tallymar report ..."));
+        return BadArguments(CommandLineText::tr("The report options need the command: tallymar report ..."));
     return RunReportCommand(commandLine, pdf ? pdf->save : nullptr, pdf ? pdf->saveChart : nullptr);
 }

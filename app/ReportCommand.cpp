@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "app/CommandLine.h"
+#include "app/CommandLineText.h"
 #include "platform/DataFile.h"
 #include "platform/FormatSettings.h"
 #include "platform/IniFile.h"
@@ -56,12 +57,12 @@ TDateTime DateArgument(const CommandLine& line, const QCommandLineOption& option
 {
     const QString name = option.names().constFirst();
     if (!line.parser.isSet(option))
-        BadArgument(QStringLiteral("--%1 is required").arg(name));
+        BadArgument(CommandLineText::tr("--%1 is required").arg(name));
     const QString text = line.parser.value(option);
     static const QRegularExpression isoDate(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
     const QDate date = QDate::fromString(text, Qt::ISODate);
     if (!isoDate.match(text).hasMatch() || !date.isValid())
-        BadArgument(QStringLiteral("--%1 '%2' is not a date in the form YYYY-MM-DD").arg(name, text));
+        BadArgument(CommandLineText::tr("--%1 '%2' is not a date in the form YYYY-MM-DD").arg(name, text));
     return EncodeDate(date.year(), date.month(), date.day());
 }
 
@@ -71,8 +72,8 @@ bool FlagArgument(const CommandLine& line, const QCommandLineOption& on, const Q
     const bool setOn = line.parser.isSet(on);
     const bool setOff = line.parser.isSet(off);
     if (setOn && setOff)
-        BadArgument(
-            QStringLiteral("--%1 and --%2 exclude each other").arg(on.names().constFirst(), off.names().constFirst()));
+        BadArgument(CommandLineText::tr("--%1 and --%2 exclude each other")
+                        .arg(on.names().constFirst(), off.names().constFirst()));
     return setOn ? true : setOff ? false : stored;
 }
 
@@ -89,7 +90,7 @@ Request ReadRequest(const CommandLine& line)
 {
     const QStringList positional = line.parser.positionalArguments();
     if (positional.size() > 1)
-        BadArgument(QStringLiteral("Unexpected argument '%1'").arg(positional.at(1)));
+        BadArgument(CommandLineText::tr("Unexpected argument '%1'").arg(positional.at(1)));
 
     Request request;
     request.options.startDate = DateArgument(line, line.from);
@@ -107,14 +108,14 @@ Request ReadRequest(const CommandLine& line)
     else if (format == QStringLiteral("png"))
         request.format = Format::Png;
     else
-        BadArgument(QStringLiteral("--format '%1' is not one of text, csv, pdf, svg, png").arg(format));
+        BadArgument(CommandLineText::tr("--format '%1' is not one of text, csv, pdf, svg, png").arg(format));
 
     if (line.parser.isSet(line.output)) {
         if (line.parser.value(line.output).isEmpty())
-            BadArgument(QStringLiteral("--output needs a file name"));
+            BadArgument(CommandLineText::tr("--output needs a file name"));
         request.output = line.parser.value(line.output).toStdString();
     } else if (request.format == Format::Pdf || request.format == Format::Svg || request.format == Format::Png) {
-        BadArgument(QStringLiteral("--format %1 needs --output FILE").arg(format));
+        BadArgument(CommandLineText::tr("--format %1 needs --output FILE").arg(format));
     }
 
     // The settings the window last used, and their defaults when it never made a report.
@@ -125,7 +126,7 @@ Request ReadRequest(const CommandLine& line)
         const int minutes = line.parser.value(line.rounding).toInt(&number);
         const std::optional<Rounding> rounding = number ? RoundingOfStep(minutes) : std::nullopt;
         if (!rounding)
-            BadArgument(QStringLiteral("--rounding '%1' is not one of 0, 1, 10, 15, 30, 60")
+            BadArgument(CommandLineText::tr("--rounding '%1' is not one of 0, 1, 10, 15, 30, 60")
                             .arg(line.parser.value(line.rounding)));
         request.options.rounding = *rounding;
     }
@@ -140,7 +141,7 @@ Request ReadRequest(const CommandLine& line)
     if (line.parser.isSet(line.dataFolder)) {
         request.dataFolder = line.parser.value(line.dataFolder).toStdString();
         if (request.dataFolder.empty())
-            BadArgument(QStringLiteral("--data-folder needs a folder"));
+            BadArgument(CommandLineText::tr("--data-folder needs a folder"));
     }
     return request;
 }
@@ -151,7 +152,10 @@ void UseDataFolder(const Request& request)
         return;
     struct stat status;
     if (::stat(request.dataFolder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
-        throw CommandFailure{"The data folder " + request.dataFolder + " does not exist", kUnreadable};
+        throw CommandFailure{CommandLineText::tr("The data folder %1 does not exist")
+                                 .arg(QString::fromStdString(request.dataFolder))
+                                 .toStdString(),
+                             kUnreadable};
     Paths::PinDataFolder(request.dataFolder);
 }
 
@@ -173,7 +177,9 @@ void WriteToStandardOutput(std::string_view text)
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            throw CommandFailure{std::string("Unable to write the report to standard output: ") + std::strerror(errno),
+            throw CommandFailure{CommandLineText::tr("Unable to write the report to standard output: %1")
+                                     .arg(QString::fromLocal8Bit(std::strerror(errno)))
+                                     .toStdString(),
                                  kUnreadable};
         text.remove_prefix(static_cast<std::size_t>(written));
     }
@@ -209,7 +215,8 @@ void WriteReport(const Request& request, ReportPdfWriter savePdf, ReportChartWri
         InfoList.Assign(ReadData([] { return ReadDataFilesOnly(); }));
         if (request.format == Format::Svg || request.format == Format::Png) {
             if (!saveChart)
-                throw CommandFailure{"This program cannot write SVG or PNG files", kUnreadable};
+                throw CommandFailure{CommandLineText::tr("This program cannot write SVG or PNG files").toStdString(),
+                                     kUnreadable};
             ReportLines lines;
             ReportRowTable rows;
             BuildReport(request.options, lines, rows);
@@ -219,7 +226,8 @@ void WriteReport(const Request& request, ReportPdfWriter savePdf, ReportChartWri
         }
         if (request.format == Format::Pdf) {
             if (!savePdf)
-                throw CommandFailure{"This program cannot write PDF files", kUnreadable};
+                throw CommandFailure{CommandLineText::tr("This program cannot write PDF files").toStdString(),
+                                     kUnreadable};
             savePdf(ReportTextLines(request.options), QStringLiteral("Tallymar Report"), *request.output);
             return;
         }
@@ -253,7 +261,8 @@ int RunReportCommand(const CommandLine& commandLine, ReportPdfWriter savePdf, Re
     } catch (const CommandFailure& failure) {
         std::fprintf(stderr, "tallymar: %s\n", failure.message.c_str());
         if (failure.exitCode == kBadArguments)
-            std::fprintf(stderr, "Try 'tallymar --help' for more information.\n");
+            std::fprintf(stderr, "%s\n",
+                         qPrintable(CommandLineText::tr("Try 'tallymar --help' for more information.")));
         return failure.exitCode;
     }
 }

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "app/CommandLine.h"
+#include "app/CommandLineText.h"
 #include "app/SessionBusClient.h"
 
 namespace {
@@ -72,9 +73,9 @@ void Print(const QString& text)
 QString StatusLine(const SessionBusClient::Fields& status)
 {
     if (!FieldOf<bool>(status, "running"))
-        return QStringLiteral("Not timing");
-    return Text(FieldOf<std::string>(status, "activity")) + QLatin1Char(' ') +
-           Duration(FieldOf<int64_t>(status, "time"));
+        return CommandLineText::tr("Not timing");
+    return CommandLineText::tr("%1 %2").arg(Text(FieldOf<std::string>(status, "activity")),
+                                            Duration(FieldOf<int64_t>(status, "time")));
 }
 
 QJsonObject StatusJson(const SessionBusClient::Fields* status)
@@ -87,8 +88,8 @@ QJsonObject StatusJson(const SessionBusClient::Fields* status)
         json.insert(QStringLiteral("since"), QJsonValue::Null);
         json.insert(QStringLiteral("time"), 0);
         json.insert(QStringLiteral("total_today"), 0);
-        json.insert(QStringLiteral("text"), QStringLiteral("Not timing"));
-        json.insert(QStringLiteral("tooltip"), QStringLiteral("Tallymar is not running"));
+        json.insert(QStringLiteral("text"), CommandLineText::tr("Not timing"));
+        json.insert(QStringLiteral("tooltip"), CommandLineText::tr("Tallymar is not running"));
         json.insert(QStringLiteral("class"), QStringLiteral("stopped"));
         return json;
     }
@@ -105,11 +106,10 @@ QJsonObject StatusJson(const SessionBusClient::Fields* status)
     json.insert(QStringLiteral("time"), static_cast<qint64>(FieldOf<int64_t>(*status, "time")));
     json.insert(QStringLiteral("total_today"), static_cast<qint64>(total));
     json.insert(QStringLiteral("text"), StatusLine(*status));
-    const QString today = QStringLiteral("today ") + Duration(total) + QStringLiteral(" in all");
-    json.insert(QStringLiteral("tooltip"), running ? activity + QStringLiteral(" since ") +
-                                                         sinceTime.toString(QStringLiteral("HH:mm")) +
-                                                         QStringLiteral(", ") + today
-                                                   : QStringLiteral("Not timing, ") + today);
+    const QString hhmm = sinceTime.toString(QStringLiteral("HH:mm"));
+    json.insert(QStringLiteral("tooltip"),
+                running ? CommandLineText::tr("%1 since %2, today %3 in all").arg(activity, hhmm, Duration(total))
+                        : CommandLineText::tr("Not timing, today %1 in all").arg(Duration(total)));
     json.insert(QStringLiteral("class"), running ? QStringLiteral("running") : QStringLiteral("stopped"));
     return json;
 }
@@ -125,9 +125,9 @@ int CallFailed(const SessionBusClient::Reply& reply)
     if (name == "org.freedesktop.DBus.Error.InvalidArgs")
         return Fail(VerbBadArguments, text);
     if (name == "org.freedesktop.DBus.Error.NoReply" || name == "org.freedesktop.DBus.Error.Timeout")
-        return Fail(VerbNoAnswer, QStringLiteral("The Tallymar window did not answer"));
+        return Fail(VerbNoAnswer, CommandLineText::tr("The Tallymar window did not answer"));
     if (name == "org.freedesktop.DBus.Error.ServiceUnknown" || name == "org.freedesktop.DBus.Error.NameHasNoOwner")
-        return Fail(VerbNoAnswer, QStringLiteral("The Tallymar window closed before it answered"));
+        return Fail(VerbNoAnswer, CommandLineText::tr("The Tallymar window closed before it answered"));
     return Fail(VerbNoAnswer, text);
 }
 
@@ -168,11 +168,11 @@ bool AwaitWindow(SessionBusClient& bus, pid_t window, int seconds, QString& why)
             return true;
         int status = 0;
         if (::waitpid(window, &status, WNOHANG) == window) {
-            why = QStringLiteral("The Tallymar window ended before it answered");
+            why = CommandLineText::tr("The Tallymar window ended before it answered");
             return false;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
-            why = QStringLiteral("The Tallymar window did not answer within %1 seconds").arg(seconds);
+            why = CommandLineText::tr("The Tallymar window did not answer within %1 seconds").arg(seconds);
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -185,8 +185,8 @@ QString ChangeLine(const SessionBusClient::Fields& status)
     const QString activity = Text(FieldOf<std::string>(status, "activity"));
     const QString time = Duration(FieldOf<int64_t>(status, "time"));
     if (FieldOf<bool>(status, "running"))
-        return QStringLiteral("Timing ") + activity + QStringLiteral(" (") + time + QStringLiteral(" today)");
-    return QStringLiteral("Stopped ") + activity + QStringLiteral(" (") + time + QStringLiteral(" today)");
+        return CommandLineText::tr("Timing %1 (%2 today)").arg(activity, time);
+    return CommandLineText::tr("Stopped %1 (%2 today)").arg(activity, time);
 }
 
 } // namespace
@@ -201,31 +201,31 @@ int RunVerb(const CommandLine& commandLine, const char* program)
     const bool starts = verb == QStringLiteral("start") || verb == QStringLiteral("toggle");
 
     const auto bad = [](const QString& message) {
-        return Fail(VerbBadArguments, message + QStringLiteral("; try 'tallymar --help'"));
+        return Fail(VerbBadArguments, CommandLineText::tr("%1; try 'tallymar --help'").arg(message));
     };
     for (const QCommandLineOption& option : commandLine.ReportOptions())
         if (commandLine.parser.isSet(option))
-            return bad(
-                QStringLiteral("--%1 belongs to the report command, not to %2").arg(option.names().constFirst(), verb));
+            return bad(CommandLineText::tr("--%1 belongs to the report command, not to %2")
+                           .arg(option.names().constFirst(), verb));
     if (verb == QStringLiteral("start") && activity.trimmed().isEmpty())
-        return bad(QStringLiteral("start needs an activity: tallymar start ACTIVITY"));
+        return bad(CommandLineText::tr("start needs an activity: tallymar start ACTIVITY"));
     if ((reads || verb == QStringLiteral("stop")) && !activity.isEmpty())
-        return bad(QStringLiteral("%1 takes no activity").arg(verb));
+        return bad(CommandLineText::tr("%1 takes no activity").arg(verb));
     if (json && !reads)
-        return bad(QStringLiteral("--json goes with status and activities"));
+        return bad(CommandLineText::tr("--json goes with status and activities"));
     int waitSeconds = DefaultWaitSeconds;
     if (commandLine.parser.isSet(commandLine.wait)) {
         bool number = false;
         waitSeconds = commandLine.parser.value(commandLine.wait).toInt(&number);
         if (!starts)
-            return bad(QStringLiteral("--wait goes with start and toggle"));
+            return bad(CommandLineText::tr("--wait goes with start and toggle"));
         if (!number || waitSeconds < 0)
-            return bad(QStringLiteral("--wait needs a number of seconds"));
+            return bad(CommandLineText::tr("--wait needs a number of seconds"));
     }
 
     SessionBusClient bus;
     if (!bus.Connect())
-        return Fail(VerbNoAnswer, QStringLiteral("No session bus: ") + Text(bus.ErrorText()));
+        return Fail(VerbNoAnswer, CommandLineText::tr("No session bus: %1").arg(Text(bus.ErrorText())));
     const auto call = [&bus](const std::string& member, const std::optional<std::string>& argument = std::nullopt) {
         return bus.Call(Service, ObjectPath, Interface, member, argument, CallTimeoutMs);
     };
@@ -236,16 +236,16 @@ int RunVerb(const CommandLine& commandLine, const char* program)
         if (verb == QStringLiteral("status")) {
             Print(json ? QString::fromUtf8(QJsonDocument(StatusJson(nullptr)).toJson(QJsonDocument::Compact)) +
                              QLatin1Char('\n')
-                       : QStringLiteral("Not timing\n"));
+                       : CommandLineText::tr("Not timing") + QLatin1Char('\n'));
             return VerbDone;
         }
         if (verb == QStringLiteral("stop"))
-            return Say(VerbDone, QStringLiteral("Nothing is being timed: Tallymar is not running"));
+            return Say(VerbDone, CommandLineText::tr("Nothing is being timed: Tallymar is not running"));
         if (verb == QStringLiteral("activities"))
-            return Fail(VerbNoAnswer, QStringLiteral("Tallymar is not running; its window lists the activities"));
+            return Fail(VerbNoAnswer, CommandLineText::tr("Tallymar is not running; its window lists the activities"));
         const pid_t window = OpenWindow(program, commandLine);
         if (window < 0)
-            return Fail(VerbNoAnswer, QStringLiteral("The Tallymar window cannot be started"));
+            return Fail(VerbNoAnswer, CommandLineText::tr("The Tallymar window cannot be started"));
         QString why;
         if (!AwaitWindow(bus, window, waitSeconds, why))
             return Fail(VerbNoAnswer, why);
@@ -258,9 +258,10 @@ int RunVerb(const CommandLine& commandLine, const char* program)
             Text(folder.fields.empty() ? std::string() : FieldOf<std::string>(folder.fields.front(), "DataFolder"));
         const QString asked = QDir(commandLine.parser.value(commandLine.dataFolder)).canonicalPath();
         if (!answering.isEmpty() && answering != asked)
-            return Fail(VerbNoAnswer, QStringLiteral("The Tallymar window of this session keeps its data in %1, not "
-                                                     "in %2; one window answers at a time")
-                                          .arg(answering, commandLine.parser.value(commandLine.dataFolder)));
+            return Fail(VerbNoAnswer,
+                        CommandLineText::tr("The Tallymar window of this session keeps its data in %1, not "
+                                            "in %2; one window answers at a time")
+                            .arg(answering, commandLine.parser.value(commandLine.dataFolder)));
     }
 
     if (verb == QStringLiteral("status")) {
@@ -298,7 +299,7 @@ int RunVerb(const CommandLine& commandLine, const char* program)
         if (before.Failed() || before.fields.empty())
             return CallFailed(before);
         if (!FieldOf<bool>(before.fields.front(), "running"))
-            return Say(VerbDone, QStringLiteral("Nothing is being timed"));
+            return Say(VerbDone, CommandLineText::tr("Nothing is being timed"));
         const SessionBusClient::Reply reply = call("Stop");
         if (reply.Failed() || reply.fields.empty())
             return CallFailed(reply);

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "app/CommandLine.h"
+#include "app/CommandLineText.h"
+#include "app/Translations.h"
 
 #include "forms/ApplicationTitle.h"
 #include "forms/DBusService.h"
@@ -14,6 +16,7 @@
 #include "forms/MainWindow.h"
 #include "forms/SessionEndSaver.h"
 #include "forms/StartupLoad.h"
+#include "forms/TextContexts.h"
 #include "forms/WindowMergeFollower.h"
 #include "platform/Errors.h"
 #include "platform/InstanceLock.h"
@@ -43,6 +46,7 @@ int RunWindowApplication(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallymar"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    InstallTranslations(application);
     // The desktop finds the menu entry, and with it the icon, by this name.
     QApplication::setDesktopFileName(QStringLiteral("org.tallymar.Tallymar"));
     QIcon icon;
@@ -54,13 +58,16 @@ int RunWindowApplication(int argc, char** argv)
     // Read again now that the toolkit has taken its own options (-platform, -style, ...) out.
     CommandLine commandLine;
     if (!commandLine.Parse(QApplication::arguments())) {
-        std::fprintf(stderr, "tallymar: %s\nTry 'tallymar --help' for more information.\n",
-                     qPrintable(commandLine.ErrorText()));
+        std::fprintf(stderr, "tallymar: %s\n%s\n", qPrintable(commandLine.ErrorText()),
+                     qPrintable(CommandLineText::tr("Try 'tallymar --help' for more information.")));
         return 2;
     }
     if (!commandLine.parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "tallymar: Unknown command '%s'\nTry 'tallymar --help' for more information.\n",
-                     qPrintable(commandLine.parser.positionalArguments().constFirst()));
+        std::fprintf(
+            stderr, "tallymar: %s\n%s\n",
+            qPrintable(
+                CommandLineText::tr("Unknown command '%1'").arg(commandLine.parser.positionalArguments().constFirst())),
+            qPrintable(CommandLineText::tr("Try 'tallymar --help' for more information.")));
         return 2;
     }
 
@@ -78,12 +85,14 @@ int RunWindowApplication(int argc, char** argv)
     const std::string lockPath = InstanceLock::LockFilePath();
     switch (lockedEarly ? *lockedEarly : lock.TryAcquire(lockPath)) {
     case InstanceLock::Result::HeldByAnother:
-        ShowErrorBox("Tallymar is already running in this folder");
+        ShowErrorBox(ErrorText::tr("Tallymar is already running in this folder").toStdString());
         return 1;
     case InstanceLock::Result::Refused:
-        ShowErrorBox("Tallymar cannot open its lock file \"" + lockPath +
-                     "\", so it cannot tell whether it is already running in this folder (perhaps for another "
-                     "user). Make the file readable, or remove it when no copy of Tallymar runs here");
+        ShowErrorBox(ErrorText::tr("Tallymar cannot open its lock file \"%1\", so it cannot tell whether it is already "
+                                   "running in this folder (perhaps for another user). Make the file readable, or "
+                                   "remove it when no copy of Tallymar runs here")
+                         .arg(QString::fromStdString(lockPath))
+                         .toStdString());
         return 1;
     case InstanceLock::Result::Acquired:
     case InstanceLock::Result::Unavailable:

@@ -1,11 +1,13 @@
 // The window program, started by the program the user runs. It answers every command line on its own, so it
 // also works when started directly.
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QStringList>
 #include <cstdlib>
 
 #include "app/CommandLine.h"
 #include "app/CommandLineProgram.h"
+#include "app/Translations.h"
 #include "app/VerbCommand.h"
 #include "app/WindowApplication.h"
 #include "app/WindowProgram.h"
@@ -49,8 +51,12 @@ int main(int argc, char** argv)
         arguments.append(QString::fromLocal8Bit(argv[index]));
     CommandLine commandLine;
     commandLine.Parse(arguments);
-    if (commandLine.IsVerb() && commandLine.ErrorText().isEmpty() && !commandLine.AsksForHelpOrVersion())
+    if (commandLine.IsVerb() && commandLine.ErrorText().isEmpty() && !commandLine.AsksForHelpOrVersion()) {
+        // The toolkit's core only, for the messages in the user's language.
+        QCoreApplication application(argc, argv);
+        InstallTranslations(application);
         return RunVerb(commandLine, "/proc/self/exe");
+    }
     if (commandLine.RunsWithoutWindow())
         return RunWithoutWindow(argc, argv, commandLine, &pdfSupport);
     return RunWindowApplication(argc, argv);

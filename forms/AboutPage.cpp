@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "forms/TextContexts.h"
 #include "forms/widgets/AnchorPanel.h"
 
 AboutPage::AboutPage(QWidget* parent) : QWidget(parent)
@@ -12,7 +13,7 @@ AboutPage::AboutPage(QWidget* parent) : QWidget(parent)
     auto* panel = new AnchorPanel(this);
     Panel1 = panel;
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setAccessibleName(QStringLiteral("About Tallymar"));
+    Panel1->setAccessibleName(AboutPageText::tr("About Tallymar"));
     Panel1->setAutoFillBackground(true);
     QPalette blue = Panel1->palette();
     blue.setColor(QPalette::Window, QColor(0, 0, 255));
@@ -52,11 +53,11 @@ AboutPage::AboutPage(QWidget* parent) : QWidget(parent)
         panel->Anchor(label, true, false);
         return label;
     };
-    Label15 = band("Label15", QStringLiteral("Tallymar (v1.0)"), 0, false);
-    Label7 = line("Label7", QStringLiteral("Made with Qt 6 and C++20"), 40, false);
-    Label8 = line("Label8", QStringLiteral("Written by the Tallymar developers"), 60, false);
-    Label9 = line("Label9", QStringLiteral("Free software under the GNU General Public License, version 3 or later"),
+    Label15 = band("Label15", AboutPageText::tr("Tallymar (v1.0)"), 0, false);
+    Label7 = line("Label7", AboutPageText::tr("Made with Qt 6 and C++20"), 40, false);
+    Label8 = line("Label8", AboutPageText::tr("Written by the Tallymar developers"), 60, false);
+    Label9 = line("Label9", AboutPageText::tr("Free software under the GNU General Public License, version 3 or later"),
                   90, false);
-    lblSite = line("lblSite", QStringLiteral("Report a problem in the Tallymar project's issue tracker"), 105, true);
-    Label10 = band("Label10", QStringLiteral("Tallymar - time well kept"), Panel1->height() - 33, true);
+    lblSite = line("lblSite", AboutPageText::tr("Report a problem in the Tallymar project's issue tracker"), 105, true);
+    Label10 = band("Label10", AboutPageText::tr("Tallymar - time well kept"), Panel1->height() - 33, true);
 }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "forms/FieldTextDelegate.h"
+#include "forms/TextContexts.h"
 #include "forms/widgets/ActivityPictures.h"
 
 namespace {
@@ -40,15 +41,17 @@ ActivitiesPage::ActivitiesPage(const Services& services, QAction* saveDescriptio
     : QWidget(parent), services_(services)
 {
     btnSaveDesc = NewPictureButton(this, "btnSaveDesc", saveDescriptions, SaveDescriptionsPicture(),
-                                   QStringLiteral("Save the activity descriptions"));
-    btnAdd = NewPictureButton(this, "btnAdd", addActivity, AddActivityPicture(), QStringLiteral("Add a new activity"));
+                                   ActivitiesPageText::tr("Save the activity descriptions"));
+    btnAdd = NewPictureButton(this, "btnAdd", addActivity, AddActivityPicture(),
+                              ActivitiesPageText::tr("Add a new activity"));
     btnDelete = NewPictureButton(this, "btnDelete", deleteActivity, DeleteActivityPicture(),
-                                 QStringLiteral("Delete an activity"));
+                                 ActivitiesPageText::tr("Delete an activity"));
 
     strgrdActDesc = new QTableWidget(0, 2, this);
     strgrdActDesc->setObjectName(QStringLiteral("strgrdActDesc"));
-    strgrdActDesc->setAccessibleName(QStringLiteral("Activities"));
-    strgrdActDesc->setHorizontalHeaderLabels({QStringLiteral("Created"), QStringLiteral("Activity description")});
+    strgrdActDesc->setAccessibleName(ActivitiesPageText::tr("Activities"));
+    strgrdActDesc->setHorizontalHeaderLabels(
+        {ActivitiesPageText::tr("Created"), ActivitiesPageText::tr("Activity description")});
     strgrdActDesc->verticalHeader()->hide();
     strgrdActDesc->verticalHeader()->setMinimumSectionSize(1);
     strgrdActDesc->verticalHeader()->setDefaultSectionSize(20);

@@ -26,6 +26,7 @@
 #include "forms/Forms.h"
 #include "forms/NoticeBox.h"
 #include "forms/RegisterPage.h"
+#include "forms/TextContexts.h"
 #include "forms/UndoSteps.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
@@ -80,18 +81,20 @@ std::size_t DaysWithTime(const std::string& actNum)
 // "Don't ask again" is kept at once.
 bool ActivitiesPage::ConfirmDeletion(const QString& description, std::size_t days)
 {
-    QString question = QStringLiteral("Delete the activity \u201c%1\u201d").arg(description);
-    question +=
+    const QString question =
         days > 0
-            ? QStringLiteral(" and its time on %1 day%2?").arg(days).arg(days == 1 ? QString() : QStringLiteral("s"))
-            : QStringLiteral("?");
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Delete activity"), question,
+            ? WithEnglishPlural(ActivitiesPageText::tr("Delete the activity \u201c%1\u201d and its time on %n day(s)?",
+                                                       nullptr, static_cast<int>(days)),
+                                static_cast<int>(days))
+                  .arg(description)
+            : ActivitiesPageText::tr("Delete the activity \u201c%1\u201d?").arg(description);
+    QMessageBox box(QMessageBox::Question, ActivitiesPageText::tr("Delete activity"), question,
                     QMessageBox::Yes | QMessageBox::No, window());
     box.setObjectName(QStringLiteral("msgConfirmDelete"));
     box.setDefaultButton(QMessageBox::No);
-    box.setInformativeText(QStringLiteral("Edit > Undo brings it back until you close the program; "
-                                          "\u201cSave descriptions\u201d makes the deletion permanent."));
-    auto* dontAsk = new QCheckBox(QStringLiteral("&Don't ask again"), &box);
+    box.setInformativeText(ActivitiesPageText::tr("Edit > Undo brings it back until you close the program; "
+                                                  "\u201cSave descriptions\u201d makes the deletion permanent."));
+    auto* dontAsk = new QCheckBox(ActivitiesPageText::tr("&Don't ask again"), &box);
     box.setCheckBox(dontAsk);
     const bool yes = box.exec() == QMessageBox::Yes;
     if (yes && dontAsk->isChecked()) {
@@ -126,7 +129,8 @@ void ActivitiesPage::ConnectHandlers()
 // the header alone. The header row is the table's horizontal header, so grid row i is table row i - 1.
 void ActivitiesPage::FillActDescStringGrid()
 {
-    strgrdActDesc->setHorizontalHeaderLabels({QStringLiteral("Created"), QStringLiteral("Activity description")});
+    strgrdActDesc->setHorizontalHeaderLabels(
+        {ActivitiesPageText::tr("Created"), ActivitiesPageText::tr("Activity description")});
     const int n = int(ActDescList.size());
     const int rowCount = n > 0 ? n + 1 : 1;
     strgrdActDesc->setRowCount(rowCount - 1);

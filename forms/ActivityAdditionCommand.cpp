@@ -4,12 +4,13 @@
 
 #include "forms/FileText.h"
 #include "forms/RunningActivity.h"
+#include "forms/TextContexts.h"
 #include "platform/Clock.h"
 #include "store/DiskMerge.h"
 
 ActivityAdditionCommand::ActivityAdditionCommand(UndoableData& data, AActDesc activity, std::size_t position,
                                                  std::vector<std::pair<int32_t, std::string>> seeded)
-    : DataCommand(data, QStringLiteral("new activity \u201c%1\u201d").arg(TextOfBytes(activity.Description))),
+    : DataCommand(data, UndoText::tr("new activity \u201c%1\u201d").arg(TextOfBytes(activity.Description))),
       activity_(std::move(activity)), position_(position), seeded_(std::move(seeded))
 {}
 

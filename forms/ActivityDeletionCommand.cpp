@@ -1,12 +1,13 @@
 #include "forms/ActivityDeletionCommand.h"
 #include "forms/FileText.h"
+#include "forms/TextContexts.h"
 #include "store/DiskMerge.h"
 
 #include <algorithm>
 #include <utility>
 
 ActivityDeletionCommand::ActivityDeletionCommand(UndoableData& data, int row, QString actNum, QString description)
-    : DataCommand(data, QStringLiteral("deletion of \u201c%1\u201d").arg(description)), row_(row),
+    : DataCommand(data, UndoText::tr("deletion of \u201c%1\u201d").arg(description)), row_(row),
       actNum_(std::move(actNum)), description_(std::move(description))
 {}
 

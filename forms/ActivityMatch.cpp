@@ -1,4 +1,5 @@
 #include "forms/ActivityMatch.h"
+#include "forms/TextContexts.h"
 
 #include <algorithm>
 #include <numeric>
@@ -49,7 +50,7 @@ QString ListText(const QStringList& names)
     if (quoted.size() < 2)
         return quoted.join(QString());
     const QString last = quoted.takeLast();
-    return quoted.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return ActivityMatchText::tr("%1 and %2").arg(quoted.join(ActivityMatchText::tr(", ")), last);
 }
 
 } // namespace
@@ -90,7 +91,7 @@ ActivityMatch MatchActivity(const std::vector<ActivityName>& activities, const Q
                                                         activity.description, Qt::CaseInsensitive) == 0;
                                          }) > 1;
             match.names.append(sameDescription
-                                   ? activity.description + QStringLiteral(" (key ") + activity.key + QLatin1Char(')')
+                                   ? ActivityMatchText::tr("%1 (key %2)").arg(activity.description, activity.key)
                                    : activity.description);
         }
         return match;
@@ -111,17 +112,17 @@ QString ActivityMatchMessage(const ActivityMatch& match, const QString& name)
     case ActivityMatch::Kind::Found:
         return QString();
     case ActivityMatch::Kind::Ambiguous:
-        return Quoted(name.trimmed()) + QStringLiteral(" fits more than one activity: ") + ListText(match.names) +
-               QStringLiteral("; give more of the description, or the key");
+        return ActivityMatchText::tr("%1 fits more than one activity: %2; give more of the description, or the key")
+            .arg(Quoted(name.trimmed()), ListText(match.names));
     case ActivityMatch::Kind::Unknown:
         break;
     }
     if (name.trimmed().isEmpty())
-        return QStringLiteral("Name an activity: its description, the start of it, or its key");
-    const QString unknown = QStringLiteral("There is no activity ") + Quoted(name.trimmed());
+        return ActivityMatchText::tr("Name an activity: its description, the start of it, or its key");
     if (match.names.isEmpty())
-        return unknown + QStringLiteral("; there are no activities yet");
-    return unknown +
-           (match.names.size() == 1 ? QStringLiteral("; the closest is ") : QStringLiteral("; the closest are ")) +
-           ListText(match.names);
+        return ActivityMatchText::tr("There is no activity %1; there are no activities yet")
+            .arg(Quoted(name.trimmed()));
+    return (match.names.size() == 1 ? ActivityMatchText::tr("There is no activity %1; the closest is %2")
+                                    : ActivityMatchText::tr("There is no activity %1; the closest are %2"))
+        .arg(Quoted(name.trimmed()), ListText(match.names));
 }

@@ -10,6 +10,7 @@
 #include "forms/ErrorBox.h"
 #include "forms/FieldTextValidator.h"
 #include "forms/FileText.h"
+#include "forms/TextContexts.h"
 #include "forms/widgets/DensityRescale.h"
 #include "platform/AsciiText.h"
 #include "platform/Clock.h"
@@ -49,12 +50,12 @@ std::string NewActivityKey()
 AddActivityDialog::AddActivityDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAddActivity"));
-    setWindowTitle(QStringLiteral("Add a new activity"));
+    setWindowTitle(AddActivityDialogText::tr("Add a new activity"));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(13);
     setFont(font);
 
-    Label1 = new QLabel(QStringLiteral("Activity description:"), this);
+    Label1 = new QLabel(AddActivityDialogText::tr("Activity description:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(10, 20);
     Label1->adjustSize();
@@ -68,8 +69,8 @@ AddActivityDialog::AddActivityDialog(QWidget* parent) : QDialog(parent)
     edtNewActDesc->setAccessibleName(Label1->text());
     Label1->setBuddy(edtNewActDesc);
 
-    btnSave =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save activity"), this);
+    btnSave = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton),
+                              AddActivityDialogText::tr("Save activity"), this);
     btnSave->setObjectName(QStringLiteral("btnSave"));
     btnSave->setGeometry(130 + shift, 50, 151, 41);
     btnSave->setAccessibleName(btnSave->text());

@@ -5,6 +5,7 @@
 #include "forms/AskedIdleSource.h"
 #include "forms/IdleSourceChoice.h"
 #include "forms/ScreenLockWatch.h"
+#include "forms/TextContexts.h"
 #include "platform/Clock.h"
 #include "platform/IdleSource.h"
 
@@ -12,8 +13,8 @@ namespace {
 QString SourceText(const QString& description)
 {
     if (description.isEmpty())
-        return QStringLiteral("This desktop offers no idle time: only the screen lock is watched.");
-    return QStringLiteral("Time away is read from %1 and the screen lock.").arg(description);
+        return AwayText::tr("This desktop offers no idle time: only the screen lock is watched.");
+    return AwayText::tr("Time away is read from %1 and the screen lock.").arg(description);
 }
 } // namespace
 
@@ -35,7 +36,7 @@ void AwayMonitor::Start()
     connect(lockWatch_, &ScreenLockWatch::LockedChanged, this, &AwayMonitor::Poll);
     connect(lockWatch_, &ScreenLockWatch::LockedChanged, this, &AwayMonitor::LockedChanged);
     if (idleSource_) {
-        idleSourceText_ = SourceText(QStringLiteral("a source of its own"));
+        idleSourceText_ = SourceText(AwayText::tr("a source of its own"));
         emit IdleSourceFound();
     } else {
         IdleSourceChoice::Begin(this, [this](std::unique_ptr<IdleSource> source, const QString& description) {

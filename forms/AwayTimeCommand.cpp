@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "forms/TextContexts.h"
 #include "platform/AsciiText.h"
 #include "store/DiskMerge.h"
 
@@ -15,7 +16,7 @@ int64_t Milliseconds(TDateTime days)
 } // namespace
 
 AwayTimeCommand::AwayTimeCommand(UndoableData& data, std::vector<AwayCredit> credits)
-    : DataCommand(data, QStringLiteral("discarding the time away")), credits_(std::move(credits))
+    : DataCommand(data, UndoText::tr("discarding the time away")), credits_(std::move(credits))
 {}
 
 void AwayTimeCommand::redo()

@@ -1,4 +1,5 @@
 #include "forms/BusIdleSource.h"
+#include "forms/TextContexts.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -37,6 +38,6 @@ void BusIdleSource::Ask()
 
 QString BusIdleSource::Description() const
 {
-    return service_ == Service::GnomeIdleMonitor ? QStringLiteral("GNOME's idle monitor")
-                                                 : QStringLiteral("the desktop's screen saver service");
+    return service_ == Service::GnomeIdleMonitor ? AwayText::tr("GNOME's idle monitor")
+                                                 : AwayText::tr("the desktop's screen saver service");
 }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "forms/TextContexts.h"
 #include "platform/AsciiText.h"
 #include "platform/FormatSettings.h"
 #include "platform/TimeText.h"
@@ -37,7 +38,7 @@ QString MomentText(TDateTime moment, TDateTime now)
 
 QString ComingBackDialog::Question(const AwayStretch& stretch, const QString& description)
 {
-    return QStringLiteral("You were away from %1 to %2 (%3) while \"%4\" was being timed.")
+    return ComingBackDialogText::tr("You were away from %1 to %2 (%3) while \"%4\" was being timed.")
         .arg(MomentText(stretch.left, stretch.returned), MomentText(stretch.returned, stretch.returned),
              DurationText(stretch.returned - stretch.left), description);
 }
@@ -46,7 +47,7 @@ ComingBackDialog::ComingBackDialog(QWidget* parent, const AwayStretch& stretch, 
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmComingBack"));
-    setWindowTitle(QStringLiteral("Welcome back"));
+    setWindowTitle(ComingBackDialogText::tr("Welcome back"));
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
@@ -54,8 +55,9 @@ ComingBackDialog::ComingBackDialog(QWidget* parent, const AwayStretch& stretch, 
     picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
     picture->setAlignment(Qt::AlignTop);
     top->addWidget(picture);
-    auto* text = new QLabel(
-        Question(stretch, description) + QStringLiteral("\n\nWhat should become of the time you were away?"), this);
+    auto* text = new QLabel(Question(stretch, description) +
+                                ComingBackDialogText::tr("\n\nWhat should become of the time you were away?"),
+                            this);
     text->setObjectName(QStringLiteral("lblAway"));
     text->setWordWrap(true);
     text->setMinimumWidth(340);
@@ -74,9 +76,9 @@ ComingBackDialog::ComingBackDialog(QWidget* parent, const AwayStretch& stretch, 
         buttons->addWidget(button);
         return button;
     };
-    addButton("btnKeepTime", QStringLiteral("Keep the time"), AwayAnswer::Keep)->setDefault(true);
-    addButton("btnDiscardAway", QStringLiteral("Discard the time away"), AwayAnswer::Discard);
-    addButton("btnDiscardAndStop", QStringLiteral("Discard it and stop timing"), AwayAnswer::DiscardAndStop);
+    addButton("btnKeepTime", ComingBackDialogText::tr("Keep the time"), AwayAnswer::Keep)->setDefault(true);
+    addButton("btnDiscardAway", ComingBackDialogText::tr("Discard the time away"), AwayAnswer::Discard);
+    addButton("btnDiscardAndStop", ComingBackDialogText::tr("Discard it and stop timing"), AwayAnswer::DiscardAndStop);
     layout->addLayout(buttons);
 }
 

@@ -22,6 +22,7 @@
 #include "forms/FileText.h"
 #include "forms/MainWindow.h"
 #include "forms/RunningActivity.h"
+#include "forms/TextContexts.h"
 #include "forms/widgets/EventHook.h"
 #include "platform/AsciiText.h"
 #include "platform/Clock.h"
@@ -185,7 +186,7 @@ QDBusMessage DBusService::Change(const QDBusMessage& message, const QString& mem
     };
     if (window_.busy && window_.busy())
         return error(QStringLiteral("Busy"),
-                     QStringLiteral("Tallymar is waiting for an answer in its window; answer it first"));
+                     ActivityMatchText::tr("Tallymar is waiting for an answer in its window; answer it first"));
 
     RunningActivity& running = *window_.running;
     const int32_t today = DayNumber(Clock::Now());
@@ -203,7 +204,7 @@ QDBusMessage DBusService::Change(const QDBusMessage& message, const QString& mem
             next = TimingState{true, today, running.ActNum()}; // after midnight, today's record
         else
             return error(QStringLiteral("NoActivity"),
-                         QStringLiteral("Nothing was timed yet, so there is no last activity; name one"));
+                         ActivityMatchText::tr("Nothing was timed yet, so there is no last activity; name one"));
     } else {
         const ActivityMatch match = MatchActivity(Catalogue(), name);
         if (match.kind != ActivityMatch::Kind::Found)
@@ -231,7 +232,7 @@ QDBusMessage DBusService::Change(const QDBusMessage& message, const QString& mem
         return QDBusMessage();
     const QString description = TextOfBytes(running.Description());
     const QString caption =
-        (after.running ? QStringLiteral("start of \u201c%1\u201d") : QStringLiteral("stop of \u201c%1\u201d"))
+        (after.running ? UndoText::tr("start of \u201c%1\u201d") : UndoText::tr("stop of \u201c%1\u201d"))
             .arg(description);
     window_.undoStack->push(new TimingChangeCommand(window_.running, window_.steps, before, caption));
     return QDBusMessage();

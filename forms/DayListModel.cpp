@@ -8,6 +8,7 @@
 
 #include "forms/FileText.h"
 #include "forms/RunningActivity.h"
+#include "forms/TextContexts.h"
 #include "forms/widgets/RunningMark.h"
 #include "platform/DayListOrder.h"
 #include "platform/TimeText.h"
@@ -228,7 +229,7 @@ QVariant DayListModel::data(const QModelIndex& index, int role) const
         // What the mark shows, said to assistive technology in words.
         if (index.column() != CaptionColumn || !IsRunning(index))
             return QString();
-        return QStringLiteral("running since ") + TextOfBytes(FormatTime("hh:mm", running_.Since()));
+        return RegisterPageText::tr("running since %1").arg(TextOfBytes(FormatTime("hh:mm", running_.Since())));
     case NoteRole:
         return TextOfBytes(NoteOfRow(row));
     case KeyRole:
@@ -244,5 +245,5 @@ QVariant DayListModel::headerData(int section, Qt::Orientation orientation, int 
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return section == CaptionColumn ? QStringLiteral("Activity") : QStringLiteral("Time spend");
+    return section == CaptionColumn ? RegisterPageText::tr("Activity") : RegisterPageText::tr("Time spent");
 }

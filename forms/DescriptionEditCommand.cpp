@@ -1,12 +1,13 @@
 #include "forms/DescriptionEditCommand.h"
 #include "forms/FileText.h"
+#include "forms/TextContexts.h"
 #include "store/DiskMerge.h"
 
 #include <utility>
 
 DescriptionEditCommand::DescriptionEditCommand(UndoableData& data, int editSession, int row, QString actNum,
                                                QString before, QString after)
-    : DataCommand(data, QStringLiteral("description edit")), editSession_(editSession), row_(row),
+    : DataCommand(data, UndoText::tr("description edit")), editSession_(editSession), row_(row),
       actNum_(std::move(actNum)), before_(std::move(before)), after_(std::move(after))
 {}
 

@@ -9,6 +9,7 @@
 
 #include "forms/ErrorBox.h"
 #include "forms/FileText.h"
+#include "forms/TextContexts.h"
 #include "forms/widgets/DensityRescale.h"
 #include "forms/widgets/MaskEdit.h"
 #include "platform/AsciiText.h"
@@ -33,7 +34,7 @@ QString FieldText(TDateTime time)
 EditTimeDialog::EditTimeDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmEditTime"));
-    setWindowTitle(QStringLiteral("Edit time spend"));
+    setWindowTitle(EditTimeDialogText::tr("Edit time spent"));
     resize(340, 162);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
@@ -43,7 +44,7 @@ EditTimeDialog::EditTimeDialog(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(7, 8, 7, 8);
 
-    btnSave = new QPushButton(QStringLiteral("Save time"), this);
+    btnSave = new QPushButton(EditTimeDialogText::tr("Save time"), this);
     btnSave->setObjectName(QStringLiteral("btnSave"));
     btnSave->setAccessibleName(btnSave->text());
     btnSave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -64,7 +65,7 @@ EditTimeDialog::EditTimeDialog(QWidget* parent) : QDialog(parent)
     connect(edtTimeSpend, &MaskEdit::InputRefused, this,
             [](const QString& message) { ShowErrorBox(BytesOfText(message)); });
 
-    Label1 = new QLabel(QStringLiteral("(enter a value upto 23:59:59)"), this);
+    Label1 = new QLabel(EditTimeDialogText::tr("(enter a value up to 23:59:59)"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setBuddy(edtTimeSpend);
     edtTimeSpend->setAccessibleName(Label1->text());
@@ -102,8 +103,8 @@ void EditTimeDialog::btnSaveClick()
         return;
     TDateTime value = 0;
     if (!TryStrToTime(edtTimeSpend->MaskedText().toStdString(), value)) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QStringLiteral("Illegal time entered, retry!"),
-                        QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Critical, EditTimeDialogText::tr("Error"),
+                        EditTimeDialogText::tr("Illegal time entered, retry!"), QMessageBox::Ok, this);
         box.exec();
         return;
     }

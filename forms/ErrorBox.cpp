@@ -4,11 +4,12 @@
 #include <QMessageBox>
 
 #include "forms/ApplicationTitle.h"
+#include "forms/ErrorMessages.h"
 
 QString ErrorBoxText(const std::string& message)
 {
-    QString text = QString::fromStdString(message);
-    if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
+    QString text = TranslatedErrorMessage(message);
+    if (!text.isEmpty() && text.back().unicode() > '.')
         text += QLatin1Char('.');
     return text;
 }

@@ -6,6 +6,7 @@
 
 #include "forms/ApplicationTitle.h"
 #include "forms/ErrorBox.h"
+#include "forms/TextContexts.h"
 
 FailedSaveChoice AskAfterFailedSave(const std::string& message)
 {
@@ -13,11 +14,11 @@ FailedSaveChoice AskAfterFailedSave(const std::string& message)
                     QApplication::activeWindow());
     box.setObjectName(QStringLiteral("FailedSaveBox"));
     box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(QStringLiteral(
+    box.setInformativeText(ErrorText::tr(
         "If you quit without saving, the times, notes and activities recorded since the last save are lost."));
-    QPushButton* retry = box.addButton(QStringLiteral("Retry"), QMessageBox::AcceptRole);
+    QPushButton* retry = box.addButton(ErrorText::tr("Retry"), QMessageBox::AcceptRole);
     retry->setObjectName(QStringLiteral("btnRetry"));
-    QPushButton* quit = box.addButton(QStringLiteral("Quit without saving"), QMessageBox::DestructiveRole);
+    QPushButton* quit = box.addButton(ErrorText::tr("Quit without saving"), QMessageBox::DestructiveRole);
     quit->setObjectName(QStringLiteral("btnQuitWithoutSaving"));
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     cancel->setObjectName(QStringLiteral("btnCancel"));

@@ -6,6 +6,7 @@
 #include "forms/AskedIdleSource.h"
 #include "forms/BusIdleSource.h"
 #include "forms/LogindIdleSource.h"
+#include "forms/TextContexts.h"
 #include "forms/X11IdleSource.h"
 
 namespace {
@@ -36,7 +37,7 @@ void IdleSourceChoice::TryNext()
     case 2:
         if (InX11Session())
             if (std::unique_ptr<IdleSource> x11 = X11IdleSource::Open()) {
-                Finish(std::move(x11), QStringLiteral("the X server"));
+                Finish(std::move(x11), AwayText::tr("the X server"));
                 return;
             }
         break;

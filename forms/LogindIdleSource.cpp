@@ -1,4 +1,5 @@
 #include "forms/LogindIdleSource.h"
+#include "forms/TextContexts.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -73,5 +74,5 @@ void LogindIdleSource::AskSession()
 
 QString LogindIdleSource::Description() const
 {
-    return QStringLiteral("the login manager (logind)");
+    return AwayText::tr("the login manager (logind)");
 }

@@ -32,6 +32,7 @@
 #include "forms/ReportSettingsPage.h"
 #include "forms/RunningActivity.h"
 #include "forms/StartupLoad.h"
+#include "forms/TextContexts.h"
 #include "forms/WindowMergeFollower.h"
 #include "forms/widgets/DatePicker.h"
 #include "forms/widgets/DensityRescale.h"
@@ -116,7 +117,7 @@ void MainWindow::BuildFrame()
     layout->setSpacing(0);
     pgcntrlTY = new QTabWidget(central);
     pgcntrlTY->setObjectName(QStringLiteral("pgcntrlTY"));
-    pgcntrlTY->setAccessibleName(QStringLiteral("Pages"));
+    pgcntrlTY->setAccessibleName(MainWindowText::tr("Pages"));
     layout->addWidget(pgcntrlTY);
 
     statusBar = new StatusBar(central);
@@ -133,15 +134,15 @@ void MainWindow::BuildFrame()
     tmrCurrentTime->setObjectName(QStringLiteral("tmrCurrentTime"));
 
     // The pages connect their handlers to the actions they own.
-    const auto newAction = [this](const char* name, const char* caption) {
-        auto* action = new QAction(QString::fromUtf8(caption), this);
+    const auto newAction = [this](const char* name, const QString& caption) {
+        auto* action = new QAction(caption, this);
         action->setObjectName(QString::fromUtf8(name));
         return action;
     };
-    actAddActDesc = newAction("actAddActDesc", "Add a new activity");
-    actDelActDesc = newAction("actDelActDesc", "Delete an activity");
-    actSaveDesc = newAction("actSaveDesc", "Save descriptions");
-    actAddActSpendTime = newAction("actAddActSpendTime", "Add a new activity");
+    actAddActDesc = newAction("actAddActDesc", ActivitiesPageText::tr("Add a new activity"));
+    actDelActDesc = newAction("actDelActDesc", ActivitiesPageText::tr("Delete an activity"));
+    actSaveDesc = newAction("actSaveDesc", ActivitiesPageText::tr("Save descriptions"));
+    actAddActSpendTime = newAction("actAddActSpendTime", RegisterPageText::tr("Add a new activity"));
 
     pmnuActDesc = new QMenu(this);
     pmnuActDesc->setObjectName(QStringLiteral("pmnuActDesc"));
@@ -155,7 +156,7 @@ void MainWindow::BuildFrame()
 void MainWindow::BuildRegisterPage()
 {
     tbshtRegister = new RegisterPage({*this, *UndoStack, *Running, *tmrBusy}, pgcntrlTY);
-    AddPage(tbshtRegister, QStringLiteral("tbshtRegister"), QStringLiteral("Re&gister time"),
+    AddPage(tbshtRegister, QStringLiteral("tbshtRegister"), MainWindowText::tr("Re&gister time"),
             &MainWindow::tbshtRegisterShow);
     connect(tbshtRegister, &RegisterPage::ListFilled, this, [this] { DescribeRunningState(); });
     connect(tbshtRegister, &RegisterPage::ListClicked, statusBar, [this] { statusBar->repaint(); });
@@ -178,7 +179,7 @@ void MainWindow::BuildActivitiesPage()
                                       [this] { return tbshtReport->chkbxConfirmDelete->isChecked(); },
                                       [this] { tbshtReport->chkbxConfirmDelete->setChecked(false); }};
     tbshtActivities = new ActivitiesPage(services, actSaveDesc, actAddActDesc, actDelActDesc, pgcntrlTY);
-    AddPage(tbshtActivities, QStringLiteral("tbshtActivities"), QStringLiteral("Acti&vities"),
+    AddPage(tbshtActivities, QStringLiteral("tbshtActivities"), MainWindowText::tr("Acti&vities"),
             &MainWindow::tbshtActivitiesShow);
     const auto runs = [this](QAction* action, void (ActivitiesPage::*handler)()) {
         connect(action, &QAction::triggered, this,
@@ -196,14 +197,14 @@ void MainWindow::BuildActivitiesPage()
 void MainWindow::BuildReportPage()
 {
     tbshtReport = new ReportSettingsPage({*tmrBusy, *tmrSaveData, *awayMonitor, *reminders}, pgcntrlTY);
-    AddPage(tbshtReport, QStringLiteral("tbshtReport"), QStringLiteral("Report/se&ttings"),
+    AddPage(tbshtReport, QStringLiteral("tbshtReport"), MainWindowText::tr("Report/se&ttings"),
             &MainWindow::tbshtReportShow);
 }
 
 void MainWindow::BuildAboutPage()
 {
     tbshtAbout = new AboutPage(pgcntrlTY);
-    AddPage(tbshtAbout, QStringLiteral("tbshtSettings"), QStringLiteral("A&bout"), &MainWindow::tbshtAboutShow);
+    AddPage(tbshtAbout, QStringLiteral("tbshtSettings"), MainWindowText::tr("A&bout"), &MainWindow::tbshtAboutShow);
 }
 
 QUndoStack& MainWindow::UndoSteps()
@@ -215,10 +216,10 @@ void MainWindow::DescribeRunningState()
 {
     // What the light and the mark show, said to assistive technology in words.
     const QString since = TextOfBytes(FormatTime("hh:mm", Running->Since()));
-    const QString running = QStringLiteral("running since ") + since;
+    const QString running = RegisterPageText::tr("running since %1").arg(since);
     statusBar->setAccessibleDescription(Running->IsRunning()     ? running
-                                        : Running->HasActivity() ? QStringLiteral("stopped at ") + since
-                                                                 : QStringLiteral("not started"));
+                                        : Running->HasActivity() ? RegisterPageText::tr("stopped at %1").arg(since)
+                                                                 : RegisterPageText::tr("not started"));
 }
 
 void MainWindow::StatusBarDrawPanel(QPainter& painter, int panel)
@@ -367,10 +368,10 @@ bool MainWindow::SaveOrDiscardDescriptions()
     if (!tbshtActivities->HasUnsavedDescriptions())
         return true;
     QMessageBox box(QMessageBox::Warning, windowTitle(),
-                    QStringLiteral("The activity descriptions have changes that are not saved."),
+                    MainWindowText::tr("The activity descriptions have changes that are not saved."),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("msgUnsavedDescriptions"));
-    box.setInformativeText(QStringLiteral("Save them before closing?"));
+    box.setInformativeText(MainWindowText::tr("Save them before closing?"));
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save:
@@ -410,20 +411,20 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::tbshtRegisterShow()
 {
-    statusBar->SetPanelText(1, QStringLiteral("Select or deselect an actitity...."));
+    statusBar->SetPanelText(1, MainWindowText::tr("Select or deselect an activity..."));
 }
 
 void MainWindow::tbshtActivitiesShow()
 {
-    statusBar->SetPanelText(1, QStringLiteral("You can change the activity description too...."));
+    statusBar->SetPanelText(1, MainWindowText::tr("You can change the activity description too..."));
 }
 
 void MainWindow::tbshtReportShow()
 {
-    statusBar->SetPanelText(1, QStringLiteral("Create your custom report...."));
+    statusBar->SetPanelText(1, MainWindowText::tr("Create your custom report..."));
 }
 
 void MainWindow::tbshtAboutShow()
 {
-    statusBar->SetPanelText(1, QStringLiteral("Thanks for using Tallymar...."));
+    statusBar->SetPanelText(1, MainWindowText::tr("Thanks for using Tallymar..."));
 }

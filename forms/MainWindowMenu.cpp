@@ -17,7 +17,9 @@
 #include "forms/RegisterPage.h"
 #include "forms/ReportSettingsPage.h"
 #include "forms/ReportWindow.h"
+#include "forms/TextContexts.h"
 #include "forms/UndoStepTargets.h"
+#include "forms/UndoSteps.h"
 #include "forms/widgets/EventHook.h"
 
 namespace {
@@ -27,8 +29,10 @@ void FollowUndoText(QAction* action, QUndoStack* stack, bool undo)
 {
     const auto update = [action, stack, undo] {
         const QString what = undo ? stack->undoText() : stack->redoText();
-        const QString verb = undo ? QStringLiteral("&Undo") : QStringLiteral("&Redo");
-        action->setText(what.isEmpty() ? verb : verb + QLatin1Char(' ') + what);
+        if (what.isEmpty())
+            action->setText(undo ? MainWindowText::tr("&Undo") : MainWindowText::tr("&Redo"));
+        else
+            action->setText(undo ? MainWindowText::tr("&Undo %1").arg(what) : MainWindowText::tr("&Redo %1").arg(what));
         action->setEnabled(undo ? stack->canUndo() : stack->canRedo());
     };
     QObject::connect(stack, &QUndoStack::indexChanged, action, update);
@@ -59,31 +63,31 @@ void MainWindow::BuildMenuBar()
     };
 
     actSaveDescriptions =
-        newAction("actSaveDescriptions", QStringLiteral("&Save descriptions"), [this] { actSaveDesc->trigger(); });
+        newAction("actSaveDescriptions", MainWindowText::tr("&Save descriptions"), [this] { actSaveDesc->trigger(); });
     actSaveDescriptions->setShortcuts(StandardKeys(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)));
     // The report as set on the "Report/settings" page, exported or printed straight from its window.
-    actExportReport = newAction("actExportReport", QStringLiteral("&Export report\u2026"),
+    actExportReport = newAction("actExportReport", MainWindowText::tr("&Export report\u2026"),
                                 [this] { tbshtReport->CreateReport(&ReportWindow::btnExportClick); });
-    actPrintReport = newAction("actPrintReport", QStringLiteral("&Print report"),
+    actPrintReport = newAction("actPrintReport", MainWindowText::tr("&Print report"),
                                [this] { tbshtReport->CreateReport(&ReportWindow::btnPrintClick); });
-    actQuit = newAction("actQuit", QStringLiteral("&Quit"), [this] { close(); });
+    actQuit = newAction("actQuit", MainWindowText::tr("&Quit"), [this] { close(); });
     actQuit->setShortcuts(StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     actQuit->setMenuRole(QAction::QuitRole);
 
     actNewActivity =
-        newAction("actNewActivity", QStringLiteral("&New activity\u2026"), [this] { actAddActDesc->trigger(); });
+        newAction("actNewActivity", MainWindowText::tr("&New activity\u2026"), [this] { actAddActDesc->trigger(); });
     actNewActivity->setShortcuts(StandardKeys(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)));
     // Space and Enter belong to the day list: elsewhere they press buttons, tick boxes and type blanks.
-    actStartStop = newAction("actStartStop", QStringLiteral("&Start/stop the selected activity"),
+    actStartStop = newAction("actStartStop", MainWindowText::tr("&Start/stop the selected activity"),
                              [this] { tbshtRegister->actStartStopExecute(); });
     actStartStop->setShortcuts(
         {QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     actStartStop->setShortcutContext(Qt::WidgetShortcut);
     tbshtRegister->lvAct->addAction(actStartStop);
-    actStopTiming =
-        newAction("actStopTiming", QStringLiteral("S&top timing"), [this] { tbshtRegister->actStopTimingExecute(); });
+    actStopTiming = newAction("actStopTiming", MainWindowText::tr("S&top timing"),
+                              [this] { tbshtRegister->actStopTimingExecute(); });
     actStopTiming->setShortcut(QKeySequence(Qt::Key_Escape));
-    actCorrectTime = newAction("actCorrectTime", QStringLiteral("&Correct time\u2026"), [this] {
+    actCorrectTime = newAction("actCorrectTime", MainWindowText::tr("&Correct time\u2026"), [this] {
         if (tbshtRegister->btnEditTime->isEnabled())
             tbshtRegister->btnEditTimeClick();
     });
@@ -95,8 +99,8 @@ void MainWindow::BuildMenuBar()
         return false;
     });
     // Del deletes only on the "Activities" page; in a text being edited it deletes a character.
-    actDeleteActivity =
-        newAction("actDeleteActivity", QStringLiteral("&Delete activity\u2026"), [this] { actDelActDesc->trigger(); });
+    actDeleteActivity = newAction("actDeleteActivity", MainWindowText::tr("&Delete activity\u2026"),
+                                  [this] { actDelActDesc->trigger(); });
     actDeleteActivity->setShortcut(QKeySequence::Delete);
     actDeleteActivity->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     tbshtActivities->addAction(actDeleteActivity);
@@ -104,26 +108,26 @@ void MainWindow::BuildMenuBar()
     connect(pgcntrlTY, &QTabWidget::currentChanged, this, followPage);
     followPage();
 
-    actUndo = newAction("actUndo", QStringLiteral("&Undo"), [this] { UndoKeepingMerged(*UndoStack); });
+    actUndo = newAction("actUndo", MainWindowText::tr("&Undo"), [this] { UndoKeepingMerged(*UndoStack); });
     actUndo->setShortcuts(StandardKeys(QKeySequence::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z)));
     FollowUndoText(actUndo, UndoStack, true);
-    actRedo = newAction("actRedo", QStringLiteral("&Redo"), [this] { RedoKeepingMerged(*UndoStack); });
+    actRedo = newAction("actRedo", MainWindowText::tr("&Redo"), [this] { RedoKeepingMerged(*UndoStack); });
     actRedo->setShortcuts(StandardKeys(QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
     FollowUndoText(actRedo, UndoStack, false);
 
-    actCreateReport = newAction("actCreateReport", QStringLiteral("&Create report"),
+    actCreateReport = newAction("actCreateReport", MainWindowText::tr("&Create report"),
                                 [this] { tbshtReport->btnReportRefreshClick(); });
     actCreateReport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
 
-    actKeyboardShortcuts =
-        newAction("actKeyboardShortcuts", QStringLiteral("&Keyboard shortcuts"), [this] { ShowKeyboardShortcuts(); });
+    actKeyboardShortcuts = newAction("actKeyboardShortcuts", MainWindowText::tr("&Keyboard shortcuts"),
+                                     [this] { ShowKeyboardShortcuts(); });
     actKeyboardShortcuts->setShortcuts(StandardKeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
-    actAbout = newAction("actAbout", QStringLiteral("&About"), [this] { pgcntrlTY->setCurrentWidget(tbshtAbout); });
+    actAbout = newAction("actAbout", MainWindowText::tr("&About"), [this] { pgcntrlTY->setCurrentWidget(tbshtAbout); });
     actAbout->setMenuRole(QAction::AboutRole);
 
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("mnuMain"));
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    QMenu* file = bar->addMenu(MainWindowText::tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     file->addAction(actSaveDescriptions);
     file->addSeparator();
@@ -131,7 +135,7 @@ void MainWindow::BuildMenuBar()
     file->addAction(actPrintReport);
     file->addSeparator();
     file->addAction(actQuit);
-    QMenu* activity = bar->addMenu(QStringLiteral("&Activity"));
+    QMenu* activity = bar->addMenu(MainWindowText::tr("&Activity"));
     activity->setObjectName(QStringLiteral("mnuActivity"));
     activity->addAction(actNewActivity);
     activity->addSeparator();
@@ -140,14 +144,14 @@ void MainWindow::BuildMenuBar()
     activity->addAction(actCorrectTime);
     activity->addSeparator();
     activity->addAction(actDeleteActivity);
-    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = bar->addMenu(MainWindowText::tr("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
     edit->addAction(actUndo);
     edit->addAction(actRedo);
-    QMenu* report = bar->addMenu(QStringLiteral("&Report"));
+    QMenu* report = bar->addMenu(MainWindowText::tr("&Report"));
     report->setObjectName(QStringLiteral("mnuReport"));
     report->addAction(actCreateReport);
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar->addMenu(MainWindowText::tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     help->addAction(actKeyboardShortcuts);
     help->addAction(actAbout);
@@ -168,20 +172,21 @@ void MainWindow::ShowKeyboardShortcuts()
             for (const QKeySequence& key : action->shortcuts())
                 keys << key.toString(QKeySequence::NativeText).toHtmlEscaped();
             // Undo and redo without the name of the change they would take back now.
-            QString caption = action == actUndo   ? QStringLiteral("Undo")
-                              : action == actRedo ? QStringLiteral("Redo")
+            QString caption = action == actUndo   ? MainWindowText::tr("Undo")
+                              : action == actRedo ? MainWindowText::tr("Redo")
                                                   : action->text();
             caption.remove(QLatin1Char('&'));
             rows += QStringLiteral("<tr><td>%1</td><td>&nbsp;&nbsp;%2</td></tr>")
                         .arg(caption.toHtmlEscaped(), keys.join(QStringLiteral(", ")));
         }
     }
-    const QString others = QStringLiteral(
-        "<tr><td>Leave the note box</td><td>&nbsp;&nbsp;Tab, Shift+Tab</td></tr>"
-        "<tr><td>Type a tab in the note box</td><td>&nbsp;&nbsp;Ctrl+Tab</td></tr>"
-        "<tr><td>Next or previous page</td><td>&nbsp;&nbsp;Ctrl+PgDown, Ctrl+PgUp</td></tr>"
-        "<tr><td>A menu, a page or a labelled field</td><td>&nbsp;&nbsp;Alt+underlined letter</td></tr>");
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Keyboard shortcuts"),
+    const QString row = QStringLiteral("<tr><td>%1</td><td>&nbsp;&nbsp;%2</td></tr>");
+    const QString others =
+        row.arg(MainWindowText::tr("Leave the note box"), MainWindowText::tr("Tab, Shift+Tab")) +
+        row.arg(MainWindowText::tr("Type a tab in the note box"), MainWindowText::tr("Ctrl+Tab")) +
+        row.arg(MainWindowText::tr("Next or previous page"), MainWindowText::tr("Ctrl+PgDown, Ctrl+PgUp")) +
+        row.arg(MainWindowText::tr("A menu, a page or a labelled field"), MainWindowText::tr("Alt+underlined letter"));
+    QMessageBox box(QMessageBox::NoIcon, MainWindowText::tr("Keyboard shortcuts"),
                     QStringLiteral("<table>%1%2</table>").arg(rows, others), QMessageBox::Close, this);
     box.setObjectName(QStringLiteral("msgKeyboardShortcuts"));
     box.setTextFormat(Qt::RichText);

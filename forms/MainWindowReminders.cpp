@@ -12,6 +12,7 @@
 #include "forms/Reminders.h"
 #include "forms/ReportSettingsPage.h"
 #include "forms/RunningActivity.h"
+#include "forms/TextContexts.h"
 #include "forms/TimingChangeCommand.h"
 #include "forms/widgets/EventHook.h"
 #include "platform/Clock.h"
@@ -54,7 +55,7 @@ void MainWindow::ChangeTiming(const std::string* actNum)
     if (TimingState::Of(*Running) == before)
         return;
     const QString caption =
-        (Running->IsRunning() ? QStringLiteral("start of \u201c%1\u201d") : QStringLiteral("stop of \u201c%1\u201d"))
+        (Running->IsRunning() ? UndoText::tr("start of \u201c%1\u201d") : UndoText::tr("stop of \u201c%1\u201d"))
             .arg(TextOfBytes(Running->Description()));
     UndoStack->push(new TimingChangeCommand(Running, std::move(steps), before, caption));
 }

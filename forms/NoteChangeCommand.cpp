@@ -3,11 +3,12 @@
 #include <utility>
 
 #include "forms/FileText.h"
+#include "forms/TextContexts.h"
 #include "store/DiskMerge.h"
 
 NoteChangeCommand::NoteChangeCommand(UndoableData& data, int32_t day, std::string actNum, QString before, QString after)
-    : DataCommand(data, QStringLiteral("note change")), day_(day), actNum_(std::move(actNum)),
-      before_(std::move(before)), after_(std::move(after))
+    : DataCommand(data, UndoText::tr("note change")), day_(day), actNum_(std::move(actNum)), before_(std::move(before)),
+      after_(std::move(after))
 {}
 
 void NoteChangeCommand::undo()

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "forms/ErrorBox.h"
+#include "forms/TextContexts.h"
 #include "forms/widgets/DatePicker.h"
 #include "platform/Clock.h"
 #include "platform/FormatSettings.h"
@@ -19,8 +20,9 @@ namespace {
 
 QString DayName(Weekday day)
 {
-    // Qt numbers the days as ISO 8601 does; the names are English like the rest of the window.
-    return QLocale(QLocale::English).dayName(static_cast<int>(day));
+    // Qt numbers the days as ISO 8601 does; the names are in the language of the window's texts.
+    return QLocale(ReportSettingsPageText::tr("en", "the language of the names of the days"))
+        .dayName(static_cast<int>(day));
 }
 
 // The combo box's items, the choices in the order they are listed.
@@ -29,6 +31,27 @@ constexpr WeekStart kChoices[] = {WeekStart::Locale, WeekStart::Monday, WeekStar
 void SetPicker(QDateTimeEdit* picker, int32_t day)
 {
     picker->setDateTime(DateTimeOf(day, picker->timeSpec()));
+}
+
+QString CaptionOf(QuickRange range)
+{
+    switch (range) {
+    case QuickRange::Today:
+        return ReportSettingsPageText::tr("Today");
+    case QuickRange::Yesterday:
+        return ReportSettingsPageText::tr("Yesterday");
+    case QuickRange::ThisWeek:
+        return ReportSettingsPageText::tr("This week");
+    case QuickRange::LastWeek:
+        return ReportSettingsPageText::tr("Last week");
+    case QuickRange::ThisMonth:
+        return ReportSettingsPageText::tr("This month");
+    case QuickRange::LastMonth:
+        return ReportSettingsPageText::tr("Last month");
+    case QuickRange::ThisYear:
+        return ReportSettingsPageText::tr("This year");
+    }
+    return QString::fromUtf8(QuickRangeName(range));
 }
 
 QString ObjectNameOf(QuickRange range)
@@ -51,11 +74,11 @@ QuickRangeBar::QuickRangeBar(QDateTimeEdit* start, QDateTimeEdit* end, QWidget* 
     // Two rows: the days and weeks above, the months and the year below.
     int index = 0;
     for (const QuickRange range : kQuickRanges) {
-        const QString caption = QString::fromUtf8(QuickRangeName(range));
+        const QString caption = CaptionOf(range);
         auto* button = new QPushButton(caption, this);
         button->setObjectName(ObjectNameOf(range));
         button->setAccessibleName(caption);
-        button->setToolTip(QStringLiteral("Sets the start and end date to %1").arg(caption.toLower()));
+        button->setToolTip(ReportSettingsPageText::tr("Sets the start and end date: %1").arg(caption));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, range] { RunGuarded([this, range] { Pick(range); }); });
         layout->addWidget(button, index / 4, index % 4);
@@ -63,16 +86,17 @@ QuickRangeBar::QuickRangeBar(QDateTimeEdit* start, QDateTimeEdit* end, QWidget* 
         ++index;
     }
 
-    lblWeekStart = new QLabel(QStringLiteral("&Weeks begin on"), this);
+    lblWeekStart = new QLabel(ReportSettingsPageText::tr("&Weeks begin on"), this);
     lblWeekStart->setObjectName(QStringLiteral("lblWeekStart"));
     cmbWeekStart = new QComboBox(this);
     cmbWeekStart->setObjectName(QStringLiteral("cmbWeekStart"));
-    cmbWeekStart->setAccessibleName(QStringLiteral("Weeks begin on"));
+    cmbWeekStart->setAccessibleName(ReportSettingsPageText::tr("Weeks begin on"));
     lblWeekStart->setBuddy(cmbWeekStart);
     for (const WeekStart choice : kChoices) {
-        const QString text = choice == WeekStart::Locale
-                                 ? QStringLiteral("%1 (as the locale)").arg(DayName(UserFormats().FirstDayOfWeek))
-                                 : DayName(static_cast<Weekday>(choice));
+        const QString text =
+            choice == WeekStart::Locale
+                ? ReportSettingsPageText::tr("%1 (as the locale)").arg(DayName(UserFormats().FirstDayOfWeek))
+                : DayName(static_cast<Weekday>(choice));
         cmbWeekStart->addItem(text, static_cast<int>(choice));
     }
     auto* weekRow = new QHBoxLayout;

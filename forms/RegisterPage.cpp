@@ -13,6 +13,7 @@
 
 #include "forms/DayListModel.h"
 #include "forms/DayListView.h"
+#include "forms/TextContexts.h"
 #include "forms/widgets/DatePicker.h"
 #include "platform/Clock.h"
 
@@ -86,13 +87,13 @@ void RegisterPage::BuildLayout()
     stripLayout->setContentsMargins(0, 0, 0, 0);
 
     auto* dayColumn = new QVBoxLayout;
-    lblReg = NewLabel(strip, "lblReg", QStringLiteral("Register &spend time for:"));
+    lblReg = NewLabel(strip, "lblReg", RegisterPageText::tr("Register time &spent on:"));
     calAct = NewDatePicker(strip, QStringLiteral("calAct"));
     calAct->setFixedWidth(141);
     // Starting on today means that setting today's date at start-up is not a change of day.
     calAct->setDateTime(DateTimeOf(Clock::Now(), calAct->timeSpec()));
     lblReg->setBuddy(calAct);
-    calAct->setAccessibleName(QStringLiteral("Register spend time for:"));
+    calAct->setAccessibleName(RegisterPageText::tr("Register time spent on:"));
     dayColumn->addWidget(lblReg);
     dayColumn->addWidget(calAct);
     stripLayout->addLayout(dayColumn);
@@ -103,21 +104,21 @@ void RegisterPage::BuildLayout()
     btnEditTime->setFixedSize(40, 40);
     btnEditTime->setIcon(EditTimePicture());
     btnEditTime->setIconSize(QSize(32, 32));
-    btnEditTime->setToolTip(QStringLiteral("Edit time spend"));
-    btnEditTime->setAccessibleName(QStringLiteral("Edit time spend"));
+    btnEditTime->setToolTip(RegisterPageText::tr("Edit time spent"));
+    btnEditTime->setAccessibleName(RegisterPageText::tr("Edit time spent"));
     btnEditTime->setEnabled(false);
     stripLayout->addWidget(btnEditTime);
 
     auto* clocks = new QGridLayout;
     clocks->setVerticalSpacing(2);
-    const QString total = QStringLiteral("Total time today:");
-    Label12 = NewCaptionLabel(strip, "Label12", {QStringLiteral("Current time:"), total});
+    const QString total = RegisterPageText::tr("Total time today:");
+    Label12 = NewCaptionLabel(strip, "Label12", {RegisterPageText::tr("Current time:"), total});
     lblTime = NewClockLabel(strip, "lblTime", QStringLiteral("00:00:00"));
     Label11 = NewCaptionLabel(strip, "Label11", {total});
     lblTotalTimeToday = NewClockLabel(strip, "lblTotalTimeToday", QStringLiteral("00:00:00"));
-    lblStartStop =
-        NewCaptionLabel(strip, "lblStartStop",
-                        {QStringLiteral("Not started:"), QStringLiteral("Started at:"), QStringLiteral("Stopped at:")});
+    lblStartStop = NewCaptionLabel(strip, "lblStartStop",
+                                   {RegisterPageText::tr("Not started:"), RegisterPageText::tr("Started at:"),
+                                    RegisterPageText::tr("Stopped at:")});
     lblStartedStopped = NewClockLabel(strip, "lblStartedStopped", QStringLiteral("00:00"));
     clocks->addWidget(Label12, 0, 0);
     clocks->addWidget(lblTime, 0, 1);
@@ -131,7 +132,7 @@ void RegisterPage::BuildLayout()
 
     lvAct = new DayListView(this);
     lvAct->setObjectName(QStringLiteral("lvAct"));
-    lvAct->setAccessibleName(QStringLiteral("Activities of the day"));
+    lvAct->setAccessibleName(RegisterPageText::tr("Activities of the day"));
     lvAct->setModel(dayList_);
     lvAct->setRootIsDecorated(false);
     lvAct->setItemsExpandable(false);
@@ -162,7 +163,7 @@ void RegisterPage::BuildLayout()
     Panel2->setFixedHeight(21);
     auto* noteStrip = new QHBoxLayout(Panel2);
     noteStrip->setContentsMargins(2, 0, 2, 0);
-    lblNote = NewLabel(Panel2, "lblNote", QStringLiteral("&Note for the selected activity:"));
+    lblNote = NewLabel(Panel2, "lblNote", RegisterPageText::tr("&Note for the selected activity:"));
     noteStrip->addWidget(lblNote);
     page->addWidget(Panel2);
 
@@ -172,11 +173,11 @@ void RegisterPage::BuildLayout()
     mNote->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // The greeting is a placeholder, never text of its own that could end up in a note.
     mNote->setPlaceholderText(
-        QStringLiteral("Thanks for using Tallymar! Type the note of the selected activity here."));
+        RegisterPageText::tr("Thanks for using Tallymar! Type the note of the selected activity here."));
     // Tab and Shift+Tab move on, as in every other field; Ctrl+Tab types a tab.
     mNote->setTabChangesFocus(true);
     lblNote->setBuddy(mNote);
-    mNote->setAccessibleName(QStringLiteral("Note for the selected activity"));
+    mNote->setAccessibleName(RegisterPageText::tr("Note for the selected activity"));
     page->addWidget(mNote);
 
     setTabOrder(calAct, btnEditTime);

@@ -25,6 +25,7 @@
 #include "forms/NoteChangeCommand.h"
 #include "forms/RegisterPage.h"
 #include "forms/RunningActivity.h"
+#include "forms/TextContexts.h"
 #include "forms/TimeCorrectionCommand.h"
 #include "forms/UndoSteps.h"
 #include "forms/widgets/DatePicker.h"
@@ -144,9 +145,9 @@ void RegisterPage::ShowRunningRow()
 
 void RegisterPage::ShowFirstRunHint()
 {
-    lvAct->SetPlaceholderText(ActDescList.empty()
-                                  ? QStringLiteral("No activities yet: press Ctrl+N or right-click here to add one")
-                                  : QString());
+    lvAct->SetPlaceholderText(
+        ActDescList.empty() ? RegisterPageText::tr("No activities yet: press Ctrl+N or right-click here to add one")
+                            : QString());
 }
 
 void RegisterPage::AddDayListRow(const std::string& actNum)
@@ -180,7 +181,7 @@ void RegisterPage::calActChange()
     const bool modified = memo->isModified();
     QTextCursor firstLine(memo->firstBlock());
     firstLine.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    firstLine.insertText(QStringLiteral("Thanks for using Tallymar"));
+    firstLine.insertText(RegisterPageText::tr("Thanks for using Tallymar"));
     memo->setModified(modified);
 }
 
@@ -232,7 +233,7 @@ void RegisterPage::RunningStateChanged()
     dayList_->RunningChanged();
     btnEditTime->setEnabled(running);
     lblStartedStopped->setText(Q(FormatTime("hh:mm", services_.running.Since())));
-    lblStartStop->setText(running ? QStringLiteral("Started at:") : QStringLiteral("Stopped at:"));
+    lblStartStop->setText(running ? RegisterPageText::tr("Started at:") : RegisterPageText::tr("Stopped at:"));
     tmrCurrentTimeTimer();
 }
 

@@ -7,6 +7,7 @@
 #include "forms/DesktopNotifier.h"
 #include "forms/FileText.h"
 #include "forms/RunningActivity.h"
+#include "forms/TextContexts.h"
 #include "platform/AsciiText.h"
 #include "platform/Clock.h"
 
@@ -118,16 +119,16 @@ void Reminders::Remind(Reminder reminder)
     shownActNum_ = running_->HasActivity() ? running_->ActNum() : std::string();
     const QString description = TextOfBytes(running_->Description());
     if (reminder == Reminder::LongRun) {
-        notifier_->Show(QStringLiteral("%1 has run for %2.").arg(description, RunLength(now - running_->Since())),
-                        {{KeepKey, QStringLiteral("Keep timing")}, {StopKey, QStringLiteral("Stop timing")}});
+        notifier_->Show(AwayText::tr("%1 has run for %2.").arg(description, RunLength(now - running_->Since())),
+                        {{KeepKey, AwayText::tr("Keep timing")}, {StopKey, AwayText::tr("Stop timing")}});
         emit Reminded(reminder);
         return;
     }
     std::vector<DesktopNotifier::Action> actions;
     if (!shownActNum_.empty())
-        actions.push_back({StartKey, QStringLiteral("Start %1").arg(description)});
-    actions.push_back({ShowKey, QStringLiteral("Show Tallymar")});
-    notifier_->Show(QStringLiteral("Nothing is being timed."), actions);
+        actions.push_back({StartKey, AwayText::tr("Start %1").arg(description)});
+    actions.push_back({ShowKey, AwayText::tr("Show Tallymar")});
+    notifier_->Show(AwayText::tr("Nothing is being timed."), actions);
     emit Reminded(reminder);
 }
 

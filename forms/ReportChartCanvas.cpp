@@ -1,4 +1,5 @@
 #include "forms/ReportChartCanvas.h"
+#include "forms/TextContexts.h"
 
 #include <QEvent>
 #include <QHelpEvent>
@@ -11,7 +12,7 @@
 ReportChartCanvas::ReportChartCanvas(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pbChart"));
-    setAccessibleName(QStringLiteral("Chart"));
+    setAccessibleName(ReportChartText::tr("Chart"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -29,11 +30,11 @@ void ReportChartCanvas::SetChart(const ReportChartData* chart)
         setAccessibleDescription(ReportChartDrawing::NoTimeText(*chart_));
     else if (chart_)
         setAccessibleDescription(
-            QStringLiteral("Bars of the time per activity, and per %1 stacked by activity, from %2. The table "
-                           "below lists their values.")
-                .arg(chart_->periodLength == ChartPeriodLength::Day    ? QStringLiteral("day")
-                     : chart_->periodLength == ChartPeriodLength::Week ? QStringLiteral("week")
-                                                                       : QStringLiteral("month"),
+            ReportChartText::tr("Bars of the time per activity, and per %1 stacked by activity, from %2. The table "
+                                "below lists their values.")
+                .arg(chart_->periodLength == ChartPeriodLength::Day    ? ReportChartText::tr("day")
+                     : chart_->periodLength == ChartPeriodLength::Week ? ReportChartText::tr("week")
+                                                                       : ReportChartText::tr("month"),
                      ReportChartDrawing::RangeText(*chart_)));
     else
         setAccessibleDescription(QString());

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "forms/FileText.h"
+#include "forms/TextContexts.h"
 #include "platform/TDateTime.h"
 #include "platform/TimeText.h"
 
@@ -47,7 +48,7 @@ double AxisStep(double largest, int most)
 QString HoursText(double hours, double step)
 {
     if (step >= 1)
-        return QStringLiteral("%1 h").arg(std::llround(hours));
+        return ReportChartText::tr("%1 h").arg(std::llround(hours));
     return FromStd(ChartTimeText(hours / 24));
 }
 
@@ -91,7 +92,7 @@ QString ReportChartDrawing::PeriodText(const ReportChartData& chart, std::size_t
     case ChartPeriodLength::Day:
         return DateText(days.first);
     case ChartPeriodLength::Week:
-        return QStringLiteral("%1 to %2").arg(DateText(days.first), DateText(days.last));
+        return ReportChartText::tr("%1 to %2").arg(DateText(days.first), DateText(days.last));
     case ChartPeriodLength::Month: {
         const DateParts date = DecodeDate(days.first);
         return QStringLiteral("%1 %2").arg(MonthName(date.month, QLocale::LongFormat)).arg(date.year);
@@ -102,12 +103,12 @@ QString ReportChartDrawing::PeriodText(const ReportChartData& chart, std::size_t
 
 QString ReportChartDrawing::RangeText(const ReportChartData& chart)
 {
-    return QStringLiteral("%1 to %2").arg(DateText(chart.firstDay), DateText(chart.lastDay));
+    return ReportChartText::tr("%1 to %2").arg(DateText(chart.firstDay), DateText(chart.lastDay));
 }
 
 QString ReportChartDrawing::NoTimeText(const ReportChartData& chart)
 {
-    return QStringLiteral("No time recorded from %1").arg(RangeText(chart));
+    return ReportChartText::tr("No time recorded from %1").arg(RangeText(chart));
 }
 
 qreal ReportChartDrawing::LineHeight() const
@@ -203,7 +204,7 @@ qreal ReportChartDrawing::PaintTitle(QPainter& painter, qreal top, qreal width) 
     painter.setFont(boldFont_);
     painter.setPen(ink_.text);
     painter.drawText(QRectF(0, top, width, LineHeight() * 1.5), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Time from %1").arg(RangeText(chart_)));
+                     ReportChartText::tr("Time from %1").arg(RangeText(chart_)));
     return top + TitleHeight();
 }
 
@@ -225,12 +226,12 @@ qreal ReportChartDrawing::PaintActivities(QPainter& painter, qreal top, qreal wi
     painter.setFont(boldFont_);
     painter.setPen(ink_.text);
     painter.drawText(QRectF(0, top, width, line * 1.4), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Time per activity"));
+                     ReportChartText::tr("Time per activity"));
     if (chart_.showsRounded) {
         // The key of the two bars, at the heading's right.
         painter.setFont(font_);
-        const QString actual = QStringLiteral("actual");
-        const QString rounded = QStringLiteral("rounded");
+        const QString actual = ReportChartText::tr("actual");
+        const QString rounded = ReportChartText::tr("rounded");
         const qreal swatch = line * 0.7;
         qreal x =
             width - metrics.horizontalAdvance(actual) - metrics.horizontalAdvance(rounded) - swatch * 2 - kGap * 3;
@@ -302,9 +303,9 @@ qreal ReportChartDrawing::PaintActivities(QPainter& painter, qreal top, qreal wi
             painter.drawText(QRectF(rect.right() + kGap / 2, barTop, valueWidth, barHeight),
                              Qt::AlignLeft | Qt::AlignVCenter, timeText);
             if (hotspots)
-                hotspots->push_back(
-                    {rect, QStringLiteral("%1\n%2\n%3%4")
-                               .arg(description, range, timeText, rounded ? QStringLiteral(" rounded") : QString())});
+                hotspots->push_back({rect, QStringLiteral("%1\n%2\n%3%4")
+                                               .arg(description, range, timeText,
+                                                    rounded ? ReportChartText::tr(" rounded") : QString())});
         };
         if (chart_.showsRounded) {
             bar(rowTop + line * 0.25, activity.actual, false);
@@ -321,11 +322,13 @@ qreal ReportChartDrawing::PaintOverTime(QPainter& painter, qreal top, qreal widt
 {
     const QFontMetricsF metrics(font_);
     const qreal line = LineHeight();
-    static const char* const kHeadings[] = {"Time per day", "Time per week", "Time per month"};
+    static const char* const kHeadings[] = {QT_TRANSLATE_NOOP("ReportChart", "Time per day"),
+                                            QT_TRANSLATE_NOOP("ReportChart", "Time per week"),
+                                            QT_TRANSLATE_NOOP("ReportChart", "Time per month")};
     painter.setFont(boldFont_);
     painter.setPen(ink_.text);
     painter.drawText(QRectF(0, top, width, line * 1.4), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromUtf8(kHeadings[static_cast<int>(chart_.periodLength)]));
+                     ReportChartText::tr(kHeadings[static_cast<int>(chart_.periodLength)]));
     top += HeadingHeight();
 
     const qreal axisWidth = metrics.horizontalAdvance(QStringLiteral("0000 h")) + kGap;

@@ -8,6 +8,7 @@
 
 #include "forms/ReportChartCanvas.h"
 #include "forms/ReportChartValues.h"
+#include "forms/TextContexts.h"
 
 ReportChartPage::ReportChartPage(QWidget* parent) : QWidget(parent)
 {
@@ -21,7 +22,7 @@ ReportChartPage::ReportChartPage(QWidget* parent) : QWidget(parent)
 
     scrlChart = new QScrollArea(splChart);
     scrlChart->setObjectName(QStringLiteral("scrlChart"));
-    scrlChart->setAccessibleName(QStringLiteral("Chart"));
+    scrlChart->setAccessibleName(ReportChartText::tr("Chart"));
     scrlChart->setWidgetResizable(true);
     // Always there, so that the chart's width, and with it its height, does not change as the bar comes and goes.
     scrlChart->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -32,7 +33,7 @@ ReportChartPage::ReportChartPage(QWidget* parent) : QWidget(parent)
     values_ = new ReportChartValues(this);
     tblChartValues = new QTableView(splChart);
     tblChartValues->setObjectName(QStringLiteral("tblChartValues"));
-    tblChartValues->setAccessibleName(QStringLiteral("Chart values"));
+    tblChartValues->setAccessibleName(ReportChartText::tr("Chart values"));
     tblChartValues->setModel(values_);
     tblChartValues->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblChartValues->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -72,7 +73,7 @@ void ReportChartPage::ShowChart(std::shared_ptr<const ReportChartData> chart)
     if (chart_ && !chart_->Empty()) {
         const QFontMetrics metrics(tblChartValues->font());
         tblChartValues->setColumnWidth(ReportChartValues::ChartColumn,
-                                       metrics.horizontalAdvance(QStringLiteral("Per activity")) + 16);
+                                       metrics.horizontalAdvance(ReportChartText::tr("Per activity")) + 16);
         tblChartValues->setColumnWidth(ReportChartValues::ActivityColumn, 180);
         tblChartValues->setColumnWidth(ReportChartValues::PeriodColumn, 170);
         tblChartValues->setColumnWidth(ReportChartValues::TimeColumn, 70);

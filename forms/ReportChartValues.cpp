@@ -2,6 +2,7 @@
 
 #include "forms/FileText.h"
 #include "forms/ReportChartDrawing.h"
+#include "forms/TextContexts.h"
 #include "report/ReportTimes.h"
 
 void ReportChartValues::SetChart(const ReportChartData* chart)
@@ -41,7 +42,7 @@ QVariant ReportChartValues::data(const QModelIndex& index, int role) const
         const ChartActivity& activity = chart_->activities[row];
         switch (index.column()) {
         case ChartColumn:
-            return QStringLiteral("Per activity");
+            return ReportChartText::tr("Per activity");
         case ActivityColumn:
             return TextOfBytes(activity.description);
         case PeriodColumn:
@@ -74,6 +75,9 @@ QVariant ReportChartValues::headerData(int section, Qt::Orientation orientation,
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    static const char* const kHeaders[] = {"Chart", "Activity", "Period", "Time", "Rounded"};
-    return section >= 0 && section < ColumnCount ? QString::fromUtf8(kHeaders[section]) : QString();
+    static const char* const kHeaders[] = {
+        QT_TRANSLATE_NOOP("ReportChart", "Chart"), QT_TRANSLATE_NOOP("ReportChart", "Activity"),
+        QT_TRANSLATE_NOOP("ReportChart", "Period"), QT_TRANSLATE_NOOP("ReportChart", "Time"),
+        QT_TRANSLATE_NOOP("ReportChart", "Rounded")};
+    return section >= 0 && section < ColumnCount ? ReportChartText::tr(kHeaders[section]) : QString();
 }

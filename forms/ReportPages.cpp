@@ -1,4 +1,5 @@
 #include "forms/ReportPages.h"
+#include "forms/TextContexts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -111,7 +112,7 @@ int PaintReportPages(const ReportLines& lines, QPagedPaintDevice& device, QPaint
         painter.setPen(Qt::black);
         const QRectF foot(0, area.height() - footMetrics.height(), area.width(), footMetrics.height());
         painter.drawText(foot, Qt::AlignHCenter | Qt::AlignBottom,
-                         QStringLiteral("Page %1 of %2").arg(index + 1).arg(pages));
+                         ReportWindowText::tr("Page %1 of %2").arg(index + 1).arg(pages));
         painter.restore();
     }
     return pages;

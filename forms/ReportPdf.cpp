@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "forms/ReportPages.h"
+#include "forms/TextContexts.h"
 #include "platform/DataFile.h"
 
 QByteArray ReportPdf(const ReportLines& lines, const QString& title, const ReportExtraPages* extra)
@@ -22,7 +23,7 @@ QByteArray ReportPdf(const ReportLines& lines, const QString& title, const Repor
         QPainter painter;
         if (!painter.begin(&writer))
             throw std::runtime_error("The PDF document could not be started");
-        PaintReportPages(lines, writer, painter, QStringLiteral("The PDF document stopped at page %1"), extra);
+        PaintReportPages(lines, writer, painter, ReportWindowText::tr("The PDF document stopped at page %1"), extra);
         painter.end();
     }
     return bytes;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "forms/ReportPages.h"
+#include "forms/TextContexts.h"
 
 namespace {
 
@@ -29,18 +30,18 @@ int PaintReportOnPrinter(const ReportLines& lines, QPrinter& printer, const Repo
     const QString name = printer.printerName();
     QPainter painter;
     if (!painter.begin(&printer))
-        Fail(QStringLiteral("The print job on \"%1\" could not be started").arg(name));
+        Fail(ReportWindowText::tr("The print job on \"%1\" could not be started").arg(name));
     int pages = 0;
     try {
         pages = PaintReportPages(
             lines, printer, painter,
-            QStringLiteral("The print job on \"%1\" stopped at page %2").arg(name, QStringLiteral("%1")), extra);
+            ReportWindowText::tr("The print job on \"%1\" stopped at page %2").arg(name, QStringLiteral("%1")), extra);
     } catch (...) {
         printer.abort(); // no half a report in the tray
         throw;
     }
     if (!painter.end() || printer.printerState() == QPrinter::Error)
-        Fail(QStringLiteral("The print job on \"%1\" failed").arg(name));
+        Fail(ReportWindowText::tr("The print job on \"%1\" failed").arg(name));
     return pages;
 }
 
@@ -48,12 +49,12 @@ PrintedReport PrintOnDefaultPrinter(const ReportLines& lines, const QString& tit
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        Fail(QStringLiteral("No printer is installed"));
+        Fail(ReportWindowText::tr("No printer is installed"));
 
     QPrinter printer(info, QPrinter::HighResolution);
     const QString name = info.printerName();
     PrepareReportPrinter(printer, title);
     if (!printer.isValid())
-        Fail(QStringLiteral("The printer \"%1\" is not available").arg(name));
+        Fail(ReportWindowText::tr("The printer \"%1\" is not available").arg(name));
     return PrintedReport{name, PaintReportOnPrinter(lines, printer, extra)};
 }

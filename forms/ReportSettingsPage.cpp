@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "forms/QuickRangeBar.h"
+#include "forms/TextContexts.h"
 #include "forms/widgets/DatePicker.h"
 #include "forms/widgets/RadioGroup.h"
 
@@ -69,7 +70,7 @@ ReportSettingsPage::ReportSettingsPage(const Services& services, QWidget* parent
     // the screen.
     auto* scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("scrlReport"));
-    scroller->setAccessibleName(QStringLiteral("Report and program settings"));
+    scroller->setAccessibleName(ReportSettingsPageText::tr("Report and program settings"));
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -82,29 +83,32 @@ ReportSettingsPage::ReportSettingsPage(const Services& services, QWidget* parent
     page->setContentsMargins(4, 4, 4, 4);
 
     // Report settings: the range of days, what to show and the rounding.
-    GroupBox2 = NewGroup(this, QStringLiteral("GroupBox2"), QStringLiteral(" Report settings "));
+    GroupBox2 = NewGroup(this, QStringLiteral("GroupBox2"), ReportSettingsPageText::tr(" Report settings "));
     auto* report = new QGridLayout(GroupBox2);
-    Label1 = NewLabel(GroupBox2, QStringLiteral("Label1"), QStringLiteral("Report &start date :"), Qt::AlignRight);
+    Label1 = NewLabel(GroupBox2, QStringLiteral("Label1"), ReportSettingsPageText::tr("Report &start date:"),
+                      Qt::AlignRight);
     calReportStart = NewDatePicker(GroupBox2, QStringLiteral("calReportStart"));
     LabelField(Label1, calReportStart);
-    Label6 = NewLabel(GroupBox2, QStringLiteral("Label6"), QStringLiteral("Report e&nd date :"), Qt::AlignRight);
+    Label6 =
+        NewLabel(GroupBox2, QStringLiteral("Label6"), ReportSettingsPageText::tr("Report e&nd date:"), Qt::AlignRight);
     calReportEnd = NewDatePicker(GroupBox2, QStringLiteral("calReportEnd"));
     LabelField(Label6, calReportEnd);
     chkbxDisplayTimeSpend = NewCheckBox(GroupBox2, QStringLiteral("chkbxDisplayTimeSpend"),
-                                        QStringLiteral("&Only display activities with time spend"));
+                                        ReportSettingsPageText::tr("&Only display activities with time spent"));
     chkbxDisplayTimeSpend->setChecked(true);
-    chkbxNotes = NewCheckBox(GroupBox2, QStringLiteral("chkbxNotes"), QStringLiteral("&Include notes in report"));
+    chkbxNotes =
+        NewCheckBox(GroupBox2, QStringLiteral("chkbxNotes"), ReportSettingsPageText::tr("&Include notes in report"));
     chkbxNotes->setChecked(true);
-    rdgrpRounding =
-        new RadioGroup(QStringLiteral(" Round time of to... "),
-                       {QStringLiteral("1 minute"), QStringLiteral("10 minutes"), QStringLiteral("quarters"),
-                        QStringLiteral("half hours"), QStringLiteral("hours"), QStringLiteral("nothing")},
-                       GroupBox2);
+    rdgrpRounding = new RadioGroup(ReportSettingsPageText::tr(" Round time off to... "),
+                                   {ReportSettingsPageText::tr("1 minute"), ReportSettingsPageText::tr("10 minutes"),
+                                    ReportSettingsPageText::tr("quarters"), ReportSettingsPageText::tr("half hours"),
+                                    ReportSettingsPageText::tr("hours"), ReportSettingsPageText::tr("nothing")},
+                                   GroupBox2);
     rdgrpRounding->setObjectName(QStringLiteral("rdgrpRounding"));
-    rdgrpRounding->setAccessibleName(QStringLiteral("Round time of to..."));
+    rdgrpRounding->setAccessibleName(ReportSettingsPageText::tr("Round time off to..."));
     rdgrpRounding->SetItemIndex(5);
-    btnReportRefresh = NewPictureButton(GroupBox2, QStringLiteral("btnReportRefresh"), QStringLiteral("Create report"),
-                                        QStyle::SP_FileDialogDetailedView);
+    btnReportRefresh = NewPictureButton(GroupBox2, QStringLiteral("btnReportRefresh"),
+                                        ReportSettingsPageText::tr("Create report"), QStyle::SP_FileDialogDetailedView);
     report->addWidget(Label1, 0, 0);
     report->addWidget(calReportStart, 0, 1);
     report->addWidget(Label6, 1, 0);
@@ -121,49 +125,57 @@ ReportSettingsPage::ReportSettingsPage(const Services& services, QWidget* parent
     page->addWidget(GroupBox2);
 
     // Program settings: the live settings, saved by "Save changes".
-    GroupBox1 = NewGroup(this, QStringLiteral("GroupBox1"), QStringLiteral(" Program settings "));
+    GroupBox1 = NewGroup(this, QStringLiteral("GroupBox1"), ReportSettingsPageText::tr(" Program settings "));
     auto* program = new QGridLayout(GroupBox1);
-    const auto addRow = [this, program](int row, QLabel*& before, const char* beforeName, const char* beforeText,
+    const auto addRow = [this, program](int row, QLabel*& before, const char* beforeName, const QString& beforeText,
                                         QLineEdit*& field, const char* fieldName, const char* layoutText,
-                                        QLabel*& after, const char* afterName, const char* afterText) {
-        before = NewLabel(GroupBox1, QString::fromUtf8(beforeName), QString::fromUtf8(beforeText), Qt::AlignRight);
+                                        QLabel*& after, const char* afterName, const QString& afterText) {
+        before = NewLabel(GroupBox1, QString::fromUtf8(beforeName), beforeText, Qt::AlignRight);
         field = new QLineEdit(QString::fromUtf8(layoutText), GroupBox1);
         field->setObjectName(QString::fromUtf8(fieldName));
         field->setFixedWidth(46);
         LabelField(before, field);
-        after = NewLabel(GroupBox1, QString::fromUtf8(afterName), QString::fromUtf8(afterText));
+        after = NewLabel(GroupBox1, QString::fromUtf8(afterName), afterText);
         program->addWidget(before, row, 0);
         program->addWidget(field, row, 1);
         program->addWidget(after, row, 2);
     };
-    addRow(0, Label2, "Label2", "&Update time spend every", edtUpdateTimeSpend, "edtUpdateTimeSpend", "10", Label3,
-           "Label3", "seconds");
-    addRow(1, Label4, "Label4", "Save data ever&y", edtSaveData, "edtSaveData", "2", Label5, "Label5", "minute(s)");
-    addRow(2, Label13, "Label13", "De&lete activity information after", edtAutoDeleteDays, "edtAutoDeleteDays", "60",
-           Label14, "Label14", "days (0 = no autodelete)");
-    chkbxArchive =
-        NewCheckBox(GroupBox1, QStringLiteral("chkbxArchive"), QStringLiteral("Archive deleted activity infor&mation"));
+    addRow(0, Label2, "Label2", ReportSettingsPageText::tr("&Update time spent every"), edtUpdateTimeSpend,
+           "edtUpdateTimeSpend", "10", Label3, "Label3", ReportSettingsPageText::tr("seconds"));
+    addRow(1, Label4, "Label4", ReportSettingsPageText::tr("Save data ever&y"), edtSaveData, "edtSaveData", "2", Label5,
+           "Label5", ReportSettingsPageText::tr("minute(s)"));
+    addRow(2, Label13, "Label13", ReportSettingsPageText::tr("De&lete activity information after"), edtAutoDeleteDays,
+           "edtAutoDeleteDays", "60", Label14, "Label14", ReportSettingsPageText::tr("days (0 = no autodelete)"));
+    chkbxArchive = NewCheckBox(GroupBox1, QStringLiteral("chkbxArchive"),
+                               ReportSettingsPageText::tr("Archive deleted activity infor&mation"));
     chkbxArchive->setChecked(true);
     program->addWidget(chkbxArchive, 3, 1, 1, 2);
     chkbxConfirmDelete = NewCheckBox(GroupBox1, QStringLiteral("chkbxConfirmDelete"),
-                                     QStringLiteral("Ask before &deleting an activity"));
+                                     ReportSettingsPageText::tr("Ask before &deleting an activity"));
     chkbxConfirmDelete->setChecked(true);
     program->addWidget(chkbxConfirmDelete, 4, 1, 1, 2);
-    addRow(5, lblAskAfter, "lblAskAfter", "As&k after", edtAskAfterAway, "edtAskAfterAway", "15", lblMinutesAway,
-           "lblMinutesAway", "minutes away (0 = off)");
-    chkbxCloseToTray = NewCheckBox(GroupBox1, QStringLiteral("chkbxCloseToTray"), QStringLiteral("&Close to the tray"));
+    addRow(5, lblAskAfter, "lblAskAfter", ReportSettingsPageText::tr("As&k after"), edtAskAfterAway, "edtAskAfterAway",
+           "15", lblMinutesAway, "lblMinutesAway", ReportSettingsPageText::tr("minutes away (0 = off)"));
+    chkbxCloseToTray =
+        NewCheckBox(GroupBox1, QStringLiteral("chkbxCloseToTray"), ReportSettingsPageText::tr("&Close to the tray"));
     program->addWidget(chkbxCloseToTray, 6, 1, 1, 2);
-    addRow(7, lblRemindNothingTimed, "lblRemindNothingTimed", "Remind when nothing is timed, re&peating every",
-           edtRemindNothingTimed, "edtRemindNothingTimed", "15", lblRemindNothingTimedUnit, "lblRemindNothingTimedUnit",
-           "minutes (0 = off)");
-    addRow(8, lblRemindLongRun, "lblRemindLongRun", "Remind when one activity e&xceeds", edtRemindLongRun,
-           "edtRemindLongRun", "4", lblRemindLongRunUnit, "lblRemindLongRunUnit", "hours (0 = off)");
+    addRow(7, lblRemindNothingTimed, "lblRemindNothingTimed",
+           ReportSettingsPageText::tr("Remind when nothing is timed, re&peating every"), edtRemindNothingTimed,
+           "edtRemindNothingTimed", "15", lblRemindNothingTimedUnit, "lblRemindNothingTimedUnit",
+           ReportSettingsPageText::tr("minutes (0 = off)"));
+    addRow(8, lblRemindLongRun, "lblRemindLongRun", ReportSettingsPageText::tr("Remind when one activity e&xceeds"),
+           edtRemindLongRun, "edtRemindLongRun", "4", lblRemindLongRunUnit, "lblRemindLongRunUnit",
+           ReportSettingsPageText::tr("hours (0 = off)"));
+    // The reminders' labels are the longest of the column: wrapped, they leave room for the fields and checkboxes
+    // at the window's fixed width, in every language.
+    lblRemindNothingTimed->setWordWrap(true);
+    lblRemindLongRun->setWordWrap(true);
     lblIdleSource = NewLabel(GroupBox1, QStringLiteral("lblIdleSource"),
-                             QStringLiteral("Looking for the desktop's idle time\u2026"));
+                             ReportSettingsPageText::tr("Looking for the desktop's idle time\u2026"));
     lblIdleSource->setWordWrap(true);
     program->addWidget(lblIdleSource, 9, 0, 1, 4);
-    btnApplySettings = NewPictureButton(GroupBox1, QStringLiteral("btnApplySettings"), QStringLiteral("Save changes"),
-                                        QStyle::SP_DialogSaveButton);
+    btnApplySettings = NewPictureButton(GroupBox1, QStringLiteral("btnApplySettings"),
+                                        ReportSettingsPageText::tr("Save changes"), QStyle::SP_DialogSaveButton);
     program->addWidget(btnApplySettings, 10, 1, 1, 2, Qt::AlignLeft);
     // Rows close together, so that the page still fits the smallest window.
     program->setVerticalSpacing(0);

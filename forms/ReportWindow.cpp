@@ -25,6 +25,7 @@
 #include "forms/ReportPdf.h"
 #include "forms/ReportPrinting.h"
 #include "forms/ReportView.h"
+#include "forms/TextContexts.h"
 #include "forms/widgets/DensityRescale.h"
 #include "forms/widgets/ReportPictures.h"
 #include "forms/widgets/WindowPlacement.h"
@@ -37,7 +38,7 @@ const QString kReportTitle = QStringLiteral("Tallymar Report");
 ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmReport"));
-    setWindowTitle(QStringLiteral("Tallymar - Report"));
+    setWindowTitle(ReportWindowText::tr("Tallymar - Report"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(ReportWindowPicture());
@@ -54,43 +55,43 @@ ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent)
     pgcntrlReport->setDocumentMode(true);
     reReport = new ReportView(pgcntrlReport);
     reReport->setObjectName(QStringLiteral("reReport"));
-    reReport->setAccessibleName(QStringLiteral("Report"));
+    reReport->setAccessibleName(ReportWindowText::tr("Report"));
     QFont fixedPitch(QStringLiteral("Courier New"));
     fixedPitch.setStyleHint(QFont::TypeWriter);
     fixedPitch.setPixelSize(11);
     reReport->setFont(fixedPitch);
     reReport->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     reReport->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    reReport->SetLines(ReportLines({{"Thanks for using Tallymar!", false, 0}}));
+    reReport->SetLines(ReportLines({{ReportWindowText::tr("Thanks for using Tallymar!").toStdString(), false, 0}}));
 
-    btnPrint = new QPushButton(ReportPrintPicture(), QStringLiteral("Print report"), this);
+    btnPrint = new QPushButton(ReportPrintPicture(), ReportWindowText::tr("Print report"), this);
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
-    btnPrint->setAccessibleName(QStringLiteral("Print report"));
+    btnPrint->setAccessibleName(ReportWindowText::tr("Print report"));
     btnPrint->setGeometry(7, 8, 130, 41);
     btnPrint->setAutoDefault(false);
-    btnCloseReport = new QPushButton(ReportClosePicture(), QStringLiteral("Close report"), this);
+    btnCloseReport = new QPushButton(ReportClosePicture(), ReportWindowText::tr("Close report"), this);
     btnCloseReport->setObjectName(QStringLiteral("btnCloseReport"));
-    btnCloseReport->setAccessibleName(QStringLiteral("Close report"));
+    btnCloseReport->setAccessibleName(ReportWindowText::tr("Close report"));
     btnCloseReport->setGeometry(149, 8, 130, 41);
     btnCloseReport->setAutoDefault(false);
-    btnPreview = new QPushButton(ReportPrintPicture(), QStringLiteral("Preview"), this);
+    btnPreview = new QPushButton(ReportPrintPicture(), ReportWindowText::tr("Preview"), this);
     btnPreview->setObjectName(QStringLiteral("btnPreview"));
-    btnPreview->setAccessibleName(QStringLiteral("Preview"));
+    btnPreview->setAccessibleName(ReportWindowText::tr("Preview"));
     btnPreview->setGeometry(291, 8, 130, 41);
     btnPreview->setAutoDefault(false);
-    btnExport = new QPushButton(QStringLiteral("Export\u2026"), this);
+    btnExport = new QPushButton(ReportWindowText::tr("Export\u2026"), this);
     btnExport->setObjectName(QStringLiteral("btnExport"));
-    btnExport->setAccessibleName(QStringLiteral("Export"));
+    btnExport->setAccessibleName(ReportWindowText::tr("Export"));
     btnExport->setGeometry(433, 8, 118, 41);
     btnExport->setAutoDefault(false);
-    pgcntrlReport->addTab(reReport, QStringLiteral("Te&xt"));
+    pgcntrlReport->addTab(reReport, ReportWindowText::tr("Te&xt"));
     tbshtChart = new ReportChartPage(pgcntrlReport);
-    pgcntrlReport->addTab(tbshtChart, QStringLiteral("C&hart"));
-    chkbxWithCharts = new QCheckBox(QStringLiteral("&With charts"), pgcntrlReport);
+    pgcntrlReport->addTab(tbshtChart, ReportWindowText::tr("C&hart"));
+    chkbxWithCharts = new QCheckBox(ReportWindowText::tr("&With charts"), pgcntrlReport);
     chkbxWithCharts->setObjectName(QStringLiteral("chkbxWithCharts"));
-    chkbxWithCharts->setAccessibleName(QStringLiteral("Print and export with charts"));
+    chkbxWithCharts->setAccessibleName(ReportWindowText::tr("Print and export with charts"));
     chkbxWithCharts->setToolTip(
-        QStringLiteral("Print report, Preview and the PDF export add the charts after the text"));
+        ReportWindowText::tr("Print report, Preview and the PDF export add the charts after the text"));
     pgcntrlReport->setCornerWidget(chkbxWithCharts, Qt::TopRightCorner);
     connect(pgcntrlReport, &QTabWidget::currentChanged, this, [this] { RunGuarded([this] { ShowChartPage(); }); });
     sbReport = new QStatusBar(this);
@@ -220,8 +221,8 @@ void ReportWindow::btnPrintClick()
     const std::unique_ptr<ReportChartPages> charts = ChartPagesIfChosen();
     const PrintedReport printed = PrintOnDefaultPrinter(reReport->Lines(), kReportTitle, charts.get());
     sbReport->showMessage(
-        printed.pages == 1 ? QStringLiteral("Printed 1 page on \"%1\"").arg(printed.printerName)
-                           : QStringLiteral("Printed %1 pages on \"%2\"").arg(printed.pages).arg(printed.printerName));
+        WithEnglishPlural(ReportWindowText::tr("Printed %n page(s) on \"%1\"", nullptr, printed.pages), printed.pages)
+            .arg(printed.printerName));
 }
 
 void ReportWindow::btnPreviewClick()
@@ -231,7 +232,7 @@ void ReportWindow::btnPreviewClick()
     const std::unique_ptr<ReportChartPages> charts = ChartPagesIfChosen();
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName(QStringLiteral("dlgPreview"));
-    preview.setWindowTitle(QStringLiteral("Tallymar - Print preview"));
+    preview.setWindowTitle(ReportWindowText::tr("Tallymar - Print preview"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [this, &charts](QPrinter* target) {
         RunGuarded([this, target, &charts] { PaintReportOnPrinter(reReport->Lines(), *target, charts.get()); });
     });
@@ -240,11 +241,11 @@ void ReportWindow::btnPreviewClick()
 
 void ReportWindow::btnExportClick()
 {
-    const QString csvFilter = QStringLiteral("CSV files (*.csv)");
-    const QString pdfFilter = QStringLiteral("PDF files (*.pdf)");
-    const QString pngFilter = QStringLiteral("PNG images of the chart (*.png)");
-    const QString svgFilter = QStringLiteral("SVG drawings of the chart (*.svg)");
-    QFileDialog dialog(this, QStringLiteral("Export report"));
+    const QString csvFilter = ReportWindowText::tr("CSV files (*.csv)");
+    const QString pdfFilter = ReportWindowText::tr("PDF files (*.pdf)");
+    const QString pngFilter = ReportWindowText::tr("PNG images of the chart (*.png)");
+    const QString svgFilter = ReportWindowText::tr("SVG drawings of the chart (*.svg)");
+    QFileDialog dialog(this, ReportWindowText::tr("Export report"));
     dialog.setObjectName(QStringLiteral("dlgExport"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -298,7 +299,7 @@ void ReportWindow::ExportTo(const QString& path, ExportFormat format)
         SaveReportChart(*ChartData(), ChartFileFormat::Svg, file);
         break;
     }
-    sbReport->showMessage(QStringLiteral("Saved the report as %1").arg(QDir::toNativeSeparators(path)));
+    sbReport->showMessage(ReportWindowText::tr("Saved the report as %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void ReportWindow::btnCloseReportClick()

@@ -1,11 +1,12 @@
 #include "forms/TimeCorrectionCommand.h"
+#include "forms/TextContexts.h"
 #include "store/DiskMerge.h"
 
 #include <utility>
 
 TimeCorrectionCommand::TimeCorrectionCommand(UndoableData& data, int32_t day, std::string actNum, TDateTime before,
                                              TDateTime after)
-    : DataCommand(data, QStringLiteral("time correction")), day_(day), actNum_(std::move(actNum)), before_(before),
+    : DataCommand(data, UndoText::tr("time correction")), day_(day), actNum_(std::move(actNum)), before_(before),
       after_(after)
 {}
 

@@ -7,6 +7,7 @@
 #include <QSystemTrayIcon>
 
 #include "forms/ErrorBox.h"
+#include "forms/TextContexts.h"
 
 namespace {
 // A clock face ringed in the status light's colours: green while an activity is timed, red otherwise.
@@ -90,11 +91,11 @@ void TrayIcon::ShowState(const QString& description, const QString& timeText)
         icon_->setIcon(StatePicture(running));
     running_ = running;
     if (!running)
-        toolTip_ = QStringLiteral("Tallymar: nothing is being timed");
+        toolTip_ = TrayIconText::tr("Tallymar: nothing is being timed");
     else if (timeText.isEmpty())
-        toolTip_ = QStringLiteral("Tallymar: ") + description;
+        toolTip_ = TrayIconText::tr("Tallymar: %1").arg(description);
     else
-        toolTip_ = QStringLiteral("Tallymar: ") + description + QStringLiteral(" / ") + timeText;
+        toolTip_ = TrayIconText::tr("Tallymar: %1 / %2").arg(description, timeText);
     if (icon_)
         icon_->setToolTip(toolTip_);
 }
@@ -118,14 +119,14 @@ void TrayIcon::RebuildMenu()
         anyRunning = anyRunning || activity.running;
     }
     if (activities.empty())
-        menu_->addAction(QStringLiteral("No activities today"))->setEnabled(false);
+        menu_->addAction(TrayIconText::tr("No activities today"))->setEnabled(false);
     menu_->addSeparator();
-    add(QStringLiteral("actTrayStop"), QStringLiteral("Stop timing"), [this] {
+    add(QStringLiteral("actTrayStop"), TrayIconText::tr("Stop timing"), [this] {
         window_.stop();
     })->setEnabled(anyRunning || running_);
     add(QStringLiteral("actTrayShowHide"),
-        window_.isShown() ? QStringLiteral("Hide the window") : QStringLiteral("Show the window"),
+        window_.isShown() ? TrayIconText::tr("Hide the window") : TrayIconText::tr("Show the window"),
         [this] { window_.showOrHide(); });
     menu_->addSeparator();
-    add(QStringLiteral("actTrayQuit"), QStringLiteral("Quit"), [this] { window_.quit(); });
+    add(QStringLiteral("actTrayQuit"), TrayIconText::tr("Quit"), [this] { window_.quit(); });
 }

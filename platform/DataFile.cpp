@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -390,7 +391,7 @@ void AtomicFileWriter::Write(std::string_view content)
     }
 }
 
-void AtomicFileWriter::Commit()
+void AtomicFileWriter::SyncAndClose()
 {
     if (fd_ < 0)
         ThrowFileError("write", path_, EBADF);
@@ -409,16 +410,68 @@ void AtomicFileWriter::Commit()
         ::unlink(temporary_.c_str());
         ThrowFileError("write", path_, error);
     }
+}
+
+void AtomicFileWriter::SyncTheFolder()
+{
+    // The file is replaced by now; only its lasting through a power cut is in doubt.
+    if (const int error = SyncFolder(FolderOf(target_)))
+        throw EInOutError("\"" + path_ + "\" was saved, but the system could not confirm that it is safely on disk: " +
+                          std::strerror(error));
+}
+
+void AtomicFileWriter::Commit()
+{
+    SyncAndClose();
     Step();
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary_.c_str());
         ThrowFileError("write", path_, error);
     }
-    // The file is replaced by now; only its lasting through a power cut is in doubt.
-    if (const int error = SyncFolder(FolderOf(target_)))
-        throw EInOutError("\"" + path_ + "\" was saved, but the system could not confirm that it is safely on disk: " +
-                          std::strerror(error));
+    SyncTheFolder();
+}
+
+bool AtomicFileWriter::CommitOver(const FileIdentity& expected)
+{
+    SyncAndClose();
+    Step();
+    const auto isExpected = [&expected](const std::string& path) {
+        struct stat status;
+        return ::lstat(path.c_str(), &status) == 0 && IdentityOf(status) == expected;
+    };
+    // The new file and the one under the name change places; the one that comes out is checked, and put back
+    // when it is not the expected one.
+    if (::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0) {
+        if (!isExpected(temporary_)) {
+            ::renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE);
+            ::unlink(temporary_.c_str());
+            return false;
+        }
+        ::unlink(temporary_.c_str());
+        SyncTheFolder();
+        return true;
+    }
+    const int exchangeError = errno;
+    if (exchangeError != EINVAL && exchangeError != ENOSYS && exchangeError != EOPNOTSUPP) {
+        // Mostly: nothing under the name, which is not the file expected either.
+        ::unlink(temporary_.c_str());
+        if (exchangeError == ENOENT)
+            return false;
+        ThrowFileError("write", path_, exchangeError);
+    }
+    // A file system without the swap: a look just before the rename leaves a much shorter time to miss a version.
+    if (!isExpected(target_)) {
+        ::unlink(temporary_.c_str());
+        return false;
+    }
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temporary_.c_str());
+        ThrowFileError("write", path_, error);
+    }
+    SyncTheFolder();
+    return true;
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view content)

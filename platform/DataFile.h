@@ -110,11 +110,17 @@ public:
 
     void Write(std::string_view content);
     void Commit();
+    // Commits only over the file `expected`: when another program put another file under the name since (or
+    // removed it), that file stays as it stands, nothing is written, and the answer is false. The swap is one
+    // step of the file system where it offers one, so that no version arriving at the last moment is lost.
+    bool CommitOver(const FileIdentity& expected);
     // The file as Commit left it under its name.
     const FileIdentity& Written() const { return writtenIdentity_; }
 
 private:
     [[noreturn]] void Fail(int error);
+    void SyncAndClose();
+    void SyncTheFolder();
     std::string path_;
     std::string target_;
     std::string temporary_;

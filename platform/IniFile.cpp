@@ -65,7 +65,9 @@ IniLines SplitLines(const std::string& content)
         if (end == std::string::npos)
             end = content.size();
         std::string line = content.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
+        // Every carriage return at a line's end goes, not just one: a write may give the file other line ends,
+        // and "Key=40\r\r" must read as 40 before and after it.
+        while (!line.empty() && line.back() == '\r')
             line.pop_back();
         result.lines.push_back(std::move(line));
         start = end + 1;

@@ -44,7 +44,9 @@ void LoadActDescs()
     KeepTextAfterEnd(CatalogueFileState, content);
     // What was read is what a later merge measures both sides' changes from, also when a line failed: the lines
     // from it on are kept for the save apart from the list.
-    const auto remember = [&content] { RememberCatalogue(Paths::DataFile(CatalogueFileName), content.Identity()); };
+    const auto remember = [&content] {
+        RememberCatalogue(Paths::DataFile(CatalogueFileName), content.Identity(), false);
+    };
     try {
         ParseCatalogue(content.Text(), ActDescList, &CatalogueFileState);
     } catch (...) {
@@ -77,5 +79,5 @@ void SaveActDescs()
             lines.LineDone();
         }
     });
-    RememberCatalogue(Paths::DataFile(CatalogueFileName), written);
+    RememberCatalogue(Paths::DataFile(CatalogueFileName), written, true);
 }

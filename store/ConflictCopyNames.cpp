@@ -1,5 +1,11 @@
 #include "store/ConflictCopyNames.h"
 
+// GCC 12 with the sanitizers on reports a "may be used uninitialized" inside <regex>'s own automaton, a known false
+// alarm of that compiler; it must not stop the sanitized build.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 #include <array>
 #include <regex>
 

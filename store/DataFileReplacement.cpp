@@ -6,8 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/TDateTime.h"
 
-namespace {
-std::string DatedCopyName(const std::string& path)
+std::string FileNameTimeStamp()
 {
     const TDateTime now = Clock::Now();
     const DateParts date = DecodeDate(now);
@@ -15,6 +14,13 @@ std::string DatedCopyName(const std::string& path)
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", date.year, date.month, date.day, time.hour,
                   time.minute, time.second);
+    return stamp;
+}
+
+namespace {
+std::string DatedCopyName(const std::string& path)
+{
+    const std::string stamp = FileNameTimeStamp();
     std::string name = path + ".unread-" + stamp;
     struct stat status;
     for (int suffix = 2; ::lstat(name.c_str(), &status) == 0; ++suffix)
@@ -34,8 +40,9 @@ void CheckMayReplace(const std::string& path, const std::string& fileName, const
 }
 } // namespace
 
-FileIdentity WriteDataFile(const std::string& fileName, DataFileState& state,
-                           const std::function<void(LineWriter&)>& writeLines)
+namespace {
+std::optional<FileIdentity> Write(const std::string& fileName, DataFileState& state, const FileIdentity* expected,
+                                  const std::function<void(LineWriter&)>& writeLines)
 {
     const std::string path = Paths::DataFile(fileName);
     CheckMayReplace(path, fileName, state);
@@ -53,9 +60,28 @@ FileIdentity WriteDataFile(const std::string& fileName, DataFileState& state,
     lines.Block() += state.unreadLines;
     lines.Block() += state.afterEnd;
     lines.Flush();
-    file.Commit();
+    if (expected) {
+        if (!file.CommitOver(*expected))
+            return std::nullopt;
+    } else {
+        file.Commit();
+    }
     state.read = true;
     return file.Written();
+}
+} // namespace
+
+FileIdentity WriteDataFile(const std::string& fileName, DataFileState& state,
+                           const std::function<void(LineWriter&)>& writeLines)
+{
+    return *Write(fileName, state, nullptr, writeLines);
+}
+
+std::optional<FileIdentity> WriteDataFileOver(const std::string& fileName, DataFileState& state,
+                                              const FileIdentity& expected,
+                                              const std::function<void(LineWriter&)>& writeLines)
+{
+    return Write(fileName, state, &expected, writeLines);
 }
 
 FileContent ReadDataFile(const std::string& fileName, DataFileState& state)

@@ -3,6 +3,7 @@
 // replacement, and a file that was never read is not replaced unless it is empty, so no save drops text it never
 // saw.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/DataFile.h"
@@ -11,12 +12,20 @@
 #include "store/DataFileState.h"
 #include "store/LineWriter.h"
 
+// The clock's date and time as "YYYYMMDD-HHMMSS", for names of files set aside or saved beside a data file.
+std::string FileNameTimeStamp();
+
 // Replaces a data file by the lines that writeLines gives, followed by whatever its last reading did not take.
 // Leaves the file untouched and throws EInOutError when it fails. A file that could not be read at all moves to
 // a dated copy first.
 // Returns the file as written.
 FileIdentity WriteDataFile(const std::string& fileName, DataFileState& state,
                            const std::function<void(LineWriter&)>& writeLines);
+// The same, but only over the file `expected`: nothing when another program put another file under the name since,
+// or removed it. That file then stays as it is.
+std::optional<FileIdentity> WriteDataFileOver(const std::string& fileName, DataFileState& state,
+                                              const FileIdentity& expected,
+                                              const std::function<void(LineWriter&)>& writeLines);
 
 // Runs `read` on the path of a data file, created empty when missing. A file that exists but cannot be read is set
 // aside before the next save replaces it. What an earlier reading carried is forgotten: this reading replaces it.

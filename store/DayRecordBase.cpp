@@ -77,15 +77,29 @@ void DayRecordBase::Add(const AInfo& record)
     ++runs_.back().count;
     keys_.push_back(KeyNumber(record.ActNum));
     noteHashes_.push_back(HashNoteText(record.Note));
+    milliseconds_.push_back(0);
+    StoreTime(milliseconds_.size() - 1, record.TimeSpend);
+}
+
+void DayRecordBase::StoreTime(std::size_t index, double time)
+{
     // A time read back from the file differs from its milliseconds only in the last of its 15 digits.
-    const double milliseconds = std::round(record.TimeSpend * MillisecondsPerDay);
+    const double milliseconds = std::round(time * MillisecondsPerDay);
     if (std::fabs(milliseconds) < 2e9 && milliseconds != ExactTime &&
-        std::fabs(milliseconds / MillisecondsPerDay - record.TimeSpend) <= 1e-15 * std::max(1.0, record.TimeSpend)) {
-        milliseconds_.push_back(static_cast<int32_t>(milliseconds));
+        std::fabs(milliseconds / MillisecondsPerDay - time) <= 1e-15 * std::max(1.0, time)) {
+        milliseconds_[index] = static_cast<int32_t>(milliseconds);
+        if (!exactTimes_.empty())
+            exactTimes_.erase(static_cast<uint32_t>(index));
     } else {
-        exactTimes_.emplace(static_cast<uint32_t>(milliseconds_.size()), record.TimeSpend);
-        milliseconds_.push_back(ExactTime);
+        exactTimes_[static_cast<uint32_t>(index)] = time;
+        milliseconds_[index] = ExactTime;
     }
+}
+
+void DayRecordBase::Update(std::size_t index, const AInfo& record)
+{
+    noteHashes_[index] = HashNoteText(record.Note);
+    StoreTime(index, record.TimeSpend);
 }
 
 void DayRecordBase::Assign(const TInfoList& records)

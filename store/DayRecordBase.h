@@ -31,6 +31,9 @@ public:
     // Replaces the base by these records, in their order.
     void Assign(const TInfoList& records);
     void Assign(const std::vector<AInfo>& records, const std::vector<AInfo>& later = {});
+    // Takes a record's new time and note at its position, or a record after the last.
+    void Update(std::size_t index, const AInfo& record);
+    void Append(const AInfo& record) { Add(record); }
 
     std::size_t size() const { return keys_.size(); }
     bool empty() const { return keys_.empty(); }
@@ -42,6 +45,8 @@ public:
 
 private:
     void Add(const AInfo& record);
+    // The record's time, as milliseconds or kept exactly on the side.
+    void StoreTime(std::size_t index, double time);
     uint32_t KeyNumber(const TActivityKey& key);
 
     std::vector<Run> runs_;

@@ -1,7 +1,10 @@
 #include "store/DiskMerge.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -15,6 +18,7 @@
 #include "store/CatalogueMerge.h"
 #include "store/ConflictCopies.h"
 #include "store/ConflictCopyNames.h"
+#include "store/DataFileReplacement.h"
 #include "store/DataFileState.h"
 #include "store/DayRecordBase.h"
 #include "store/DayRecordFile.h"
@@ -22,6 +26,7 @@
 #include "store/DayRecordParser.h"
 #include "store/DiskState.h"
 #include "store/LineWriter.h"
+#include "store/RecentWrites.h"
 #include "store/RecordLines.h"
 #include "store/StoreState.h"
 
@@ -42,6 +47,9 @@ struct KnownFile
     // file stays unreadable. And whether the user has been told where.
     std::string beside;
     bool besideTold = false;
+    // The file is the one the load read, which a save writes anew in this program's own form even when no record
+    // changed; a file this run wrote, or took in whole by a merge, is written only when the records differ.
+    bool fromLoad = false;
 };
 
 KnownFile dayFile;
@@ -50,6 +58,22 @@ DayRecordBase dayBase;
 std::vector<AActDesc> catalogueBase;
 // Conflict copies that did not read, with the file they were then, so that each is told once.
 std::vector<std::pair<std::string, FileIdentity>> unreadableCopies;
+// This run's writes of the day record file that a sync tool may yet turn into conflict copies, and what the next
+// write changes against the base.
+RecentWrites recentWrites;
+ChangesSinceBase changesToWrite;
+// The next write is made over another program's version or the file the load read, not over a write of this run.
+bool chainStarts = true;
+
+using SteadyTime = std::chrono::steady_clock::time_point;
+// When this run last took in another program's version of the day record file: while the other computer works,
+// a fresh conflict copy of the day records may be its own write, which that program adds back itself.
+std::optional<SteadyTime> lastOtherVersion;
+// Such copies, with when this run first saw them.
+std::vector<std::pair<std::string, SteadyTime>> copiesWaiting;
+// How long a fresh copy is left to the program that wrote it, and how old a copy may be to count as fresh.
+constexpr std::chrono::seconds OwnerGrace{5};
+constexpr std::chrono::seconds FreshCopy{120};
 
 MergeListener listener;
 int noticeDepth = 0;
@@ -67,22 +91,11 @@ bool ChangedOnDisk(const std::string& path, const KnownFile& file, FileIdentity&
     return !(now == file.identity);
 }
 
-std::string TimeStamp()
-{
-    const TDateTime now = Clock::Now();
-    const DateParts date = DecodeDate(now);
-    const TimeParts time = DecodeTime(now);
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", date.year, date.month, date.day, time.hour,
-                  time.minute, time.second);
-    return stamp;
-}
-
 // Writes this program's version of a data file beside the one on disk that does not read.
 template <typename WriteLines> std::string SaveBeside(const std::string& fileName, KnownFile& file, WriteLines write)
 {
     if (file.beside.empty())
-        file.beside = Paths::DataFile(NameForRecordsBeside(fileName, HostName(), TimeStamp()));
+        file.beside = Paths::DataFile(NameForRecordsBeside(fileName, HostName(), FileNameTimeStamp()));
     AtomicFileWriter writer(file.beside);
     LineWriter lines(writer);
     write(lines);
@@ -159,6 +172,9 @@ bool MergeDayRecordFile(bool saving)
     // would count the other side's changes twice at the next merge. It is taken before the merge changes them.
     DayRecordBase diskBase;
     diskBase.Assign(disk.read.records);
+    // When it replaced one of this run's writes, what it lacks of them is known from its records.
+    recentWrites.OtherVersionArrived(dayFile.identity, disk.read.records);
+    chainStarts = true;
     MergedDayRecords merged = MergeDayRecords(dayBase, InfoList, DayRecordFileState.recordTails,
                                               std::move(disk.read.records), std::move(disk.read.tails));
     InfoList.Assign(std::move(merged.records));
@@ -167,7 +183,9 @@ bool MergeDayRecordFile(bool saving)
     DayRecordFileState.unreadLines.clear();
     DayRecordFileState.afterEnd = std::move(disk.read.afterEnd);
     dayFile.identity = disk.identity;
+    dayFile.fromLoad = false;
     dayBase = std::move(diskBase);
+    lastOtherVersion = std::chrono::steady_clock::now();
     MergeReport& report = MergeNotices::Gathered();
     report.dayRecordsChanged = report.dayRecordsChanged || !merged.changed.empty();
     report.changedRecords.insert(report.changedRecords.end(), merged.changed.begin(), merged.changed.end());
@@ -243,6 +261,7 @@ bool MergeCatalogueFile(bool saving)
     CatalogueFileState.unreadLines.clear();
     CatalogueFileState.afterEnd = std::move(disk.state.afterEnd);
     catalogueFile.identity = disk.identity;
+    catalogueFile.fromLoad = false;
     catalogueBase = std::move(diskBase);
     MergeReport& report = MergeNotices::Gathered();
     report.catalogueChanged = report.catalogueChanged || !merged.changed.empty();
@@ -311,6 +330,58 @@ std::size_t MergeCatalogueCopyFile(const std::string& copyPath)
     return merged.taken;
 }
 
+// One of this run's writes of the day records came back as a conflict copy: the sync tool preferred the other
+// computer's version, made without this write, and the merge against it took the write's changes out of the
+// lists. They are put back, saved, and the copy set aside. False when the preferred version is not in place yet:
+// the sync tool renames it in a moment after the copy.
+bool TakeBackDisplacedWrite(const ConflictCopy& copy, const FileIdentity& identity, ConflictCopyResult& result)
+{
+    if (dayFile.identity == identity) {
+        // Nothing was merged since this write: the version that displaced it is merged first, against it.
+        if (FileIdentity current; !CurrentIdentity(Paths::DataFile(DayRecordFileName), current))
+            return false;
+        MergeDayRecordFile(false);
+        if (dayFile.identity == identity)
+            return false;
+    }
+    // What the version that displaced it lacks, known since that version was merged.
+    const std::vector<RecordChange>* changes = recentWrites.Find(identity);
+    const std::vector<RecordKey> touched = changes ? AddChangesBack(*changes, InfoList) : std::vector<RecordKey>();
+    recentWrites.Forget(identity);
+    if (!touched.empty()) {
+        MergeReport& report = MergeNotices::Gathered();
+        report.dayRecordsChanged = true;
+        report.changedRecords.insert(report.changedRecords.end(), touched.begin(), touched.end());
+        SaveInfo();
+    }
+    result.recordsTaken = touched.size();
+    result.setAsideTo = SetConflictCopyAside(copy.path);
+    return true;
+}
+
+// A fresh conflict copy of the day records that is none of ours, while another computer works in the folder, is
+// most likely that computer's own displaced write, which its program puts back and sets aside itself; merged here
+// too, its time would count twice. It is merged here only once it has been left standing for a while.
+bool LeftToItsWriter(const std::string& path, const FileIdentity& identity)
+{
+    if (!lastOtherVersion)
+        return false;
+    const auto written =
+        std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::nanoseconds(identity.modifiedNanoseconds)));
+    if (std::chrono::system_clock::now() - written > FreshCopy)
+        return false;
+    const SteadyTime now = std::chrono::steady_clock::now();
+    auto waiting = std::find_if(copiesWaiting.begin(), copiesWaiting.end(),
+                                [&path](const auto& entry) { return entry.first == path; });
+    if (waiting == copiesWaiting.end())
+        waiting = copiesWaiting.insert(copiesWaiting.end(), {path, now});
+    if (now - waiting->second < OwnerGrace)
+        return true;
+    copiesWaiting.erase(waiting);
+    return false;
+}
+
 void MergeConflictCopies()
 {
     MergeReport& report = MergeNotices::Gathered();
@@ -327,6 +398,22 @@ void MergeConflictCopies()
             (copy.dataFile == CatalogueFileName && !catalogueFile.known))
             continue;
         ConflictCopyResult result{copy.path, {}, 0, {}};
+        if (copy.dataFile == DayRecordFileName && recentWrites.Find(now)) {
+            try {
+                if (!TakeBackDisplacedWrite(copy, now, result)) {
+                    report.retry = true;
+                    continue;
+                }
+            } catch (const std::exception& error) {
+                result.error = error.what();
+            }
+            report.conflictCopies.push_back(std::move(result));
+            continue;
+        }
+        if (copy.dataFile == DayRecordFileName && LeftToItsWriter(copy.path, now)) {
+            report.retry = true;
+            continue;
+        }
         try {
             if (copy.dataFile == DayRecordFileName)
                 result.recordsTaken = MergeDayRecordCopyFile(copy.path);
@@ -380,22 +467,49 @@ void RememberDayRecordsRead(const std::string& path, const FileIdentity& identit
     dayFile.known = true;
     dayFile.unreadableTold = false;
     dayFile.beside.clear();
+    dayFile.fromLoad = true;
+    chainStarts = true;
     dayBase.Assign(records, later);
+}
+
+bool KnownDayRecordFile(FileIdentity& identity)
+{
+    if (!dayFile.known || dayFile.path != Paths::DataFile(DayRecordFileName))
+        return false;
+    identity = dayFile.identity;
+    return true;
 }
 
 void RememberDayRecordsWritten(const std::string& path, const FileIdentity& identity)
 {
+    const bool sameFile = dayFile.known && dayFile.path == path;
+    if (sameFile && changesToWrite.inOrder) {
+        // Only the changed records are taken into the base: the rest of it is what was written already.
+        for (const RecordChange& change : changesToWrite.changed) {
+            if (change.position < dayBase.size())
+                dayBase.Update(change.position, InfoList[change.position]);
+            else
+                dayBase.Append(InfoList[change.position]);
+        }
+    } else {
+        dayBase.Assign(InfoList);
+    }
+    if (sameFile)
+        recentWrites.Remember(identity, std::move(changesToWrite.changed), chainStarts);
+    chainStarts = false;
+    changesToWrite = {};
     dayFile.path = path;
     dayFile.identity = identity;
     dayFile.known = true;
-    dayBase.Assign(InfoList);
+    dayFile.fromLoad = false;
 }
 
-void RememberCatalogue(const std::string& path, const FileIdentity& identity)
+void RememberCatalogue(const std::string& path, const FileIdentity& identity, bool written)
 {
     catalogueFile.path = path;
     catalogueFile.identity = identity;
     catalogueFile.known = true;
+    catalogueFile.fromLoad = !written;
     catalogueFile.unreadableTold = false;
     catalogueFile.beside.clear();
     catalogueBase = ActDescList;
@@ -403,18 +517,41 @@ void RememberCatalogue(const std::string& path, const FileIdentity& identity)
 
 bool MergeDayRecordsBeforeSave()
 {
-    return MergeDayRecordFile(true);
+    const std::string path = Paths::DataFile(DayRecordFileName);
+    FileIdentity now;
+    const bool unchangedOnDisk = dayFile.known && !dayFile.fromLoad && dayFile.path == path &&
+                                 CurrentIdentity(path, now) && now == dayFile.identity;
+    if (!MergeDayRecordFile(true))
+        return false;
+    changesToWrite = {};
+    if (!dayFile.known || dayFile.path != path)
+        return true;
+    changesToWrite = FindChangesSinceBase(dayBase, InfoList);
+    // The file on disk is the one last written or merged and the lists hold what it holds: nothing to write.
+    return !(unchangedOnDisk && changesToWrite.Empty());
 }
 
 bool MergeCatalogueBeforeSave()
 {
-    return MergeCatalogueFile(true);
+    const std::string path = Paths::DataFile(CatalogueFileName);
+    FileIdentity now;
+    const bool unchangedOnDisk = catalogueFile.known && !catalogueFile.fromLoad && catalogueFile.path == path &&
+                                 CurrentIdentity(path, now) && now == catalogueFile.identity;
+    if (!MergeCatalogueFile(true))
+        return false;
+    const auto same = [](const AActDesc& a, const AActDesc& b) {
+        return a.ActNum == b.ActNum && a.Description == b.Description;
+    };
+    // The file on disk is the one last written or merged and the list holds what it holds: nothing to write.
+    return !(unchangedOnDisk &&
+             std::equal(ActDescList.begin(), ActDescList.end(), catalogueBase.begin(), catalogueBase.end(), same));
 }
 
 void ForgetDayRecordFile()
 {
     dayFile = {};
     dayBase.Clear();
+    recentWrites.Clear();
 }
 
 void ForgetCatalogueFile()
@@ -430,6 +567,11 @@ void ForgetDiskState()
     dayBase.Clear();
     catalogueBase.clear();
     unreadableCopies.clear();
+    recentWrites.Clear();
+    changesToWrite = {};
+    chainStarts = true;
+    lastOtherVersion.reset();
+    copiesWaiting.clear();
 }
 
 void SetMergeListener(MergeListener newListener)

@@ -11,10 +11,12 @@
 // The day record file was read: its identity and its records, before any expired or was seeded.
 void RememberDayRecordsRead(const std::string& path, const FileIdentity& identity, const std::vector<AInfo>& records,
                             const std::vector<AInfo>& later);
+// The day record file as last read or written, when there is one: a save writes over that file only.
+bool KnownDayRecordFile(FileIdentity& identity);
 // InfoList was written to the day record file, which now is `identity`.
 void RememberDayRecordsWritten(const std::string& path, const FileIdentity& identity);
 // The catalogue was read into ActDescList, or ActDescList was written.
-void RememberCatalogue(const std::string& path, const FileIdentity& identity);
+void RememberCatalogue(const std::string& path, const FileIdentity& identity, bool written);
 
 // Before a save: when the file on disk is not the one last read or written, reads it and merges it into the list.
 // Returns whether the save should write: not when the merged list is what the disk holds, nor when the disk's

@@ -33,6 +33,8 @@ tallymar_add_layer(store
     DiskMerge.cpp
     DiskMerge.h
     DiskState.h
+    RecentWrites.cpp
+    RecentWrites.h
     LineWriter.cpp
     LineWriter.h
     MergeReport.cpp

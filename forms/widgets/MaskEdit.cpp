@@ -1,6 +1,7 @@
 #include "forms/widgets/MaskEdit.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -73,7 +74,8 @@ bool MaskEdit::ValidateEdit()
         return true;
     QApplication::beep();
     setFocus(Qt::OtherFocusReason);
-    emit InputRefused(QStringLiteral("Invalid input value.  Use escape key to abandon changes"));
+    emit InputRefused(
+        QCoreApplication::translate("MaskEdit", "Invalid input value.  Use escape key to abandon changes"));
     return false;
 }
 

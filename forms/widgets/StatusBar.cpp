@@ -1,16 +1,17 @@
 #include "forms/widgets/StatusBar.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 
 StatusBar::StatusBar(QWidget* parent) : QWidget(parent), hint_(new QLabel(this))
 {
     setObjectName(QStringLiteral("StatusBar"));
-    setAccessibleName(QStringLiteral("Status bar"));
+    setAccessibleName(QCoreApplication::translate("StatusBar", "Status bar"));
     setFixedHeight(22);
     // The hint is a label of its own, so screen readers and desktop automation can read it.
     hint_->setObjectName(QStringLiteral("StatusBarPanel1"));
-    hint_->setAccessibleName(QStringLiteral("Page hint"));
+    hint_->setAccessibleName(QCoreApplication::translate("StatusBar", "Page hint"));
     hint_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     hint_->setIndent(2);
     hint_->setTextFormat(Qt::PlainText);

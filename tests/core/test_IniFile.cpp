@@ -176,6 +176,17 @@ TEST_F(IniFile, HeldWritesReachTheFileTogetherAtCommit)
     EXPECT_EQ(ini.ReadInteger("Report", "RoundTimeTo", 0), 3);
 }
 
+TEST_F(IniFile, StrayCarriageReturnsReadTheSameBeforeAndAfterAWrite)
+{
+    // No CR LF pair: the file's lines end in LF, and the last one in two stray carriage returns.
+    WriteContent("[FormSettings]\nFormWidth=40\r\r");
+    TIniFile ini(path_);
+    EXPECT_EQ(ini.ReadInteger("FormSettings", "FormWidth", 570), 40);
+    ini.WriteInteger("FormSettings", "FormHeight", 612);
+    EXPECT_EQ(ini.ReadInteger("FormSettings", "FormWidth", 570), 40);
+    EXPECT_EQ(ini.ReadInteger("FormSettings", "FormHeight", 0), 612);
+}
+
 TEST_F(IniFile, HeldWritesThatChangeNothingLeaveTheFileAlone)
 {
     WriteContent("[Report]\r\nRoundTimeTo=2\r\nIncludeNotesToo=0\r\n");

@@ -101,6 +101,7 @@ write_config() {
     <folder id="tallymar" label="tallymar" path="$work/$side/data" type="sendreceive" rescanIntervalS="5"
             fsWatcherEnabled="true" fsWatcherDelayS="1" ignorePerms="false" autoNormalize="true">
         <filesystemType>basic</filesystemType>
+        <maxConflicts>10</maxConflicts>
         <device id="${device[a]}"></device>
         <device id="${device[b]}"></device>
     </folder>
@@ -139,9 +140,10 @@ rest() {
         "http://127.0.0.1:${gui_port[$side]}$path" | tr -d ' \n'
 }
 
-# The program's temporary files stay out of the other folder; so does the lock of the folder.
+# The program's temporary files stay out of the other folder; so do the lock of the folder and the conflict
+# copies, which the computer that made them takes back in.
 for side in a b; do
-    printf '.*.tmp-*\n.TY.lock\n' >"$work/$side/data/.stignore"
+    printf '.*.tmp-*\n.TY.lock\n*.sync-conflict-*\n' >"$work/$side/data/.stignore"
     mkdir "$work/$side/data/.stfolder"
 done
 # Computer a holds the records; computer b receives them through the sync tool before anyone works.
@@ -158,6 +160,12 @@ for side in a b; do
 done
 for side in a b; do
     poll 30 rest "$side" /rest/system/ping || fail "syncthing $side did not answer"
+done
+# A sync tool that meets two versions made at once keeps the losing one as a conflict copy, as a user's setup
+# does by default; with none allowed it deletes it, and no program could keep that side's work.
+for side in a b; do
+    rest "$side" /rest/config/folders/tallymar | grep -q '"maxConflicts":10' ||
+        fail "syncthing $side does not keep conflict copies"
 done
 # Nothing but loopback: every socket the instances listen on is on 127.0.0.1.
 listening="$(ss -Htulnp | grep -F syncthing || true)"
@@ -222,7 +230,8 @@ before="$(fingerprint)"
 kill -TERM "$driver_a" "$driver_b"
 wait "$driver_a" || fail "driver a ended with an error"
 wait "$driver_b" || fail "driver b ended with an error"
-[ "$(fingerprint)" = "$before" ] || fail "the last save of a driver rewrote a data file"
+after="$(fingerprint)"
+[ "$after" = "$before" ] || fail "the last save of a driver rewrote a data file: before $before, after $after"
 
 # Every record holds what it held before plus what each side added to it.
 declare -A expected

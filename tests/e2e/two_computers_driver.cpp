@@ -10,6 +10,7 @@
 // time it added to the record by its ticks and corrections.
 #include <QCoreApplication>
 #include <QTimer>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -22,11 +23,14 @@
 #include "forms/RunningActivity.h"
 #include "forms/SessionEndSaver.h"
 #include "platform/Clock.h"
+#include "platform/DataFile.h"
 #include "platform/Paths.h"
 #include "platform/TDateTime.h"
 #include "store/CatalogueFile.h"
 #include "store/DayRecordFile.h"
+#include "store/DayRecordParser.h"
 #include "store/DiskMerge.h"
+#include "store/StoreState.h"
 
 namespace {
 
@@ -47,6 +51,44 @@ long long Milliseconds(double time)
     return std::llround(time * MsPerDayValue);
 }
 
+// What happened when, for the test's log.
+void Log(const std::string& what)
+{
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    std::fprintf(stderr, "%lld.%03lld %s\n", static_cast<long long>(now / 1000 % 100000),
+                 static_cast<long long>(now % 1000), what.c_str());
+}
+
+std::string Records()
+{
+    std::string text;
+    for (const AInfo& record : InfoList)
+        text += std::to_string(Milliseconds(record.TimeSpend)) + " ";
+    return text;
+}
+
+// A save, saying whether it wrote the day records: the day records alone, as the window's timer saves, or all
+// of the data as closing the window does.
+void Save(const char* why, bool all = false)
+{
+    FileIdentity before;
+    FileIdentity after;
+    CurrentIdentity(Paths::DataFile(DayRecordFileName), before);
+    try {
+        if (all)
+            SaveAll();
+        else
+            SaveInfo();
+    } catch (const std::exception& error) {
+        Log(std::string("save: ") + error.what());
+    }
+    CurrentIdentity(Paths::DataFile(DayRecordFileName), after);
+    if (!(before == after))
+        Log(std::string(why) + " wrote " + Records());
+}
+
 class Driver
 {
 public:
@@ -62,13 +104,7 @@ public:
         QObject::connect(&tick_, &QTimer::timeout, [this] { Tick(); });
         tick_.start();
         save_.setInterval(saveSeconds_ * 1000);
-        QObject::connect(&save_, &QTimer::timeout, [] {
-            try {
-                SaveInfo();
-            } catch (const std::exception& error) {
-                std::fprintf(stderr, "save: %s\n", error.what());
-            }
-        });
+        QObject::connect(&save_, &QTimer::timeout, [] { Save("save"); });
         save_.start();
     }
 
@@ -124,11 +160,7 @@ private:
     {
         tick_.stop();
         running_.Stop(Clock::Now());
-        try {
-            SaveInfo();
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "save: %s\n", error.what());
-        }
+        Save("last save of the work", true);
         std::ofstream tally(tallyPath_ + ".part");
         for (const auto& [record, milliseconds] : tally_)
             tally << record.first << '|' << record.second << '|' << milliseconds << "|\n";
@@ -159,6 +191,13 @@ int main(int argc, char** argv)
     }
     QCoreApplication application(argc, argv);
     Paths::PinDataFolder(argv[1]);
+    SetMergeListener([](const MergeReport& report) {
+        std::string what = "merged " + std::to_string(report.changedRecords.size()) + " records";
+        for (const ConflictCopyResult& copy : report.conflictCopies)
+            what += ", copy " + copy.path.substr(copy.path.rfind('/') + 1) + " gave " +
+                    std::to_string(copy.recordsTaken) + copy.error;
+        Log(what + ": " + Records());
+    });
     LoadActDescs();
     LoadInfo(DayNumber(Clock::Now()), "0", false);
 

@@ -76,7 +76,7 @@ private slots:
 
         DayListView* list = DayList();
         QCOMPARE(list->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Activity"));
-        QCOMPARE(list->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Time spend"));
+        QCOMPARE(list->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Time spent"));
         QCOMPARE(list->header()->sectionSize(1), 85);
         // The note and the key come with the row, not in columns of their own.
         QCOMPARE(list->model()->columnCount(), 2);

@@ -73,16 +73,16 @@ private slots:
         QTest::addColumn<QString>("hint");
         QTest::newRow("register") << 0 << "tbshtRegister"
                                   << "Register time"
-                                  << "Select or deselect an actitity....";
+                                  << "Select or deselect an activity...";
         QTest::newRow("activities") << 1 << "tbshtActivities"
                                     << "Activities"
-                                    << "You can change the activity description too....";
+                                    << "You can change the activity description too...";
         QTest::newRow("report") << 2 << "tbshtReport"
                                 << "Report/settings"
-                                << "Create your custom report....";
+                                << "Create your custom report...";
         QTest::newRow("about") << 3 << "tbshtSettings"
                                << "About"
-                               << "Thanks for using Tallymar....";
+                               << "Thanks for using Tallymar...";
     }
 
     void pagesShowTheirHints()
@@ -97,7 +97,7 @@ private slots:
         mainWindow->show();
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
         // The first page's hint shows as soon as the window is shown.
-        QCOMPARE(Hint(), QStringLiteral("Select or deselect an actitity...."));
+        QCOMPARE(Hint(), QStringLiteral("Select or deselect an activity..."));
         QCOMPARE(PageControl()->widget(index)->objectName(), name);
         QCOMPARE(PageControl()->tabText(index).remove(QLatin1Char('&')), caption);
         QTest::mouseClick(PageControl()->tabBar(), Qt::LeftButton, {},
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(PageControl()->currentIndex(), index);
         QCOMPARE(Hint(), hint);
         PageControl()->setCurrentIndex(0);
-        QCOMPARE(Hint(), QStringLiteral("Select or deselect an actitity...."));
+        QCOMPARE(Hint(), QStringLiteral("Select or deselect an activity..."));
     }
 
     void menuItemsFollowAndRunTheirActions_data()

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include "forms/QuickRangeBar.h"
 #include "forms/TextContexts.h"
 #include "forms/widgets/DatePicker.h"
+#include "forms/widgets/EventHook.h"
 #include "forms/widgets/RadioGroup.h"
 
 namespace {
@@ -45,12 +47,19 @@ QCheckBox* NewCheckBox(QWidget* parent, const QString& name, const QString& capt
     return box;
 }
 
+// The picture comes when the page is first shown: the first of the style's pictures takes a while to find, and
+// the page is not the one the window starts on.
 QPushButton* NewPictureButton(QWidget* parent, const QString& name, const QString& caption,
                               QStyle::StandardPixmap picture)
 {
-    auto* button = new QPushButton(parent->style()->standardIcon(picture), caption, parent);
+    auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAccessibleName(caption);
+    new EventHook(button, [button, picture](QEvent* event) {
+        if (event->type() == QEvent::Show && button->icon().isNull())
+            button->setIcon(button->style()->standardIcon(picture));
+        return false;
+    });
     return button;
 }
 

@@ -136,12 +136,12 @@
         <translation>Neue Tätigkeit hinzufügen</translation>
     </message>
     <message>
-        <source>Activity description:</source>
-        <translation>Tätigkeitsbeschreibung:</translation>
-    </message>
-    <message>
         <source>Save activity</source>
         <translation>Tätigkeit speichern</translation>
+    </message>
+    <message>
+        <source>Activity &amp;description:</source>
+        <translation>Tätigkeits&amp;beschreibung:</translation>
     </message>
 </context>
 <context>
@@ -531,16 +531,16 @@ geschrieben werden, oder eine unbekannte oder mehrdeutige Tätigkeit, 2 falsche 
         <translation>Zeit speichern</translation>
     </message>
     <message>
-        <source>(enter a value up to 23:59:59)</source>
-        <translation>(einen Wert bis 23:59:59 eingeben)</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
         <source>Illegal time entered, retry!</source>
         <translation>Ungültige Zeit eingegeben, bitte erneut versuchen!</translation>
+    </message>
+    <message>
+        <source>(&amp;enter a value up to 23:59:59)</source>
+        <translation>(einen Wert bis 23:59:59 &amp;eingeben)</translation>
     </message>
 </context>
 <context>

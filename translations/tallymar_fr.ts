@@ -136,12 +136,12 @@
         <translation>Ajouter une nouvelle activité</translation>
     </message>
     <message>
-        <source>Activity description:</source>
-        <translation>Description de l’activité :</translation>
-    </message>
-    <message>
         <source>Save activity</source>
         <translation>Enregistrer l’activité</translation>
+    </message>
+    <message>
+        <source>Activity &amp;description:</source>
+        <translation>&amp;Description de l’activité :</translation>
     </message>
 </context>
 <context>
@@ -532,16 +532,16 @@ fenêtre n’a pas répondu.</translation>
         <translation>Enregistrer le temps</translation>
     </message>
     <message>
-        <source>(enter a value up to 23:59:59)</source>
-        <translation>(saisissez une valeur jusqu’à 23:59:59)</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
         <source>Illegal time entered, retry!</source>
         <translation>Heure saisie non valide, réessayez !</translation>
+    </message>
+    <message>
+        <source>(&amp;enter a value up to 23:59:59)</source>
+        <translation>(&amp;saisissez une valeur jusqu’à 23:59:59)</translation>
     </message>
 </context>
 <context>
@@ -1156,7 +1156,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>&amp;Close to the tray</source>
-        <translation>Réduire dans la zone de notifi&amp;cation à la fermeture</translation>
+        <translation>Réduire dans la &amp;zone de notification à la fermeture</translation>
     </message>
     <message>
         <source>Save changes</source>
@@ -1164,7 +1164,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>Remind when nothing is timed, re&amp;peating every</source>
-        <translation>Rappeler quand rien n’est chronométré, toutes les</translation>
+        <translation>Rappeler quand rien n’est &amp;chronométré, toutes les</translation>
     </message>
     <message>
         <source>minutes (0 = off)</source>
@@ -1172,7 +1172,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>Remind when one activity e&amp;xceeds</source>
-        <translation>Rappeler quand une activité dépasse</translation>
+        <translation>Rappeler &amp;quand une activité dépasse</translation>
     </message>
     <message>
         <source>hours (0 = off)</source>

@@ -10,6 +10,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <map>
 #include <memory>
 
@@ -181,6 +183,16 @@ QStringList AltCaptions(QWidget* root, bool visibleOnly)
     return captions;
 }
 
+// The labels that lead to a field but give it no Alt letter.
+QStringList LabelsWithoutAltLetter(QWidget* root)
+{
+    QStringList found;
+    for (auto* label : root->findChildren<QLabel*>())
+        if (label->buddy() && AltLetter(label->text()).isNull())
+            found << label->objectName() + QStringLiteral(": ") + label->text();
+    return found;
+}
+
 // The captions that share an Alt letter, or an empty list.
 QStringList SharedAltLetters(const QStringList& captions)
 {
@@ -258,11 +270,50 @@ private slots:
             shared << SharedAltLetters(entries);
         }
         // The dialogs and the report window, whole.
+        QStringList unlettered = LabelsWithoutAltLetter(mainWindow);
         for (QWidget* window : {static_cast<QWidget*>(addActivityDialog), static_cast<QWidget*>(editTimeDialog),
-                                static_cast<QWidget*>(reportWindow)})
+                                static_cast<QWidget*>(reportWindow)}) {
             shared << SharedAltLetters(AltCaptions(window, false));
+            unlettered << LabelsWithoutAltLetter(window);
+        }
         shared.removeDuplicates();
         QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("\n"))));
+        QVERIFY2(unlettered.isEmpty(), qPrintable(unlettered.join(QStringLiteral("\n"))));
+    }
+
+    // A translation keeps the Alt letter of every text that has one in English, so that no control loses its key
+    // in another language. Read from the catalogues themselves, as some texts only appear in passing.
+    void translationsKeepTheAltLetters_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"de", "nl", "fr"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void translationsKeepTheAltLetters()
+    {
+        QFETCH(QString, language);
+        QFile catalogue(QStringLiteral(TALLYMAR_TRANSLATION_SOURCES_DIR "/tallymar_%1.ts").arg(language));
+        QVERIFY2(catalogue.open(QIODevice::ReadOnly), qPrintable(catalogue.fileName()));
+        QXmlStreamReader xml(&catalogue);
+        QString source;
+        QStringList lost;
+        int messages = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                // Plural forms come as elements of their own.
+                const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                ++messages;
+                if (!AltLetter(source).isNull() && AltLetter(translation).isNull())
+                    lost << source + QStringLiteral(" => ") + translation;
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(messages > 0);
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
     }
 };
 

@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Activity description</source>
-        <translation>Description de l&apos;activité</translation>
+        <translation>Description de l’activité</translation>
     </message>
     <message>
         <source>Save descriptions</source>

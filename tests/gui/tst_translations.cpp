@@ -205,7 +205,7 @@ int TitleWidth(QHeaderView* header, int section)
            2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
 }
 
-// The widgets of a page that its window cuts: narrower than their texts need, or reaching out of the widget they
+// The widgets of a page or window that it cuts: narrower than their texts need, or reaching out of the widget they
 // sit on. A page that scrolls may be taller than its view, never wider.
 QStringList CutWidgets(QWidget* page)
 {
@@ -288,9 +288,10 @@ private slots:
         QVERIFY2(unwrapped.isEmpty(), qPrintable(QStringLiteral("\n") + unwrapped.join(QLatin1Char('\n'))));
     }
 
-    // Longer texts than the English ones neither widen the window beyond its normal size nor get cut on a page.
-    void pagesFitTheWindowsNormalSize_data() { altLettersAreUniqueWithinEachWindow_data(); }
-    void pagesFitTheWindowsNormalSize()
+    // Longer texts than the English ones neither widen the main window beyond its normal size nor get cut on a
+    // page, in a dialog or in the report window.
+    void textsFitTheWindowsAtTheirNormalSizes_data() { altLettersAreUniqueWithinEachWindow_data(); }
+    void textsFitTheWindowsAtTheirNormalSizes()
     {
         QFETCH(QString, language);
         InstalledTranslation translation(language);
@@ -301,6 +302,14 @@ private slots:
             PageControl()->setCurrentIndex(page);
             QCoreApplication::sendPostedEvents(); // the page's layout, as it is shown
             cut << CutWidgets(PageControl()->currentWidget());
+        }
+        // The dialogs and the report window, laid out as they open.
+        for (QWidget* window : {static_cast<QWidget*>(addActivityDialog), static_cast<QWidget*>(editTimeDialog),
+                                static_cast<QWidget*>(reportWindow)}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            cut << CutWidgets(window);
+            window->hide();
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         QCOMPARE(mainWindow->frameGeometry().size(), QSize(570, 570));

@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Activity description</source>
-        <translation>Description de l&apos;activité</translation>
+        <translation>Description de l’activité</translation>
     </message>
     <message>
         <source>Save descriptions</source>
@@ -837,7 +837,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>Time spent</source>
-        <translation>Temps passé</translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Add a new activity</source>
@@ -881,7 +881,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>Total time today:</source>
-        <translation>Temps total du jour :</translation>
+        <translation>Total du jour :</translation>
     </message>
     <message>
         <source>Current time:</source>
@@ -1068,7 +1068,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>&amp;Only display activities with time spent</source>
-        <translation>N’afficher que les activités avec du te&amp;mps passé</translation>
+        <translation>Uniquement les activités avec du te&amp;mps passé</translation>
     </message>
     <message>
         <source>&amp;Include notes in report</source>
@@ -1116,7 +1116,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>&amp;Update time spent every</source>
-        <translation>Mettre à &amp;jour le temps passé toutes les</translation>
+        <translation>Mettre à &amp;jour le temps toutes les</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -1132,19 +1132,19 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>De&amp;lete activity information after</source>
-        <translation>S&amp;upprimer les données d’activité après</translation>
+        <translation>S&amp;upprimer les données après</translation>
     </message>
     <message>
         <source>days (0 = no autodelete)</source>
-        <translation>jours (0 = pas de suppression automatique)</translation>
+        <translation>jours (0 = jamais)</translation>
     </message>
     <message>
         <source>Archive deleted activity infor&amp;mation</source>
-        <translation>Arc&amp;hiver les données d’activité supprimées</translation>
+        <translation>Arc&amp;hiver les données supprimées</translation>
     </message>
     <message>
         <source>Ask before &amp;deleting an activity</source>
-        <translation>Demander avant de supprimer une acti&amp;vité</translation>
+        <translation>Demander a&amp;vant de supprimer</translation>
     </message>
     <message>
         <source>As&amp;k after</source>
@@ -1156,7 +1156,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>&amp;Close to the tray</source>
-        <translation>Réduire dans la &amp;zone de notification à la fermeture</translation>
+        <translation>Fermer dans la &amp;zone de notification</translation>
     </message>
     <message>
         <source>Save changes</source>

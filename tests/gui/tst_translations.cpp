@@ -309,6 +309,13 @@ private slots:
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
             cut << CutWidgets(window);
+            // The report window's chart page too.
+            for (auto* pages : window->findChildren<QTabWidget*>())
+                for (int page = 1; page < pages->count(); ++page) {
+                    pages->setCurrentIndex(page);
+                    QCoreApplication::sendPostedEvents();
+                    cut << CutWidgets(pages->currentWidget());
+                }
             window->hide();
         }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));

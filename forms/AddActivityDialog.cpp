@@ -72,7 +72,8 @@ AddActivityDialog::AddActivityDialog(QWidget* parent) : QDialog(parent)
     btnSave = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton),
                               AddActivityDialogText::tr("Save activity"), this);
     btnSave->setObjectName(QStringLiteral("btnSave"));
-    btnSave->setGeometry(130 + shift, 50, 151, 41);
+    // As wide as the layout's button, or wider where the caption needs it.
+    btnSave->setGeometry(130 + shift, 50, std::max(151, btnSave->sizeHint().width()), 41);
     btnSave->setAccessibleName(btnSave->text());
     connect(btnSave, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnSaveClick(); }); });
 

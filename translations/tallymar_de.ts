@@ -868,11 +868,11 @@ geschrieben werden, oder eine unbekannte oder mehrdeutige Tätigkeit, 2 falsche 
     </message>
     <message>
         <source>Register time &amp;spent on:</source>
-        <translation>Aufgewendete Zeit erfassen &amp;am:</translation>
+        <translation>Zeit erfassen &amp;am:</translation>
     </message>
     <message>
         <source>Register time spent on:</source>
-        <translation>Aufgewendete Zeit erfassen am:</translation>
+        <translation>Zeit erfassen am:</translation>
     </message>
     <message>
         <source>Edit time spent</source>
@@ -880,7 +880,7 @@ geschrieben werden, oder eine unbekannte oder mehrdeutige Tätigkeit, 2 falsche 
     </message>
     <message>
         <source>Total time today:</source>
-        <translation>Gesamtzeit heute:</translation>
+        <translation>Heute gesamt:</translation>
     </message>
     <message>
         <source>Current time:</source>
@@ -1115,7 +1115,7 @@ geschrieben werden, oder eine unbekannte oder mehrdeutige Tätigkeit, 2 falsche 
     </message>
     <message>
         <source>&amp;Update time spent every</source>
-        <translation>Aufgewendete Zeit akt&amp;ualisieren alle</translation>
+        <translation>Laufende Zeit akt&amp;ualisieren alle</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -1135,7 +1135,7 @@ geschrieben werden, oder eine unbekannte oder mehrdeutige Tätigkeit, 2 falsche 
     </message>
     <message>
         <source>days (0 = no autodelete)</source>
-        <translation>Tagen (0 = nie automatisch löschen)</translation>
+        <translation>Tagen (0 = nie löschen)</translation>
     </message>
     <message>
         <source>Archive deleted activity infor&amp;mation</source>

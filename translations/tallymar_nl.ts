@@ -869,11 +869,11 @@ sessiebus, of het venster antwoordde niet.</translation>
     </message>
     <message>
         <source>Register time &amp;spent on:</source>
-        <translation>Bestede tijd registreren o&amp;p:</translation>
+        <translation>Tijd registreren o&amp;p:</translation>
     </message>
     <message>
         <source>Register time spent on:</source>
-        <translation>Bestede tijd registreren op:</translation>
+        <translation>Tijd registreren op:</translation>
     </message>
     <message>
         <source>Edit time spent</source>
@@ -881,7 +881,7 @@ sessiebus, of het venster antwoordde niet.</translation>
     </message>
     <message>
         <source>Total time today:</source>
-        <translation>Totale tijd vandaag:</translation>
+        <translation>Totaal vandaag:</translation>
     </message>
     <message>
         <source>Current time:</source>
@@ -1136,15 +1136,15 @@ sessiebus, of het venster antwoordde niet.</translation>
     </message>
     <message>
         <source>days (0 = no autodelete)</source>
-        <translation>dagen (0 = niet automatisch verwijderen)</translation>
+        <translation>dagen (0 = nooit)</translation>
     </message>
     <message>
         <source>Archive deleted activity infor&amp;mation</source>
-        <translation>Verwijderde activiteitsgegevens ar&amp;chiveren</translation>
+        <translation>Verwijderde gegevens ar&amp;chiveren</translation>
     </message>
     <message>
         <source>Ask before &amp;deleting an activity</source>
-        <translation>Vragen voor het verwi&amp;jderen van een activiteit</translation>
+        <translation>Bevestiging vragen bij verwi&amp;jderen</translation>
     </message>
     <message>
         <source>As&amp;k after</source>

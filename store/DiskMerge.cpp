@@ -25,56 +25,35 @@
 #include "store/DayRecordFile.h"
 #include "store/DayRecordMerge.h"
 #include "store/DayRecordParser.h"
+#include "store/DiskMergeShared.h"
 #include "store/DiskState.h"
 #include "store/LineWriter.h"
 #include "store/RecentWrites.h"
 #include "store/RecordLines.h"
 #include "store/StoreState.h"
 
+// What every part of the disk merge shares.
+namespace DiskMergeShared {
+KnownFile dayFile;
+KnownFile catalogueFile;
+std::vector<std::pair<std::string, FileIdentity>> unreadableCopies;
+RecentWrites recentWrites;
+std::optional<SteadyTime> lastOtherVersion;
+std::vector<std::pair<std::string, SteadyTime>> copiesWaiting;
+} // namespace DiskMergeShared
+
+using namespace DiskMergeShared;
+
 namespace {
 
 const std::string ArchiveName = "TYArchive.dat";
 
-// What the store last read from or wrote to one data file.
-struct KnownFile
-{
-    std::string path;
-    FileIdentity identity;
-    bool known = false;
-    // A changed file that did not read, so that it is told once rather than at every look.
-    FileIdentity unreadable;
-    bool unreadableTold = false;
-    // Where this run saved its records beside a file that does not read; the same name is used again while the
-    // file stays unreadable. And whether the user has been told where.
-    std::string beside;
-    bool besideTold = false;
-    // The file is the one the load read, which a save writes anew in this program's own form even when no record
-    // changed; a file this run wrote, or took in whole by a merge, is written only when the records differ.
-    bool fromLoad = false;
-};
-
-KnownFile dayFile;
-KnownFile catalogueFile;
 DayRecordBase dayBase;
 std::vector<AActDesc> catalogueBase;
-// Conflict copies that did not read, with the file they were then, so that each is told once.
-std::vector<std::pair<std::string, FileIdentity>> unreadableCopies;
-// This run's writes of the day record file that a sync tool may yet turn into conflict copies, and what the next
-// write changes against the base.
-RecentWrites recentWrites;
+// What the next write changes against the base.
 ChangesSinceBase changesToWrite;
 // The next write is made over another program's version or the file the load read, not over a write of this run.
 bool chainStarts = true;
-
-using SteadyTime = std::chrono::steady_clock::time_point;
-// When this run last took in another program's version of the day record file: while the other computer works,
-// a fresh conflict copy of the day records may be its own write, which that program adds back itself.
-std::optional<SteadyTime> lastOtherVersion;
-// Such copies, with when this run first saw them.
-std::vector<std::pair<std::string, SteadyTime>> copiesWaiting;
-// How long a fresh copy is left to the program that wrote it, and how old a copy may be to count as fresh.
-constexpr std::chrono::seconds OwnerGrace{5};
-constexpr std::chrono::seconds FreshCopy{120};
 
 MergeListener listener;
 int noticeDepth = 0;
@@ -130,14 +109,10 @@ void DoesNotRead(const std::string& fileName, const std::string& path, KnownFile
     }
 }
 
-struct DiskDayRecords
-{
-    DayRecordsRead read;
-    FileIdentity identity;
-};
+} // namespace
 
 // Every record of a day record file, none expiring. Throws as the load does.
-DiskDayRecords ReadWholeDayRecordFile(const std::string& path)
+DiskDayRecords DiskMergeShared::ReadWholeDayRecordFile(const std::string& path)
 {
     DataFileReader file(path);
     DiskDayRecords disk{ReadDayRecords(file, 0, "0", {}), file.Identity()};
@@ -147,14 +122,18 @@ DiskDayRecords ReadWholeDayRecordFile(const std::string& path)
     return disk;
 }
 
+namespace {
+
 void WriteDayRecordLines(LineWriter& lines)
 {
     WriteInfoLines(lines, InfoList, DayRecordFileState.recordTails);
 }
 
+} // namespace
+
 // Merges the day record file into InfoList when it changed on disk. Returns whether the lists now differ from the
 // disk's file (a save then writes); false when nothing changed or the file does not read.
-bool MergeDayRecordFile(bool saving)
+bool DiskMergeShared::MergeDayRecordFile(bool saving)
 {
     const std::string path = Paths::DataFile(DayRecordFileName);
     FileIdentity now;
@@ -195,6 +174,8 @@ bool MergeDayRecordFile(bool saving)
     return !merged.equalsDisk;
 }
 
+namespace {
+
 void WriteCatalogueLines(LineWriter& lines)
 {
     for (const AActDesc& desc : ActDescList) {
@@ -205,14 +186,9 @@ void WriteCatalogueLines(LineWriter& lines)
     }
 }
 
-struct DiskCatalogue
-{
-    std::vector<AActDesc> entries;
-    DataFileState state;
-    FileIdentity identity;
-};
+} // namespace
 
-DiskCatalogue ReadWholeCatalogue(const std::string& path)
+DiskCatalogue DiskMergeShared::ReadWholeCatalogue(const std::string& path)
 {
     const FileContent content = ReadFileContent(path);
     DiskCatalogue disk;
@@ -221,6 +197,8 @@ DiskCatalogue ReadWholeCatalogue(const std::string& path)
     ParseCatalogue(content.Text(), disk.entries, &disk.state);
     return disk;
 }
+
+namespace {
 
 // Whether a day record of InfoList uses the key.
 KeyInUse KeysOfDayRecords()
@@ -270,145 +248,6 @@ bool MergeCatalogueFile(bool saving)
     report.descriptionCollisions.insert(report.descriptionCollisions.end(), merged.collisions.begin(),
                                         merged.collisions.end());
     return !merged.equalsDisk;
-}
-
-// The archive's lines, each once: a line of the copy that the archive lacks is appended.
-std::size_t MergeArchiveCopy(const std::string& copyPath)
-{
-    const FileContent copy = ReadFileContent(copyPath);
-    return AddMissingArchiveLines(copy.Text());
-}
-
-std::size_t MergeDayRecordCopyFile(const std::string& copyPath)
-{
-    DiskDayRecords copy = ReadWholeDayRecordFile(copyPath);
-    MergedDayRecords merged = MergeDayRecordCopy(InfoList, DayRecordFileState.recordTails, copy.read.records);
-    if (merged.taken == 0)
-        return 0;
-    InfoList.Assign(std::move(merged.records));
-    DayRecordFileState.recordTails = std::move(merged.tails);
-    MergeReport& report = MergeNotices::Gathered();
-    report.dayRecordsChanged = true;
-    report.changedRecords.insert(report.changedRecords.end(), merged.changed.begin(), merged.changed.end());
-    // On disk before the copy goes.
-    SaveInfo();
-    return merged.taken;
-}
-
-std::size_t MergeCatalogueCopyFile(const std::string& copyPath)
-{
-    DiskCatalogue copy = ReadWholeCatalogue(copyPath);
-    MergedCatalogue merged = MergeCatalogueCopy(ActDescList, copy.entries);
-    MergeReport& report = MergeNotices::Gathered();
-    report.descriptionCollisions.insert(report.descriptionCollisions.end(), merged.collisions.begin(),
-                                        merged.collisions.end());
-    if (merged.taken == 0)
-        return 0;
-    ActDescList = std::move(merged.entries);
-    report.catalogueChanged = true;
-    report.changedActivities.insert(report.changedActivities.end(), merged.changed.begin(), merged.changed.end());
-    SaveActDescs();
-    return merged.taken;
-}
-
-// One of this run's writes of the day records came back as a conflict copy: the sync tool preferred the other
-// computer's version, made without this write, and the merge against it took the write's changes out of the
-// lists. They are put back, saved, and the copy set aside. False when the preferred version is not in place yet:
-// the sync tool renames it in a moment after the copy.
-bool TakeBackDisplacedWrite(const ConflictCopy& copy, const FileIdentity& identity, ConflictCopyResult& result)
-{
-    if (dayFile.identity == identity) {
-        // Nothing was merged since this write: the version that displaced it is merged first, against it.
-        if (FileIdentity current; !CurrentIdentity(Paths::DataFile(DayRecordFileName), current))
-            return false;
-        MergeDayRecordFile(false);
-        if (dayFile.identity == identity)
-            return false;
-    }
-    // What the version that displaced it lacks, known since that version was merged.
-    const std::vector<RecordChange>* changes = recentWrites.Find(identity);
-    const std::vector<RecordKey> touched = changes ? AddChangesBack(*changes, InfoList) : std::vector<RecordKey>();
-    recentWrites.Forget(identity);
-    if (!touched.empty()) {
-        MergeReport& report = MergeNotices::Gathered();
-        report.dayRecordsChanged = true;
-        report.changedRecords.insert(report.changedRecords.end(), touched.begin(), touched.end());
-        SaveInfo();
-    }
-    result.recordsTaken = touched.size();
-    result.setAsideTo = SetConflictCopyAside(copy.path);
-    return true;
-}
-
-// A fresh conflict copy of the day records that is none of ours, while another computer works in the folder, is
-// most likely that computer's own displaced write, which its program puts back and sets aside itself; merged here
-// too, its time would count twice. It is merged here only once it has been left standing for a while.
-bool LeftToItsWriter(const std::string& path, const FileIdentity& identity)
-{
-    if (!lastOtherVersion)
-        return false;
-    const auto written =
-        std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-            std::chrono::nanoseconds(identity.modifiedNanoseconds)));
-    if (std::chrono::system_clock::now() - written > FreshCopy)
-        return false;
-    const SteadyTime now = std::chrono::steady_clock::now();
-    auto waiting = std::find_if(copiesWaiting.begin(), copiesWaiting.end(),
-                                [&path](const auto& entry) { return entry.first == path; });
-    if (waiting == copiesWaiting.end())
-        waiting = copiesWaiting.insert(copiesWaiting.end(), {path, now});
-    if (now - waiting->second < OwnerGrace)
-        return true;
-    copiesWaiting.erase(waiting);
-    return false;
-}
-
-void MergeConflictCopies()
-{
-    MergeReport& report = MergeNotices::Gathered();
-    for (const ConflictCopy& copy : FindConflictCopies()) {
-        FileIdentity now;
-        CurrentIdentity(copy.path, now);
-        bool told = false;
-        for (const auto& [path, identity] : unreadableCopies)
-            told = told || (path == copy.path && identity == now);
-        if (told)
-            continue;
-        // Each copy merges into the data file of its kind, which is then saved before the copy leaves.
-        if ((copy.dataFile == DayRecordFileName && !dayFile.known) ||
-            (copy.dataFile == CatalogueFileName && !catalogueFile.known))
-            continue;
-        ConflictCopyResult result{copy.path, {}, 0, {}};
-        if (copy.dataFile == DayRecordFileName && recentWrites.Find(now)) {
-            try {
-                if (!TakeBackDisplacedWrite(copy, now, result)) {
-                    report.retry = true;
-                    continue;
-                }
-            } catch (const std::exception& error) {
-                result.error = error.what();
-            }
-            report.conflictCopies.push_back(std::move(result));
-            continue;
-        }
-        if (copy.dataFile == DayRecordFileName && LeftToItsWriter(copy.path, now)) {
-            report.retry = true;
-            continue;
-        }
-        try {
-            if (copy.dataFile == DayRecordFileName)
-                result.recordsTaken = MergeDayRecordCopyFile(copy.path);
-            else if (copy.dataFile == CatalogueFileName)
-                result.recordsTaken = MergeCatalogueCopyFile(copy.path);
-            else
-                result.recordsTaken = MergeArchiveCopy(copy.path);
-            result.setAsideTo = SetConflictCopyAside(copy.path);
-        } catch (const std::exception& error) {
-            result.error = error.what();
-            unreadableCopies.emplace_back(copy.path, now);
-        }
-        report.conflictCopies.push_back(std::move(result));
-    }
 }
 
 } // namespace

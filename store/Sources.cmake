@@ -14,6 +14,7 @@ tallymar_add_layer(store
     CatalogueMerge.cpp
     CatalogueMerge.h
     ConflictCopies.cpp
+    ConflictCopyMerge.cpp
     ConflictCopies.h
     ConflictCopyNames.cpp
     ConflictCopyNames.h
@@ -36,6 +37,7 @@ tallymar_add_layer(store
     DaySeeding.h
     DiskMerge.cpp
     DiskMerge.h
+    DiskMergeShared.h
     DiskState.h
     RecentWrites.cpp
     RecentWrites.h

@@ -40,6 +40,7 @@ std::vector<std::pair<std::string, FileIdentity>> unreadableCopies;
 RecentWrites recentWrites;
 std::optional<SteadyTime> lastOtherVersion;
 std::vector<std::pair<std::string, SteadyTime>> copiesWaiting;
+std::vector<AActDesc> catalogueBase;
 } // namespace DiskMergeShared
 
 using namespace DiskMergeShared;
@@ -49,7 +50,6 @@ namespace {
 const std::string ArchiveName = "TYArchive.dat";
 
 DayRecordBase dayBase;
-std::vector<AActDesc> catalogueBase;
 // What the next write changes against the base.
 ChangesSinceBase changesToWrite;
 // The next write is made over another program's version or the file the load read, not over a write of this run.
@@ -58,56 +58,6 @@ bool chainStarts = true;
 MergeListener listener;
 int noticeDepth = 0;
 MergeReport gathered;
-
-// The file at the path is not the one last read or written: another program replaced or changed it. A missing
-// file is no change: the save writes it anew, as it would have before.
-bool ChangedOnDisk(const std::string& path, const KnownFile& file, FileIdentity& now)
-{
-    if (!file.known || file.path != path)
-        return false;
-    // Anything but a regular file in its place is no other version of it: the save refuses it as it always did.
-    if (!CurrentIdentity(path, now))
-        return false;
-    return !(now == file.identity);
-}
-
-// Writes this program's version of a data file beside the one on disk that does not read.
-template <typename WriteLines> std::string SaveBeside(const std::string& fileName, KnownFile& file, WriteLines write)
-{
-    if (file.beside.empty())
-        file.beside = Paths::DataFile(NameForRecordsBeside(fileName, HostName(), FileNameTimeStamp()));
-    AtomicFileWriter writer(file.beside);
-    LineWriter lines(writer);
-    write(lines);
-    lines.Flush();
-    writer.Commit();
-    return file.beside;
-}
-
-// The disk's file does not read. A save puts this program's records beside it; a look only tells. Each is told
-// once while the file stays as it is.
-template <typename WriteLines>
-void DoesNotRead(const std::string& fileName, const std::string& path, KnownFile& file, const FileIdentity& now,
-                 const std::string& error, bool saving, WriteLines write)
-{
-    MergeReport& report = MergeNotices::Gathered();
-    const bool sameFile = file.unreadableTold && file.unreadable == now;
-    if (!sameFile) {
-        // Caught half-written, perhaps: one more look a moment later tells.
-        report.retry = !saving;
-        file.besideTold = false;
-    }
-    file.unreadable = now;
-    file.unreadableTold = true;
-    if (saving) {
-        const std::string beside = SaveBeside(fileName, file, write);
-        if (!file.besideTold)
-            report.unreadable.push_back(UnreadableDiskFile{path, error, beside});
-        file.besideTold = true;
-    } else if (!sameFile) {
-        report.unreadable.push_back(UnreadableDiskFile{path, error, {}});
-    }
-}
 
 } // namespace
 
@@ -173,84 +123,6 @@ bool DiskMergeShared::MergeDayRecordFile(bool saving)
                                  merged.noteCollisions.end());
     return !merged.equalsDisk;
 }
-
-namespace {
-
-void WriteCatalogueLines(LineWriter& lines)
-{
-    for (const AActDesc& desc : ActDescList) {
-        AppendField(lines.Block(), desc.ActNum);
-        AppendField(lines.Block(), desc.Description);
-        lines.Block() += LineEnd;
-        lines.LineDone();
-    }
-}
-
-} // namespace
-
-DiskCatalogue DiskMergeShared::ReadWholeCatalogue(const std::string& path)
-{
-    const FileContent content = ReadFileContent(path);
-    DiskCatalogue disk;
-    disk.identity = content.Identity();
-    KeepTextAfterEnd(disk.state, content);
-    ParseCatalogue(content.Text(), disk.entries, &disk.state);
-    return disk;
-}
-
-namespace {
-
-// Whether a day record of InfoList uses the key.
-KeyInUse KeysOfDayRecords()
-{
-    auto keys = std::make_shared<std::unordered_set<const std::string*>>();
-    for (const AInfo& record : InfoList)
-        keys->insert(&record.ActNum.str());
-    return [keys](const std::string& key) { return keys->count(&TActivityKey(key).str()) != 0; };
-}
-
-bool MergeCatalogueFile(bool saving)
-{
-    const std::string path = Paths::DataFile(CatalogueFileName);
-    FileIdentity now;
-    if (!ChangedOnDisk(path, catalogueFile, now))
-        return true;
-    DiskCatalogue disk;
-    try {
-        disk = ReadWholeCatalogue(path);
-    } catch (const std::exception& error) {
-        DoesNotRead(CatalogueFileName, path, catalogueFile, now, error.what(), saving, WriteCatalogueLines);
-        return false;
-    }
-    catalogueFile.unreadableTold = false;
-    catalogueFile.beside.clear();
-    std::vector<AActDesc> diskBase = disk.entries;
-    MergedCatalogue merged = MergeCatalogues(catalogueBase, ActDescList, std::move(disk.entries), KeysOfDayRecords());
-    ActDescList = std::move(merged.entries);
-    // The disk's tails first; an entry new here keeps its own.
-    auto tails = std::move(disk.state.keyTails);
-    for (auto& tail : CatalogueFileState.keyTails) {
-        bool onDisk = false;
-        for (const auto& kept : tails)
-            onDisk = onDisk || kept.first == tail.first;
-        if (!onDisk)
-            tails.push_back(std::move(tail));
-    }
-    CatalogueFileState.keyTails = std::move(tails);
-    CatalogueFileState.unreadLines.clear();
-    CatalogueFileState.afterEnd = std::move(disk.state.afterEnd);
-    catalogueFile.identity = disk.identity;
-    catalogueFile.fromLoad = false;
-    catalogueBase = std::move(diskBase);
-    MergeReport& report = MergeNotices::Gathered();
-    report.catalogueChanged = report.catalogueChanged || !merged.changed.empty();
-    report.changedActivities.insert(report.changedActivities.end(), merged.changed.begin(), merged.changed.end());
-    report.descriptionCollisions.insert(report.descriptionCollisions.end(), merged.collisions.begin(),
-                                        merged.collisions.end());
-    return !merged.equalsDisk;
-}
-
-} // namespace
 
 MergeNotices::MergeNotices()
 {
@@ -324,25 +196,6 @@ void RememberDayRecordsWritten(const std::string& path, const FileIdentity& iden
     dayFile.fromLoad = false;
 }
 
-bool KnownCatalogueFile(FileIdentity& identity)
-{
-    if (!catalogueFile.known || catalogueFile.path != Paths::DataFile(CatalogueFileName))
-        return false;
-    identity = catalogueFile.identity;
-    return true;
-}
-
-void RememberCatalogue(const std::string& path, const FileIdentity& identity, bool written)
-{
-    catalogueFile.path = path;
-    catalogueFile.identity = identity;
-    catalogueFile.known = true;
-    catalogueFile.fromLoad = !written;
-    catalogueFile.unreadableTold = false;
-    catalogueFile.beside.clear();
-    catalogueBase = ActDescList;
-}
-
 bool MergeDayRecordsBeforeSave()
 {
     const std::string path = Paths::DataFile(DayRecordFileName);
@@ -359,33 +212,11 @@ bool MergeDayRecordsBeforeSave()
     return !(unchangedOnDisk && changesToWrite.Empty());
 }
 
-bool MergeCatalogueBeforeSave()
-{
-    const std::string path = Paths::DataFile(CatalogueFileName);
-    FileIdentity now;
-    const bool unchangedOnDisk = catalogueFile.known && !catalogueFile.fromLoad && catalogueFile.path == path &&
-                                 CurrentIdentity(path, now) && now == catalogueFile.identity;
-    if (!MergeCatalogueFile(true))
-        return false;
-    const auto same = [](const AActDesc& a, const AActDesc& b) {
-        return a.ActNum == b.ActNum && a.Description == b.Description;
-    };
-    // The file on disk is the one last written or merged and the list holds what it holds: nothing to write.
-    return !(unchangedOnDisk &&
-             std::equal(ActDescList.begin(), ActDescList.end(), catalogueBase.begin(), catalogueBase.end(), same));
-}
-
 void ForgetDayRecordFile()
 {
     dayFile = {};
     dayBase.Clear();
     recentWrites.Clear();
-}
-
-void ForgetCatalogueFile()
-{
-    catalogueFile = {};
-    catalogueBase.clear();
 }
 
 void ForgetDiskState()

@@ -8,9 +8,15 @@
 #include <vector>
 
 #include "platform/DataFile.h"
+#include "platform/Paths.h"
 #include "store/AInfo.h"
+#include "store/ConflictCopies.h"
+#include "store/ConflictCopyNames.h"
+#include "store/DataFileReplacement.h"
 #include "store/DataFileState.h"
 #include "store/DayRecordParser.h"
+#include "store/DiskState.h"
+#include "store/LineWriter.h"
 #include "store/RecentWrites.h"
 
 namespace DiskMergeShared {
@@ -50,6 +56,8 @@ using SteadyTime = std::chrono::steady_clock::time_point;
 
 extern KnownFile dayFile;
 extern KnownFile catalogueFile;
+// The activity catalogue as the catalogue file last read or written held it: the merge base.
+extern std::vector<AActDesc> catalogueBase;
 // Conflict copies that did not read, with the file they were then, so that each is told once.
 extern std::vector<std::pair<std::string, FileIdentity>> unreadableCopies;
 // This run's writes of the day record file that a sync tool may yet turn into conflict copies.
@@ -66,7 +74,59 @@ DiskCatalogue ReadWholeCatalogue(const std::string& path);
 // Merges the day record file into InfoList when it changed on disk. Returns whether the lists now differ from the
 // disk's file (a save then writes); false when nothing changed or the file does not read.
 bool MergeDayRecordFile(bool saving);
+// Merges the catalogue file into ActDescList when it changed on disk, as MergeDayRecordFile does the day records.
+bool MergeCatalogueFile(bool saving);
 // Merges every conflict copy of the data files into the lists and sets it aside.
 void MergeConflictCopies();
+
+// The file at the path is not the one last read or written: another program replaced or changed it. A missing
+// file is no change: the save writes it anew, as it would have before.
+inline bool ChangedOnDisk(const std::string& path, const KnownFile& file, FileIdentity& now)
+{
+    if (!file.known || file.path != path)
+        return false;
+    // Anything but a regular file in its place is no other version of it: the save refuses it as it always did.
+    if (!CurrentIdentity(path, now))
+        return false;
+    return !(now == file.identity);
+}
+
+// Writes this program's version of a data file beside the one on disk that does not read.
+template <typename WriteLines> std::string SaveBeside(const std::string& fileName, KnownFile& file, WriteLines write)
+{
+    if (file.beside.empty())
+        file.beside = Paths::DataFile(NameForRecordsBeside(fileName, HostName(), FileNameTimeStamp()));
+    AtomicFileWriter writer(file.beside);
+    LineWriter lines(writer);
+    write(lines);
+    lines.Flush();
+    writer.Commit();
+    return file.beside;
+}
+
+// The disk's file does not read. A save puts this program's records beside it; a look only tells. Each is told
+// once while the file stays as it is.
+template <typename WriteLines>
+void DoesNotRead(const std::string& fileName, const std::string& path, KnownFile& file, const FileIdentity& now,
+                 const std::string& error, bool saving, WriteLines write)
+{
+    MergeReport& report = MergeNotices::Gathered();
+    const bool sameFile = file.unreadableTold && file.unreadable == now;
+    if (!sameFile) {
+        // Caught half-written, perhaps: one more look a moment later tells.
+        report.retry = !saving;
+        file.besideTold = false;
+    }
+    file.unreadable = now;
+    file.unreadableTold = true;
+    if (saving) {
+        const std::string beside = SaveBeside(fileName, file, write);
+        if (!file.besideTold)
+            report.unreadable.push_back(UnreadableDiskFile{path, error, beside});
+        file.besideTold = true;
+    } else if (!sameFile) {
+        report.unreadable.push_back(UnreadableDiskFile{path, error, {}});
+    }
+}
 
 } // namespace DiskMergeShared

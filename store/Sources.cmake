@@ -9,6 +9,7 @@ tallymar_add_layer(store
     ArchiveFile.h
     ArchiveJournal.cpp
     ArchiveJournal.h
+    CatalogueDiskMerge.cpp
     CatalogueFile.cpp
     CatalogueFile.h
     CatalogueMerge.cpp

@@ -112,20 +112,27 @@ void RememberCatalogue(const std::string& path, const FileIdentity& identity, bo
     catalogueBase = ActDescList;
 }
 
-bool MergeCatalogueBeforeSave()
+SaveNeed MergeCatalogueBeforeSave()
 {
     const std::string path = Paths::DataFile(CatalogueFileName);
     FileIdentity now;
-    const bool unchangedOnDisk = catalogueFile.known && !catalogueFile.fromLoad && catalogueFile.path == path &&
-                                 CurrentIdentity(path, now) && now == catalogueFile.identity;
+    const bool unchangedOnDisk = catalogueFile.known && catalogueFile.path == path && CurrentIdentity(path, now) &&
+                                 now == catalogueFile.identity;
     if (!MergeCatalogueFile(true))
-        return false;
+        return SaveNeed::Nothing;
     const auto same = [](const AActDesc& a, const AActDesc& b) {
         return a.ActNum == b.ActNum && a.Description == b.Description;
     };
-    // The file on disk is the one last written or merged and the list holds what it holds: nothing to write.
-    return !(unchangedOnDisk &&
-             std::equal(ActDescList.begin(), ActDescList.end(), catalogueBase.begin(), catalogueBase.end(), same));
+    if (!unchangedOnDisk ||
+        !std::equal(ActDescList.begin(), ActDescList.end(), catalogueBase.begin(), catalogueBase.end(), same))
+        return SaveNeed::Write;
+    // The file on disk is the one last read, written or merged, and the list holds what it holds.
+    return catalogueFile.fromLoad ? SaveNeed::WriteUnlessSame : SaveNeed::Nothing;
+}
+
+void CatalogueLeftAlone()
+{
+    catalogueFile.fromLoad = false;
 }
 
 void ForgetCatalogueFile()

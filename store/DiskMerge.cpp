@@ -196,20 +196,29 @@ void RememberDayRecordsWritten(const std::string& path, const FileIdentity& iden
     dayFile.fromLoad = false;
 }
 
-bool MergeDayRecordsBeforeSave()
+SaveNeed MergeDayRecordsBeforeSave()
 {
     const std::string path = Paths::DataFile(DayRecordFileName);
     FileIdentity now;
-    const bool unchangedOnDisk = dayFile.known && !dayFile.fromLoad && dayFile.path == path &&
-                                 CurrentIdentity(path, now) && now == dayFile.identity;
+    const bool unchangedOnDisk =
+        dayFile.known && dayFile.path == path && CurrentIdentity(path, now) && now == dayFile.identity;
     if (!MergeDayRecordFile(true))
-        return false;
+        return SaveNeed::Nothing;
     changesToWrite = {};
     if (!dayFile.known || dayFile.path != path)
-        return true;
+        return SaveNeed::Write;
     changesToWrite = FindChangesSinceBase(dayBase, InfoList);
-    // The file on disk is the one last written or merged and the lists hold what it holds: nothing to write.
-    return !(unchangedOnDisk && changesToWrite.Empty());
+    if (!unchangedOnDisk || !changesToWrite.Empty())
+        return SaveNeed::Write;
+    // The file on disk is the one last read, written or merged, and the lists hold what it holds. One this program
+    // wrote or merged needs nothing; the one the load read is written in this program's form when it is not.
+    return dayFile.fromLoad ? SaveNeed::WriteUnlessSame : SaveNeed::Nothing;
+}
+
+void DayRecordFileLeftAlone()
+{
+    dayFile.fromLoad = false;
+    changesToWrite = {};
 }
 
 void ForgetDayRecordFile()

@@ -34,8 +34,9 @@ struct KnownFile
     // file stays unreadable. And whether the user has been told where.
     std::string beside;
     bool besideTold = false;
-    // The file is the one the load read, which a save writes anew in this program's own form even when no record
-    // changed; a file this run wrote, or took in whole by a merge, is written only when the records differ.
+    // The file is the one the load read, which a save writes anew in this program's own form when it is not in
+    // that form already, even when no record changed; a file this run wrote, or took in whole by a merge, is written
+    // only when the records differ.
     bool fromLoad = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/CommandLineText.h"
+#include "app/FontConfigWarmUp.h"
 #include "app/Translations.h"
 
 #include "forms/ApplicationTitle.h"
@@ -18,11 +19,30 @@
 #include "forms/StartupLoad.h"
 #include "forms/TextContexts.h"
 #include "forms/WindowMergeFollower.h"
+#include "forms/widgets/AfterFirstPaint.h"
 #include "platform/Errors.h"
 #include "platform/InstanceLock.h"
 #include "platform/Paths.h"
 
 namespace {
+// Read from the program's pictures and handed to the window system in every size, which takes a while: the main
+// window gets it once it has painted itself, the error boxes before it at once.
+void SetApplicationIcon()
+{
+    if (!QApplication::windowIcon().isNull())
+        return;
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+}
+
+void ShowStartErrorBox(const std::string& message)
+{
+    SetApplicationIcon();
+    ShowErrorBox(message);
+}
+
 bool OwnsFolder(InstanceLock::Result result)
 {
     return result == InstanceLock::Result::Acquired || result == InstanceLock::Result::Unavailable;
@@ -42,6 +62,7 @@ int RunWindowApplication(int argc, char** argv)
             StartupLoad::Begin();
     }
     const StartupLoad::WaitOnLeaving loadDone; // a return before the windows take the load waits for it first
+    FontConfigWarmUp fonts;
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallymar"));
@@ -49,10 +70,6 @@ int RunWindowApplication(int argc, char** argv)
     InstallTranslations(application);
     // The desktop finds the menu entry, and with it the icon, by this name.
     QApplication::setDesktopFileName(QStringLiteral("org.tallymar.Tallymar"));
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
     SetApplicationTitle(QStringLiteral("Tallymar"));
 
     // Read again now that the toolkit has taken its own options (-platform, -style, ...) out.
@@ -75,7 +92,7 @@ int RunWindowApplication(int argc, char** argv)
         try {
             Paths::PinDataFolder(Paths::CreateFolder(commandLine.parser.value(commandLine.dataFolder).toStdString()));
         } catch (const EInOutError& error) {
-            ShowErrorBox(error.what());
+            ShowStartErrorBox(error.what());
             return 1;
         }
     }
@@ -85,14 +102,15 @@ int RunWindowApplication(int argc, char** argv)
     const std::string lockPath = InstanceLock::LockFilePath();
     switch (lockedEarly ? *lockedEarly : lock.TryAcquire(lockPath)) {
     case InstanceLock::Result::HeldByAnother:
-        ShowErrorBox(ErrorText::tr("Tallymar is already running in this folder").toStdString());
+        ShowStartErrorBox(ErrorText::tr("Tallymar is already running in this folder").toStdString());
         return 1;
     case InstanceLock::Result::Refused:
-        ShowErrorBox(ErrorText::tr("Tallymar cannot open its lock file \"%1\", so it cannot tell whether it is already "
-                                   "running in this folder (perhaps for another user). Make the file readable, or "
-                                   "remove it when no copy of Tallymar runs here")
-                         .arg(QString::fromStdString(lockPath))
-                         .toStdString());
+        ShowStartErrorBox(
+            ErrorText::tr("Tallymar cannot open its lock file \"%1\", so it cannot tell whether it is already "
+                          "running in this folder (perhaps for another user). Make the file readable, or "
+                          "remove it when no copy of Tallymar runs here")
+                .arg(QString::fromStdString(lockPath))
+                .toStdString());
         return 1;
     case InstanceLock::Result::Acquired:
     case InstanceLock::Result::Unavailable:
@@ -104,7 +122,9 @@ int RunWindowApplication(int argc, char** argv)
     // The data files are read while the windows are built; the main window waits for them before it fills in.
     if (!lockedEarly)
         StartupLoad::Begin();
-    CreateForms();
+    fonts.Wait();
+    CreateMainWindowFirst();
+    RunAfterFirstPaint(mainWindow, [] { SetApplicationIcon(); });
     sessionEndSaver.SetBeforeSave([] { mainWindow->mNoteExit(); });
     // What another computer writes into the folder reaches the window while it runs.
     (new WindowMergeFollower(mainWindow))->Start();

@@ -147,7 +147,7 @@ void ActivitiesPage::FillActDescStringGrid()
 
 void ActivitiesPage::actAddActDescExecute()
 {
-    const std::optional<AActDesc> added = addActivityDialog->Execute();
+    const std::optional<AActDesc> added = AddActivityDialogForm()->Execute();
     if (!added)
         return;
     const std::size_t recordsBefore = InfoList.size();
@@ -263,7 +263,7 @@ void ActivitiesPage::actSaveDescExecute()
 void ActivitiesPage::actAddActSpendTimeExecute()
 {
     // The reload that follows gives a new activity its row and its record of the day.
-    const std::optional<AActDesc> added = addActivityDialog->Execute();
+    const std::optional<AActDesc> added = AddActivityDialogForm()->Execute();
     services_.registerPage.mNoteExit();
     SaveAll();
     LoadActDescs();

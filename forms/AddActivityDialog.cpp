@@ -55,7 +55,7 @@ AddActivityDialog::AddActivityDialog(QWidget* parent) : QDialog(parent)
     font.setPixelSize(13);
     setFont(font);
 
-    Label1 = new QLabel(AddActivityDialogText::tr("Activity description:"), this);
+    Label1 = new QLabel(AddActivityDialogText::tr("Activity &description:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->move(10, 20);
     Label1->adjustSize();
@@ -66,13 +66,14 @@ AddActivityDialog::AddActivityDialog(QWidget* parent) : QDialog(parent)
     const int shift = std::max(0, Label1->geometry().right() + 6 - 130);
     edtNewActDesc->setGeometry(130 + shift, 15, 356, 24);
     edtNewActDesc->setValidator(new FieldTextValidator(edtNewActDesc));
-    edtNewActDesc->setAccessibleName(Label1->text());
+    edtNewActDesc->setAccessibleName(QString(Label1->text()).remove(QLatin1Char('&')));
     Label1->setBuddy(edtNewActDesc);
 
     btnSave = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton),
                               AddActivityDialogText::tr("Save activity"), this);
     btnSave->setObjectName(QStringLiteral("btnSave"));
-    btnSave->setGeometry(130 + shift, 50, 151, 41);
+    // As wide as the layout's button, or wider where the caption needs it.
+    btnSave->setGeometry(130 + shift, 50, std::max(151, btnSave->sizeHint().width()), 41);
     btnSave->setAccessibleName(btnSave->text());
     connect(btnSave, &QPushButton::clicked, this, [this] { RunGuarded([this] { btnSaveClick(); }); });
 

@@ -65,10 +65,10 @@ EditTimeDialog::EditTimeDialog(QWidget* parent) : QDialog(parent)
     connect(edtTimeSpend, &MaskEdit::InputRefused, this,
             [](const QString& message) { ShowErrorBox(BytesOfText(message)); });
 
-    Label1 = new QLabel(EditTimeDialogText::tr("(enter a value up to 23:59:59)"), this);
+    Label1 = new QLabel(EditTimeDialogText::tr("(&enter a value up to 23:59:59)"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setBuddy(edtTimeSpend);
-    edtTimeSpend->setAccessibleName(Label1->text());
+    edtTimeSpend->setAccessibleName(QString(Label1->text()).remove(QLatin1Char('&')));
 
     layout->addWidget(lblSelectedAct, 0, Qt::AlignHCenter);
     layout->addWidget(edtTimeSpend, 0, Qt::AlignHCenter);

@@ -11,16 +11,39 @@ AddActivityDialog* addActivityDialog = nullptr;
 EditTimeDialog* editTimeDialog = nullptr;
 ReportWindow* reportWindow = nullptr;
 
+namespace {
+
+bool createdOnFirstUse = false;
+
+// Sets the reference before the creation handler runs, as the windows' handlers may look at it.
+template <typename Form> Form* Create(Form*& form)
+{
+    form = new Form;
+    RunGuarded([&form] { form->FormCreate(); });
+    return form;
+}
+
+template <typename Form> Form* OnFirstUse(Form*& form)
+{
+    if (!form && createdOnFirstUse)
+        Create(form);
+    return form;
+}
+
+} // namespace
+
 void CreateForms()
 {
-    mainWindow = new MainWindow;
-    RunGuarded([] { mainWindow->FormCreate(); });
-    addActivityDialog = new AddActivityDialog;
-    RunGuarded([] { addActivityDialog->FormCreate(); });
-    editTimeDialog = new EditTimeDialog;
-    RunGuarded([] { editTimeDialog->FormCreate(); });
-    reportWindow = new ReportWindow;
-    RunGuarded([] { reportWindow->FormCreate(); });
+    Create(mainWindow);
+    Create(addActivityDialog);
+    Create(editTimeDialog);
+    Create(reportWindow);
+}
+
+void CreateMainWindowFirst()
+{
+    createdOnFirstUse = true;
+    Create(mainWindow);
 }
 
 void DestroyForms()
@@ -33,4 +56,20 @@ void DestroyForms()
     addActivityDialog = nullptr;
     delete mainWindow;
     mainWindow = nullptr;
+    createdOnFirstUse = false;
+}
+
+AddActivityDialog* AddActivityDialogForm()
+{
+    return OnFirstUse(addActivityDialog);
+}
+
+EditTimeDialog* EditTimeDialogForm()
+{
+    return OnFirstUse(editTimeDialog);
+}
+
+ReportWindow* ReportWindowForm()
+{
+    return OnFirstUse(reportWindow);
 }

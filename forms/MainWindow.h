@@ -165,7 +165,6 @@ private:
     // of undo.
     void ChangeTiming(const std::string* actNum);
     void StartDesktopWatchesAfterFirstPaint();
-    void StartDesktopWatches();
 
     AwayMonitor* awayMonitor = nullptr;
     TrayIcon* trayIcon = nullptr;
@@ -173,6 +172,4 @@ private:
     Reminders* reminders = nullptr;
 
     bool quitRequested_ = false;
-    bool desktopWatchesStarted_ = false;
-    QObject* desktopWatchesHook_ = nullptr;
 };

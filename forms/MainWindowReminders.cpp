@@ -1,7 +1,5 @@
 // The reminders of the timer and the watches of the desktop that start once the window is up.
-#include <QEvent>
 #include <QLabel>
-#include <QTimer>
 #include <QUndoStack>
 
 #include "forms/AwayMonitor.h"
@@ -14,7 +12,7 @@
 #include "forms/RunningActivity.h"
 #include "forms/TextContexts.h"
 #include "forms/TimingChangeCommand.h"
-#include "forms/widgets/EventHook.h"
+#include "forms/widgets/AfterFirstPaint.h"
 #include "platform/Clock.h"
 #include "store/StoreState.h"
 
@@ -63,25 +61,11 @@ void MainWindow::ChangeTiming(const std::string* actNum)
 void MainWindow::StartDesktopWatchesAfterFirstPaint()
 {
     // The first window is what the user waits for: the panel icon, the screen lock, the idle time and the
-    // reminders, each a round trip or more on the desktop's bus, wait until it has painted itself once, or a
-    // second at most, should it start hidden or minimised.
-    auto* hook = new EventHook(this, [this](QEvent* event) {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, this, [this] { StartDesktopWatches(); });
-        return false;
+    // reminders, each a round trip or more on the desktop's bus, wait until it has painted itself and can take a
+    // key.
+    RunAfterFirstPaint(this, [this] {
+        trayIcon->Show();
+        awayMonitor->Start();
+        reminders->Start();
     });
-    QTimer::singleShot(1000, this, [this] { StartDesktopWatches(); });
-    desktopWatchesHook_ = hook;
-}
-
-void MainWindow::StartDesktopWatches()
-{
-    if (desktopWatchesStarted_)
-        return;
-    desktopWatchesStarted_ = true;
-    delete desktopWatchesHook_;
-    desktopWatchesHook_ = nullptr;
-    trayIcon->Show();
-    awayMonitor->Start();
-    reminders->Start();
 }

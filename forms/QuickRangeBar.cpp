@@ -2,12 +2,12 @@
 
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 
 #include "forms/ErrorBox.h"
+#include "forms/QuickRangeLayout.h"
 #include "forms/TextContexts.h"
 #include "forms/widgets/DatePicker.h"
 #include "platform/Clock.h"
@@ -67,12 +67,7 @@ QuickRangeBar::QuickRangeBar(QDateTimeEdit* start, QDateTimeEdit* end, QWidget* 
     : QWidget(parent), start_(start), end_(end)
 {
     setObjectName(QStringLiteral("pnlQuickRanges"));
-    auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setHorizontalSpacing(2);
-    layout->setVerticalSpacing(2);
-    // Two rows: the days and weeks above, the months and the year below.
-    int index = 0;
+    auto* layout = new QuickRangeLayout(this);
     for (const QuickRange range : kQuickRanges) {
         const QString caption = CaptionOf(range);
         auto* button = new QPushButton(caption, this);
@@ -81,9 +76,8 @@ QuickRangeBar::QuickRangeBar(QDateTimeEdit* start, QDateTimeEdit* end, QWidget* 
         button->setToolTip(ReportSettingsPageText::tr("Sets the start and end date: %1").arg(caption));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, range] { RunGuarded([this, range] { Pick(range); }); });
-        layout->addWidget(button, index / 4, index % 4);
+        layout->AddButton(button);
         buttons.push_back(button);
-        ++index;
     }
 
     lblWeekStart = new QLabel(ReportSettingsPageText::tr("&Weeks begin on"), this);
@@ -99,11 +93,7 @@ QuickRangeBar::QuickRangeBar(QDateTimeEdit* start, QDateTimeEdit* end, QWidget* 
                 : DayName(static_cast<Weekday>(choice));
         cmbWeekStart->addItem(text, static_cast<int>(choice));
     }
-    auto* weekRow = new QHBoxLayout;
-    weekRow->addWidget(lblWeekStart);
-    weekRow->addWidget(cmbWeekStart);
-    weekRow->addStretch(1);
-    layout->addLayout(weekRow, 2, 0, 1, 4);
+    layout->SetWeekRow(lblWeekStart, cmbWeekStart);
     connect(cmbWeekStart, &QComboBox::activated, this, [this] { RunGuarded([this] { SaveWeekStart(); }); });
 
     for (std::size_t next = 1; next < buttons.size(); ++next)

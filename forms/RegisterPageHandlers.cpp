@@ -262,7 +262,7 @@ void RegisterPage::mNoteExit()
 void RegisterPage::btnEditTimeClick()
 {
     // Corrects the running activity, on whichever day it runs.
-    if (!services_.running.IsRunning() || !editTimeDialog)
+    if (!services_.running.IsRunning() || !EditTimeDialogForm())
         return;
     mNoteExit();
     const int32_t day = services_.running.Day();
@@ -273,7 +273,7 @@ void RegisterPage::btnEditTimeClick()
         // No time accumulates while the dialog is open; the timer starts a whole period anew after it.
         services_.busyTimer.SetEnabled(false);
         const auto restartTimer = qScopeGuard([this] { services_.busyTimer.SetEnabled(true); });
-        corrected = editTimeDialog->Execute(Q(services_.running.Description()), services_.running.Time());
+        corrected = EditTimeDialogForm()->Execute(Q(services_.running.Description()), services_.running.Time());
     }
     // A correction is a step of undo, which writes the file; the file is written even when nothing changed, as
     // after every use of the dialog.

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,7 +17,9 @@
 #include "forms/QuickRangeBar.h"
 #include "forms/TextContexts.h"
 #include "forms/widgets/DatePicker.h"
+#include "forms/widgets/EventHook.h"
 #include "forms/widgets/RadioGroup.h"
+#include "forms/widgets/WrappingLabel.h"
 
 namespace {
 QLabel* NewLabel(QWidget* parent, const QString& name, const QString& text, Qt::Alignment alignment = Qt::AlignLeft)
@@ -45,12 +48,19 @@ QCheckBox* NewCheckBox(QWidget* parent, const QString& name, const QString& capt
     return box;
 }
 
+// The picture comes when the page is first shown: the first of the style's pictures takes a while to find, and
+// the page is not the one the window starts on.
 QPushButton* NewPictureButton(QWidget* parent, const QString& name, const QString& caption,
                               QStyle::StandardPixmap picture)
 {
-    auto* button = new QPushButton(parent->style()->standardIcon(picture), caption, parent);
+    auto* button = new QPushButton(caption, parent);
     button->setObjectName(name);
     button->setAccessibleName(caption);
+    new EventHook(button, [button, picture](QEvent* event) {
+        if (event->type() == QEvent::Show && button->icon().isNull())
+            button->setIcon(button->style()->standardIcon(picture));
+        return false;
+    });
     return button;
 }
 
@@ -120,8 +130,9 @@ ReportSettingsPage::ReportSettingsPage(const Services& services, QWidget* parent
     report->addWidget(btnReportRefresh, 6, 0, 1, 2, Qt::AlignLeft);
     report->setRowStretch(5, 1);
     report->addWidget(rdgrpRounding, 0, 2, 7, 1);
+    // The room to spare goes to the dates and the quick ranges, whose buttons then stand in four columns
+    // wherever their captions fit; the rounding takes the width it needs.
     report->setColumnStretch(1, 1);
-    report->setColumnStretch(2, 1);
     page->addWidget(GroupBox2);
 
     // Program settings: the live settings, saved by "Save changes".
@@ -130,7 +141,10 @@ ReportSettingsPage::ReportSettingsPage(const Services& services, QWidget* parent
     const auto addRow = [this, program](int row, QLabel*& before, const char* beforeName, const QString& beforeText,
                                         QLineEdit*& field, const char* fieldName, const char* layoutText,
                                         QLabel*& after, const char* afterName, const QString& afterText) {
-        before = NewLabel(GroupBox1, QString::fromUtf8(beforeName), beforeText, Qt::AlignRight);
+        // The labels before the fields wrap where a language's longer texts leave them too little room.
+        before = new WrappingLabel(beforeText, GroupBox1);
+        before->setObjectName(QString::fromUtf8(beforeName));
+        before->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         field = new QLineEdit(QString::fromUtf8(layoutText), GroupBox1);
         field->setObjectName(QString::fromUtf8(fieldName));
         field->setFixedWidth(46);
@@ -166,10 +180,6 @@ ReportSettingsPage::ReportSettingsPage(const Services& services, QWidget* parent
     addRow(8, lblRemindLongRun, "lblRemindLongRun", ReportSettingsPageText::tr("Remind when one activity e&xceeds"),
            edtRemindLongRun, "edtRemindLongRun", "4", lblRemindLongRunUnit, "lblRemindLongRunUnit",
            ReportSettingsPageText::tr("hours (0 = off)"));
-    // The reminders' labels are the longest of the column: wrapped, they leave room for the fields and checkboxes
-    // at the window's fixed width, in every language.
-    lblRemindNothingTimed->setWordWrap(true);
-    lblRemindLongRun->setWordWrap(true);
     lblIdleSource = NewLabel(GroupBox1, QStringLiteral("lblIdleSource"),
                              ReportSettingsPageText::tr("Looking for the desktop's idle time\u2026"));
     lblIdleSource->setWordWrap(true);

@@ -50,7 +50,7 @@ void ReportSettingsPage::CreateReport(void (ReportWindow::*pressInReport)())
 
     // The rows stay with the window, so that what it exports is the report it shows.
     // Built into the memory of the report shown before, which a report made again needs about as much of.
-    ReportLines report = reportWindow->TakeReportLines();
+    ReportLines report = ReportWindowForm()->TakeReportLines();
     ReportRowTable rows = reportWindow->TakeRows();
     try {
         BuildReport(options, report, rows);

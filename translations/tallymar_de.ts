@@ -136,12 +136,12 @@
         <translation>Neue Tätigkeit hinzufügen</translation>
     </message>
     <message>
-        <source>Activity description:</source>
-        <translation>Tätigkeitsbeschreibung:</translation>
-    </message>
-    <message>
         <source>Save activity</source>
         <translation>Tätigkeit speichern</translation>
+    </message>
+    <message>
+        <source>Activity &amp;description:</source>
+        <translation>Tätigkeits&amp;beschreibung:</translation>
     </message>
 </context>
 <context>
@@ -531,16 +531,16 @@ geschrieben werden, oder eine unbekannte oder mehrdeutige Tätigkeit, 2 falsche 
         <translation>Zeit speichern</translation>
     </message>
     <message>
-        <source>(enter a value up to 23:59:59)</source>
-        <translation>(einen Wert bis 23:59:59 eingeben)</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
         <source>Illegal time entered, retry!</source>
         <translation>Ungültige Zeit eingegeben, bitte erneut versuchen!</translation>
+    </message>
+    <message>
+        <source>(&amp;enter a value up to 23:59:59)</source>
+        <translation>(einen Wert bis 23:59:59 &amp;eingeben)</translation>
     </message>
 </context>
 <context>
@@ -868,11 +868,11 @@ geschrieben werden, oder eine unbekannte oder mehrdeutige Tätigkeit, 2 falsche 
     </message>
     <message>
         <source>Register time &amp;spent on:</source>
-        <translation>Aufgewendete Zeit erfassen &amp;am:</translation>
+        <translation>Zeit erfassen &amp;am:</translation>
     </message>
     <message>
         <source>Register time spent on:</source>
-        <translation>Aufgewendete Zeit erfassen am:</translation>
+        <translation>Zeit erfassen am:</translation>
     </message>
     <message>
         <source>Edit time spent</source>
@@ -880,7 +880,7 @@ geschrieben werden, oder eine unbekannte oder mehrdeutige Tätigkeit, 2 falsche 
     </message>
     <message>
         <source>Total time today:</source>
-        <translation>Gesamtzeit heute:</translation>
+        <translation>Heute gesamt:</translation>
     </message>
     <message>
         <source>Current time:</source>
@@ -1115,7 +1115,7 @@ geschrieben werden, oder eine unbekannte oder mehrdeutige Tätigkeit, 2 falsche 
     </message>
     <message>
         <source>&amp;Update time spent every</source>
-        <translation>Aufgewendete Zeit akt&amp;ualisieren alle</translation>
+        <translation>Laufende Zeit akt&amp;ualisieren alle</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -1135,7 +1135,7 @@ geschrieben werden, oder eine unbekannte oder mehrdeutige Tätigkeit, 2 falsche 
     </message>
     <message>
         <source>days (0 = no autodelete)</source>
-        <translation>Tagen (0 = nie automatisch löschen)</translation>
+        <translation>Tagen (0 = nie löschen)</translation>
     </message>
     <message>
         <source>Archive deleted activity infor&amp;mation</source>

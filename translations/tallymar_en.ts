@@ -136,11 +136,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Activity description:</source>
+        <source>Save activity</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Save activity</source>
+        <source>Activity &amp;description:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -512,15 +512,15 @@ not answer.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>(enter a value up to 23:59:59)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Illegal time entered, retry!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(&amp;enter a value up to 23:59:59)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

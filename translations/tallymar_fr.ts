@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Activity description</source>
-        <translation>Description de l&apos;activité</translation>
+        <translation>Description de l’activité</translation>
     </message>
     <message>
         <source>Save descriptions</source>
@@ -65,13 +65,13 @@
     <message numerus="yes">
         <source>Delete the activity “%1” and its time on %n day(s)?</source>
         <translation>
-            <numerusform>Supprimer l’activité « %1 » et son temps sur %n jour ?</numerusform>
-            <numerusform>Supprimer l’activité « %1 » et son temps sur %n jours ?</numerusform>
+            <numerusform>Supprimer l’activité «&#xa0;%1&#xa0;» et son temps sur %n jour&#xa0;?</numerusform>
+            <numerusform>Supprimer l’activité «&#xa0;%1&#xa0;» et son temps sur %n jours&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete the activity “%1”?</source>
-        <translation>Supprimer l’activité « %1 » ?</translation>
+        <translation>Supprimer l’activité «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Delete activity</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Edit &gt; Undo brings it back until you close the program; “Save descriptions” makes the deletion permanent.</source>
-        <translation>Édition &gt; Annuler la rétablit tant que le programme reste ouvert ; « Enregistrer les descriptions » rend la suppression définitive.</translation>
+        <translation>Édition &gt; Annuler la rétablit tant que le programme reste ouvert&#xa0;; «&#xa0;Enregistrer les descriptions&#xa0;» rend la suppression définitive.</translation>
     </message>
     <message>
         <source>&amp;Don&apos;t ask again</source>
@@ -102,31 +102,31 @@
     </message>
     <message>
         <source>%1 fits more than one activity: %2; give more of the description, or the key</source>
-        <translation>%1 correspond à plus d’une activité : %2 ; donnez davantage de la description, ou la clé</translation>
+        <translation>%1 correspond à plus d’une activité&#xa0;: %2&#xa0;; donnez davantage de la description, ou la clé</translation>
     </message>
     <message>
         <source>Name an activity: its description, the start of it, or its key</source>
-        <translation>Nommez une activité : sa description, le début de celle-ci, ou sa clé</translation>
+        <translation>Nommez une activité&#xa0;: sa description, le début de celle-ci, ou sa clé</translation>
     </message>
     <message>
         <source>There is no activity %1; there are no activities yet</source>
-        <translation>Il n’y a pas d’activité %1 ; il n’y a encore aucune activité</translation>
+        <translation>Il n’y a pas d’activité %1&#xa0;; il n’y a encore aucune activité</translation>
     </message>
     <message>
         <source>There is no activity %1; the closest is %2</source>
-        <translation>Il n’y a pas d’activité %1 ; la plus proche est %2</translation>
+        <translation>Il n’y a pas d’activité %1&#xa0;; la plus proche est %2</translation>
     </message>
     <message>
         <source>There is no activity %1; the closest are %2</source>
-        <translation>Il n’y a pas d’activité %1 ; les plus proches sont %2</translation>
+        <translation>Il n’y a pas d’activité %1&#xa0;; les plus proches sont %2</translation>
     </message>
     <message>
         <source>Tallymar is waiting for an answer in its window; answer it first</source>
-        <translation>Tallymar attend une réponse dans sa fenêtre ; répondez-y d’abord</translation>
+        <translation>Tallymar attend une réponse dans sa fenêtre&#xa0;; répondez-y d’abord</translation>
     </message>
     <message>
         <source>Nothing was timed yet, so there is no last activity; name one</source>
-        <translation>Rien n’a encore été chronométré, il n’y a donc pas de dernière activité ; nommez-en une</translation>
+        <translation>Rien n’a encore été chronométré, il n’y a donc pas de dernière activité&#xa0;; nommez-en une</translation>
     </message>
 </context>
 <context>
@@ -136,19 +136,19 @@
         <translation>Ajouter une nouvelle activité</translation>
     </message>
     <message>
-        <source>Activity description:</source>
-        <translation>Description de l’activité :</translation>
-    </message>
-    <message>
         <source>Save activity</source>
         <translation>Enregistrer l’activité</translation>
+    </message>
+    <message>
+        <source>Activity &amp;description:</source>
+        <translation>&amp;Description de l’activité&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>Away</name>
     <message>
         <source>This desktop offers no idle time: only the screen lock is watched.</source>
-        <translation>Ce bureau ne fournit pas de temps d’inactivité : seul le verrouillage de l’écran est surveillé.</translation>
+        <translation>Ce bureau ne fournit pas de temps d’inactivité&#xa0;: seul le verrouillage de l’écran est surveillé.</translation>
     </message>
     <message>
         <source>Time away is read from %1 and the screen lock.</source>
@@ -203,7 +203,7 @@
     <name>ComingBackDialog</name>
     <message>
         <source>You were away from %1 to %2 (%3) while &quot;%4&quot; was being timed.</source>
-        <translation>Vous étiez absent de %1 à %2 (%3) pendant que « %4 » était chronométrée.</translation>
+        <translation>Vous étiez absent de %1 à %2 (%3) pendant que «&#xa0;%4&#xa0;» était chronométrée.</translation>
     </message>
     <message>
         <source>Welcome back</source>
@@ -215,7 +215,7 @@
 What should become of the time you were away?</source>
         <translation>
 
-Que faire du temps de votre absence ?</translation>
+Que faire du temps de votre absence&#xa0;?</translation>
     </message>
     <message>
         <source>Keep the time</source>
@@ -257,18 +257,18 @@ not answer.</source>
 Sans commande, le programme ouvre sa fenêtre. La commande
   report --from AAAA-MM-JJ --to AAAA-MM-JJ [--format text|csv|pdf|svg|png] [--output FICHIER]
          [--rounding MINUTES] [--notes] [--all-activities] [--data-folder DOSSIER]
-écrit le rapport du dossier de données sur ces jours (svg et png : son graphique) et se termine.
+écrit le rapport du dossier de données sur ces jours (svg et png&#xa0;: son graphique) et se termine.
 Elle ne fait que lire les fichiers de données, même quand le programme à fenêtre tourne dans le
 même dossier. Les options non données reprennent les paramètres de rapport utilisés en dernier
 dans la fenêtre.
 
 Les commandes
   start ACTIVITÉ, stop, toggle [ACTIVITÉ], status [--json], activities [--json]
-interrogent la fenêtre ouverte sur le bus de session ; start et toggle ouvrent la fenêtre si
+interrogent la fenêtre ouverte sur le bus de session&#xa0;; start et toggle ouvrent la fenêtre si
 aucune n’est ouverte. ACTIVITÉ est une description, sa clé, ou le début d’une description qui
 ne correspond à aucune autre, sans tenir compte de la casse.
 
-Code de sortie : 0 fait, 1 les données ou le fichier de sortie n’ont pas pu être lus ou écrits,
+Code de sortie&#xa0;: 0 fait, 1 les données ou le fichier de sortie n’ont pas pu être lus ou écrits,
 ou une activité inconnue ou ambiguë, 2 arguments incorrects, 3 pas de bus de session, ou la
 fenêtre n’a pas répondu.</translation>
     </message>
@@ -282,7 +282,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>Keep the data files in &lt;folder&gt; instead of the folder the program starts in; the window creates it when missing.</source>
-        <translation>Garder les fichiers de données dans &lt;dossier&gt; au lieu du dossier de démarrage du programme ; la fenêtre le crée s’il manque.</translation>
+        <translation>Garder les fichiers de données dans &lt;dossier&gt; au lieu du dossier de démarrage du programme&#xa0;; la fenêtre le crée s’il manque.</translation>
     </message>
     <message>
         <source>folder</source>
@@ -290,7 +290,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>report: the first day, YYYY-MM-DD.</source>
-        <translation>report : le premier jour, AAAA-MM-JJ.</translation>
+        <translation>report&#xa0;: le premier jour, AAAA-MM-JJ.</translation>
     </message>
     <message>
         <source>date</source>
@@ -298,11 +298,11 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>report: the last day, YYYY-MM-DD.</source>
-        <translation>report : le dernier jour, AAAA-MM-JJ.</translation>
+        <translation>report&#xa0;: le dernier jour, AAAA-MM-JJ.</translation>
     </message>
     <message>
         <source>report: text (default), csv, pdf, or the chart as svg or png.</source>
-        <translation>report : text (par défaut), csv, pdf, ou le graphique en svg ou png.</translation>
+        <translation>report&#xa0;: text (par défaut), csv, pdf, ou le graphique en svg ou png.</translation>
     </message>
     <message>
         <source>format</source>
@@ -310,7 +310,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>report: the file to write (default: standard output; required for pdf, svg and png).</source>
-        <translation>report : le fichier à écrire (par défaut : la sortie standard ; obligatoire pour pdf, svg et png).</translation>
+        <translation>report&#xa0;: le fichier à écrire (par défaut&#xa0;: la sortie standard&#xa0;; obligatoire pour pdf, svg et png).</translation>
     </message>
     <message>
         <source>file</source>
@@ -318,7 +318,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>report: round each time to 1, 10, 15, 30 or 60 minutes, or 0 for no rounding.</source>
-        <translation>report : arrondir chaque temps à 1, 10, 15, 30 ou 60 minutes, ou 0 pour ne pas arrondir.</translation>
+        <translation>report&#xa0;: arrondir chaque temps à 1, 10, 15, 30 ou 60 minutes, ou 0 pour ne pas arrondir.</translation>
     </message>
     <message>
         <source>minutes</source>
@@ -326,27 +326,27 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>report: include the notes.</source>
-        <translation>report : inclure les notes.</translation>
+        <translation>report&#xa0;: inclure les notes.</translation>
     </message>
     <message>
         <source>report: leave the notes out.</source>
-        <translation>report : omettre les notes.</translation>
+        <translation>report&#xa0;: omettre les notes.</translation>
     </message>
     <message>
         <source>report: include activities without time.</source>
-        <translation>report : inclure les activités sans temps.</translation>
+        <translation>report&#xa0;: inclure les activités sans temps.</translation>
     </message>
     <message>
         <source>report: only activities with time spent.</source>
-        <translation>report : seulement les activités avec du temps passé.</translation>
+        <translation>report&#xa0;: seulement les activités avec du temps passé.</translation>
     </message>
     <message>
         <source>status, activities: write JSON instead of lines of text.</source>
-        <translation>status, activities : écrire du JSON au lieu de lignes de texte.</translation>
+        <translation>status, activities&#xa0;: écrire du JSON au lieu de lignes de texte.</translation>
     </message>
     <message>
         <source>start, toggle: how long to wait for a window started for the purpose to answer (default 30).</source>
-        <translation>start, toggle : combien de temps attendre la réponse d’une fenêtre ouverte pour l’occasion (30 par défaut).</translation>
+        <translation>start, toggle&#xa0;: combien de temps attendre la réponse d’une fenêtre ouverte pour l’occasion (30 par défaut).</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -354,15 +354,15 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>%1 Try &apos;tallymar --help&apos; for more information.</source>
-        <translation>%1 Essayez « tallymar --help » pour en savoir plus.</translation>
+        <translation>%1 Essayez «&#xa0;tallymar --help&#xa0;» pour en savoir plus.</translation>
     </message>
     <message>
         <source>--json and --wait go with a command: tallymar status --json ...</source>
-        <translation>--json et --wait vont avec une commande : tallymar status --json …</translation>
+        <translation>--json et --wait vont avec une commande&#xa0;: tallymar status --json …</translation>
     </message>
     <message>
         <source>The report options need the command: tallymar report ...</source>
-        <translation>Les options de rapport demandent la commande : tallymar report …</translation>
+        <translation>Les options de rapport demandent la commande&#xa0;: tallymar report …</translation>
     </message>
     <message>
         <source>--%1 is required</source>
@@ -370,7 +370,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>--%1 &apos;%2&apos; is not a date in the form YYYY-MM-DD</source>
-        <translation>--%1 « %2 » n’est pas une date de la forme AAAA-MM-JJ</translation>
+        <translation>--%1 «&#xa0;%2&#xa0;» n’est pas une date de la forme AAAA-MM-JJ</translation>
     </message>
     <message>
         <source>--%1 and --%2 exclude each other</source>
@@ -378,11 +378,11 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;</source>
-        <translation>Argument inattendu « %1 »</translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--format &apos;%1&apos; is not one of text, csv, pdf, svg, png</source>
-        <translation>--format « %1 » n’est pas l’un de text, csv, pdf, svg, png</translation>
+        <translation>--format «&#xa0;%1&#xa0;» n’est pas l’un de text, csv, pdf, svg, png</translation>
     </message>
     <message>
         <source>--output needs a file name</source>
@@ -394,7 +394,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>--rounding &apos;%1&apos; is not one of 0, 1, 10, 15, 30, 60</source>
-        <translation>--rounding « %1 » n’est pas l’un de 0, 1, 10, 15, 30, 60</translation>
+        <translation>--rounding «&#xa0;%1&#xa0;» n’est pas l’un de 0, 1, 10, 15, 30, 60</translation>
     </message>
     <message>
         <source>--data-folder needs a folder</source>
@@ -406,7 +406,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>Unable to write the report to standard output: %1</source>
-        <translation>Impossible d’écrire le rapport sur la sortie standard : %1</translation>
+        <translation>Impossible d’écrire le rapport sur la sortie standard&#xa0;: %1</translation>
     </message>
     <message>
         <source>This program cannot write SVG or PNG files</source>
@@ -418,7 +418,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>Try &apos;tallymar --help&apos; for more information.</source>
-        <translation>Essayez « tallymar --help » pour en savoir plus.</translation>
+        <translation>Essayez «&#xa0;tallymar --help&#xa0;» pour en savoir plus.</translation>
     </message>
     <message>
         <source>Not timing</source>
@@ -466,7 +466,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>%1; try &apos;tallymar --help&apos;</source>
-        <translation>%1 ; essayez « tallymar --help »</translation>
+        <translation>%1&#xa0;; essayez «&#xa0;tallymar --help&#xa0;»</translation>
     </message>
     <message>
         <source>--%1 belongs to the report command, not to %2</source>
@@ -474,7 +474,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>start needs an activity: tallymar start ACTIVITY</source>
-        <translation>start demande une activité : tallymar start ACTIVITÉ</translation>
+        <translation>start demande une activité&#xa0;: tallymar start ACTIVITÉ</translation>
     </message>
     <message>
         <source>%1 takes no activity</source>
@@ -494,15 +494,15 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>No session bus: %1</source>
-        <translation>Pas de bus de session : %1</translation>
+        <translation>Pas de bus de session&#xa0;: %1</translation>
     </message>
     <message>
         <source>Nothing is being timed: Tallymar is not running</source>
-        <translation>Rien n’est chronométré : Tallymar n’est pas lancé</translation>
+        <translation>Rien n’est chronométré&#xa0;: Tallymar n’est pas lancé</translation>
     </message>
     <message>
         <source>Tallymar is not running; its window lists the activities</source>
-        <translation>Tallymar n’est pas lancé ; sa fenêtre liste les activités</translation>
+        <translation>Tallymar n’est pas lancé&#xa0;; sa fenêtre liste les activités</translation>
     </message>
     <message>
         <source>The Tallymar window cannot be started</source>
@@ -510,7 +510,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>The Tallymar window of this session keeps its data in %1, not in %2; one window answers at a time</source>
-        <translation>La fenêtre de Tallymar de cette session garde ses données dans %1, pas dans %2 ; une seule fenêtre répond à la fois</translation>
+        <translation>La fenêtre de Tallymar de cette session garde ses données dans %1, pas dans %2&#xa0;; une seule fenêtre répond à la fois</translation>
     </message>
     <message>
         <source>Nothing is being timed</source>
@@ -518,7 +518,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>Unknown command &apos;%1&apos;</source>
-        <translation>Commande inconnue « %1 »</translation>
+        <translation>Commande inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -532,16 +532,16 @@ fenêtre n’a pas répondu.</translation>
         <translation>Enregistrer le temps</translation>
     </message>
     <message>
-        <source>(enter a value up to 23:59:59)</source>
-        <translation>(saisissez une valeur jusqu’à 23:59:59)</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
         <source>Illegal time entered, retry!</source>
-        <translation>Heure saisie non valide, réessayez !</translation>
+        <translation>Heure saisie non valide, réessayez&#xa0;!</translation>
+    </message>
+    <message>
+        <source>(&amp;enter a value up to 23:59:59)</source>
+        <translation>(&amp;saisissez une valeur jusqu’à 23:59:59)</translation>
     </message>
 </context>
 <context>
@@ -556,23 +556,23 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » n’est pas un nombre entier valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
-        <translation>« %1 » n’est pas un nombre décimal valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre décimal valide</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid time</source>
-        <translation>« %1 » n’est pas une heure valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une heure valide</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid date</source>
-        <translation>« %1 » n’est pas une date valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une date valide</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid %2 in %3, line %4</source>
-        <translation>« %1 » n’est pas une valeur valide (%2) dans %3, ligne %4</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une valeur valide (%2) dans %3, ligne %4</translation>
     </message>
     <message>
         <source>List index out of bounds (%1) in %2, line %3</source>
@@ -580,11 +580,11 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was saved, but the system could not confirm that it is safely on disk: %2</source>
-        <translation>« %1 » a été enregistré, mais le système n’a pas pu confirmer qu’il se trouve en sécurité sur le disque : %2</translation>
+        <translation>«&#xa0;%1&#xa0;» a été enregistré, mais le système n’a pas pu confirmer qu’il se trouve en sécurité sur le disque&#xa0;: %2</translation>
     </message>
     <message>
         <source>The unfinished archiving in &quot;%1&quot; cannot be read</source>
-        <translation>L’archivage inachevé dans « %1 » ne peut pas être lu</translation>
+        <translation>L’archivage inachevé dans «&#xa0;%1&#xa0;» ne peut pas être lu</translation>
     </message>
     <message>
         <source>If you quit without saving, the times, notes and activities recorded since the last save are lost.</source>
@@ -604,39 +604,39 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>Tallymar cannot open its lock file &quot;%1&quot;, so it cannot tell whether it is already running in this folder (perhaps for another user). Make the file readable, or remove it when no copy of Tallymar runs here</source>
-        <translation>Tallymar ne peut pas ouvrir son fichier de verrou « %1 » et ne peut donc pas savoir s’il est déjà lancé dans ce dossier (peut-être pour un autre utilisateur). Rendez le fichier lisible, ou supprimez-le si aucune copie de Tallymar n’est lancée ici</translation>
+        <translation>Tallymar ne peut pas ouvrir son fichier de verrou «&#xa0;%1&#xa0;» et ne peut donc pas savoir s’il est déjà lancé dans ce dossier (peut-être pour un autre utilisateur). Rendez le fichier lisible, ou supprimez-le si aucune copie de Tallymar n’est lancée ici</translation>
     </message>
     <message>
         <source>Cannot open &quot;%1&quot;: %2</source>
-        <translation>Impossible d’ouvrir « %1 » : %2</translation>
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot read &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire « %1 » : %2</translation>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation>Impossible d’écrire « %1 » : %2</translation>
+        <translation>Impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot create &quot;%1&quot;: %2</source>
-        <translation>Impossible de créer « %1 » : %2</translation>
+        <translation>Impossible de créer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot remove &quot;%1&quot;: %2</source>
-        <translation>Impossible de supprimer « %1 » : %2</translation>
+        <translation>Impossible de supprimer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot rename &quot;%1&quot;: %2</source>
-        <translation>Impossible de renommer « %1 » : %2</translation>
+        <translation>Impossible de renommer «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot create the folder &quot;%1&quot;: %2</source>
-        <translation>Impossible de créer le dossier « %1 » : %2</translation>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot use &quot;%1&quot; as a folder: %2</source>
-        <translation>Impossible d’utiliser « %1 » comme dossier : %2</translation>
+        <translation>Impossible d’utiliser «&#xa0;%1&#xa0;» comme dossier&#xa0;: %2</translation>
     </message>
     <message>
         <source>The chart is too large for a PNG image</source>
@@ -655,7 +655,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>Save them before closing?</source>
-        <translation>Les enregistrer avant de fermer ?</translation>
+        <translation>Les enregistrer avant de fermer&#xa0;?</translation>
     </message>
     <message>
         <source>Select or deselect an activity...</source>
@@ -687,11 +687,11 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
-        <translation>&amp;Annuler : %1</translation>
+        <translation>&amp;Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Redo %1</source>
-        <translation>&amp;Rétablir : %1</translation>
+        <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Save descriptions</source>
@@ -837,7 +837,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>Time spent</source>
-        <translation>Temps passé</translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Add a new activity</source>
@@ -845,7 +845,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>No activities yet: press Ctrl+N or right-click here to add one</source>
-        <translation>Aucune activité pour l’instant : appuyez sur Ctrl+N ou cliquez ici avec le bouton droit pour en ajouter une</translation>
+        <translation>Aucune activité pour l’instant&#xa0;: appuyez sur Ctrl+N ou cliquez ici avec le bouton droit pour en ajouter une</translation>
     </message>
     <message>
         <source>Thanks for using Tallymar</source>
@@ -853,11 +853,11 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>Started at:</source>
-        <translation>Démarré à :</translation>
+        <translation>Démarré à&#xa0;:</translation>
     </message>
     <message>
         <source>Stopped at:</source>
-        <translation>Arrêté à :</translation>
+        <translation>Arrêté à&#xa0;:</translation>
     </message>
     <message>
         <source>stopped at %1</source>
@@ -869,11 +869,11 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>Register time &amp;spent on:</source>
-        <translation>Temps passé &amp;le :</translation>
+        <translation>Temps passé &amp;le&#xa0;:</translation>
     </message>
     <message>
         <source>Register time spent on:</source>
-        <translation>Temps passé le :</translation>
+        <translation>Temps passé le&#xa0;:</translation>
     </message>
     <message>
         <source>Edit time spent</source>
@@ -881,15 +881,15 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>Total time today:</source>
-        <translation>Temps total du jour :</translation>
+        <translation>Total du jour&#xa0;:</translation>
     </message>
     <message>
         <source>Current time:</source>
-        <translation>Heure actuelle :</translation>
+        <translation>Heure actuelle&#xa0;:</translation>
     </message>
     <message>
         <source>Not started:</source>
-        <translation>Non démarré :</translation>
+        <translation>Non démarré&#xa0;:</translation>
     </message>
     <message>
         <source>Activities of the day</source>
@@ -897,11 +897,11 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>&amp;Note for the selected activity:</source>
-        <translation>&amp;Note de l’activité sélectionnée :</translation>
+        <translation>&amp;Note de l’activité sélectionnée&#xa0;:</translation>
     </message>
     <message>
         <source>Thanks for using Tallymar! Type the note of the selected activity here.</source>
-        <translation>Merci d’utiliser Tallymar ! Tapez ici la note de l’activité sélectionnée.</translation>
+        <translation>Merci d’utiliser Tallymar&#xa0;! Tapez ici la note de l’activité sélectionnée.</translation>
     </message>
     <message>
         <source>Note for the selected activity</source>
@@ -1036,7 +1036,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>Sets the start and end date: %1</source>
-        <translation>Règle les dates de début et de fin : %1</translation>
+        <translation>Règle les dates de début et de fin&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;Weeks begin on</source>
@@ -1060,15 +1060,15 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>Report &amp;start date:</source>
-        <translation>Dé&amp;but du rapport :</translation>
+        <translation>Dé&amp;but du rapport&#xa0;:</translation>
     </message>
     <message>
         <source>Report e&amp;nd date:</source>
-        <translation>Fi&amp;n du rapport :</translation>
+        <translation>Fi&amp;n du rapport&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Only display activities with time spent</source>
-        <translation>N’afficher que les activités avec du te&amp;mps passé</translation>
+        <translation>Uniquement les activités avec du te&amp;mps passé</translation>
     </message>
     <message>
         <source>&amp;Include notes in report</source>
@@ -1116,7 +1116,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>&amp;Update time spent every</source>
-        <translation>Mettre à &amp;jour le temps passé toutes les</translation>
+        <translation>Mettre à &amp;jour le temps toutes les</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -1132,19 +1132,19 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>De&amp;lete activity information after</source>
-        <translation>S&amp;upprimer les données d’activité après</translation>
+        <translation>S&amp;upprimer les données après</translation>
     </message>
     <message>
         <source>days (0 = no autodelete)</source>
-        <translation>jours (0 = pas de suppression automatique)</translation>
+        <translation>jours (0 = jamais)</translation>
     </message>
     <message>
         <source>Archive deleted activity infor&amp;mation</source>
-        <translation>Arc&amp;hiver les données d’activité supprimées</translation>
+        <translation>Arc&amp;hiver les données supprimées</translation>
     </message>
     <message>
         <source>Ask before &amp;deleting an activity</source>
-        <translation>Demander avant de supprimer une acti&amp;vité</translation>
+        <translation>Demander a&amp;vant de supprimer</translation>
     </message>
     <message>
         <source>As&amp;k after</source>
@@ -1156,7 +1156,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>&amp;Close to the tray</source>
-        <translation>Réduire dans la zone de notifi&amp;cation à la fermeture</translation>
+        <translation>Fermer dans la &amp;zone de notification</translation>
     </message>
     <message>
         <source>Save changes</source>
@@ -1164,7 +1164,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>Remind when nothing is timed, re&amp;peating every</source>
-        <translation>Rappeler quand rien n’est chronométré, toutes les</translation>
+        <translation>Rappeler quand rien n’est &amp;chronométré, toutes les</translation>
     </message>
     <message>
         <source>minutes (0 = off)</source>
@@ -1172,7 +1172,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>Remind when one activity e&amp;xceeds</source>
-        <translation>Rappeler quand une activité dépasse</translation>
+        <translation>Rappeler &amp;quand une activité dépasse</translation>
     </message>
     <message>
         <source>hours (0 = off)</source>
@@ -1206,15 +1206,15 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>The print job on &quot;%1&quot; could not be started</source>
-        <translation>L’impression sur « %1 » n’a pas pu démarrer</translation>
+        <translation>L’impression sur «&#xa0;%1&#xa0;» n’a pas pu démarrer</translation>
     </message>
     <message>
         <source>The print job on &quot;%1&quot; stopped at page %2</source>
-        <translation>L’impression sur « %1 » s’est arrêtée à la page %2</translation>
+        <translation>L’impression sur «&#xa0;%1&#xa0;» s’est arrêtée à la page %2</translation>
     </message>
     <message>
         <source>The print job on &quot;%1&quot; failed</source>
-        <translation>L’impression sur « %1 » a échoué</translation>
+        <translation>L’impression sur «&#xa0;%1&#xa0;» a échoué</translation>
     </message>
     <message>
         <source>No printer is installed</source>
@@ -1222,7 +1222,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not available</source>
-        <translation>L’imprimante « %1 » n’est pas disponible</translation>
+        <translation>L’imprimante «&#xa0;%1&#xa0;» n’est pas disponible</translation>
     </message>
     <message>
         <source>Tallymar - Report</source>
@@ -1270,13 +1270,13 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>Print report, Preview and the PDF export add the charts after the text</source>
-        <translation>« Imprimer le rapport », « Aperçu » et l’export PDF ajoutent les graphiques après le texte</translation>
+        <translation>«&#xa0;Imprimer le rapport&#xa0;», «&#xa0;Aperçu&#xa0;» et l’export PDF ajoutent les graphiques après le texte</translation>
     </message>
     <message numerus="yes">
         <source>Printed %n page(s) on &quot;%1&quot;</source>
         <translation>
-            <numerusform>%n page imprimée sur « %1 »</numerusform>
-            <numerusform>%n pages imprimées sur « %1 »</numerusform>
+            <numerusform>%n page imprimée sur «&#xa0;%1&#xa0;»</numerusform>
+            <numerusform>%n pages imprimées sur «&#xa0;%1&#xa0;»</numerusform>
         </translation>
     </message>
     <message>
@@ -1309,7 +1309,7 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>Thanks for using Tallymar!</source>
-        <translation>Merci d’utiliser Tallymar !</translation>
+        <translation>Merci d’utiliser Tallymar&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1327,15 +1327,15 @@ fenêtre n’a pas répondu.</translation>
     <name>TrayIcon</name>
     <message>
         <source>Tallymar: nothing is being timed</source>
-        <translation>Tallymar : rien n’est chronométré</translation>
+        <translation>Tallymar&#xa0;: rien n’est chronométré</translation>
     </message>
     <message>
         <source>Tallymar: %1</source>
-        <translation>Tallymar : %1</translation>
+        <translation>Tallymar&#xa0;: %1</translation>
     </message>
     <message>
         <source>Tallymar: %1 / %2</source>
-        <translation>Tallymar : %1 / %2</translation>
+        <translation>Tallymar&#xa0;: %1 / %2</translation>
     </message>
     <message>
         <source>No activities today</source>
@@ -1362,11 +1362,11 @@ fenêtre n’a pas répondu.</translation>
     <name>Undo</name>
     <message>
         <source>new activity “%1”</source>
-        <translation>nouvelle activité « %1 »</translation>
+        <translation>nouvelle activité «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>deletion of “%1”</source>
-        <translation>suppression de « %1 »</translation>
+        <translation>suppression de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>discarding the time away</source>
@@ -1386,11 +1386,11 @@ fenêtre n’a pas répondu.</translation>
     </message>
     <message>
         <source>start of “%1”</source>
-        <translation>démarrage de « %1 »</translation>
+        <translation>démarrage de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>stop of “%1”</source>
-        <translation>arrêt de « %1 »</translation>
+        <translation>arrêt de «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 </TS>

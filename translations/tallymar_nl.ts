@@ -136,12 +136,12 @@
         <translation>Nieuwe activiteit toevoegen</translation>
     </message>
     <message>
-        <source>Activity description:</source>
-        <translation>Omschrijving van de activiteit:</translation>
-    </message>
-    <message>
         <source>Save activity</source>
         <translation>Activiteit opslaan</translation>
+    </message>
+    <message>
+        <source>Activity &amp;description:</source>
+        <translation>&amp;Omschrijving van de activiteit:</translation>
     </message>
 </context>
 <context>
@@ -532,16 +532,16 @@ sessiebus, of het venster antwoordde niet.</translation>
         <translation>Tijd opslaan</translation>
     </message>
     <message>
-        <source>(enter a value up to 23:59:59)</source>
-        <translation>(voer een waarde tot 23:59:59 in)</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Fout</translation>
     </message>
     <message>
         <source>Illegal time entered, retry!</source>
         <translation>Ongeldige tijd ingevoerd, probeer het opnieuw!</translation>
+    </message>
+    <message>
+        <source>(&amp;enter a value up to 23:59:59)</source>
+        <translation>(&amp;voer een waarde tot 23:59:59 in)</translation>
     </message>
 </context>
 <context>
@@ -869,11 +869,11 @@ sessiebus, of het venster antwoordde niet.</translation>
     </message>
     <message>
         <source>Register time &amp;spent on:</source>
-        <translation>Bestede tijd registreren o&amp;p:</translation>
+        <translation>Tijd registreren o&amp;p:</translation>
     </message>
     <message>
         <source>Register time spent on:</source>
-        <translation>Bestede tijd registreren op:</translation>
+        <translation>Tijd registreren op:</translation>
     </message>
     <message>
         <source>Edit time spent</source>
@@ -881,7 +881,7 @@ sessiebus, of het venster antwoordde niet.</translation>
     </message>
     <message>
         <source>Total time today:</source>
-        <translation>Totale tijd vandaag:</translation>
+        <translation>Totaal vandaag:</translation>
     </message>
     <message>
         <source>Current time:</source>
@@ -1116,7 +1116,7 @@ sessiebus, of het venster antwoordde niet.</translation>
     </message>
     <message>
         <source>&amp;Update time spent every</source>
-        <translation>Bestede tijd b&amp;ijwerken elke</translation>
+        <translation>Bestede tijd bijwer&amp;ken elke</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -1136,15 +1136,15 @@ sessiebus, of het venster antwoordde niet.</translation>
     </message>
     <message>
         <source>days (0 = no autodelete)</source>
-        <translation>dagen (0 = niet automatisch verwijderen)</translation>
+        <translation>dagen (0 = nooit)</translation>
     </message>
     <message>
         <source>Archive deleted activity infor&amp;mation</source>
-        <translation>Verwijderde activiteitsgegevens ar&amp;chiveren</translation>
+        <translation>Verwijderde gegevens ar&amp;chiveren</translation>
     </message>
     <message>
         <source>Ask before &amp;deleting an activity</source>
-        <translation>Vragen voor het verwi&amp;jderen van een activiteit</translation>
+        <translation>Bevestiging vragen bij verwi&amp;jderen</translation>
     </message>
     <message>
         <source>As&amp;k after</source>
@@ -1156,7 +1156,7 @@ sessiebus, of het venster antwoordde niet.</translation>
     </message>
     <message>
         <source>&amp;Close to the tray</source>
-        <translation>Bij sluiten naar het systeemva&amp;k</translation>
+        <translation>Bij sluiten naar het s&amp;ysteemvak</translation>
     </message>
     <message>
         <source>Save changes</source>
@@ -1164,7 +1164,7 @@ sessiebus, of het venster antwoordde niet.</translation>
     </message>
     <message>
         <source>Remind when nothing is timed, re&amp;peating every</source>
-        <translation>Herinneren als er geen tijd loopt, herhaald elke</translation>
+        <translation>Herinneren &amp;zolang er geen tijd loopt, elke</translation>
     </message>
     <message>
         <source>minutes (0 = off)</source>
@@ -1172,7 +1172,7 @@ sessiebus, of het venster antwoordde niet.</translation>
     </message>
     <message>
         <source>Remind when one activity e&amp;xceeds</source>
-        <translation>Herinneren als een activiteit langer loopt dan</translation>
+        <translation>Herinneren als een act&amp;iviteit langer loopt dan</translation>
     </message>
     <message>
         <source>hours (0 = off)</source>

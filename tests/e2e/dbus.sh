@@ -5,6 +5,7 @@
 # closes, and undo of a start made from the command line.
 # Usage: dbus.sh <path of the program>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/english.sh"
 
 if [ -z "${TALLYMAR_OWN_BUS:-}" ]; then
     TALLYMAR_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"

@@ -3,6 +3,7 @@
 # keyboard or the mouse and starts again from zero at a key press.
 # Usage: idle.sh <path of the program>; the reader is named by TALLYMAR_IDLE_PROBE.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/english.sh"
 
 probe="${TALLYMAR_IDLE_PROBE:?the idle reader is not named}"
 pids=()

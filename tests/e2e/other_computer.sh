@@ -9,6 +9,7 @@
 # Each case runs in a folder of its own; every case is run and reported, and the script fails when one did.
 # Usage: other_computer.sh <path of the program>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/english.sh"
 
 program="$1"
 work="$(mktemp -d)"

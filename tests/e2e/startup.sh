@@ -6,6 +6,7 @@
 # does not block the next start, and that a signal from the ending session saves the day records.
 # Usage: startup.sh <path of the program>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/english.sh"
 
 program="$1"
 work="$(mktemp -d)"

@@ -8,6 +8,7 @@
 # rewriting them.
 # Usage: two_computers.sh <path of the program>; the driver is named by TALLYMAR_SYNC_DRIVER.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/english.sh"
 
 driver="${TALLYMAR_SYNC_DRIVER:?the driver program is named by TALLYMAR_SYNC_DRIVER}"
 work_seconds="${TALLYMAR_SYNC_WORK_SECONDS:-40}"

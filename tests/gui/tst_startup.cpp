@@ -8,13 +8,20 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 #include <memory>
 
+#include "forms/ActivitiesPage.h"
+#include "forms/AddActivityDialog.h"
 #include "forms/AwayMonitor.h"
+#include "forms/EditTimeDialog.h"
 #include "forms/Forms.h"
 #include "forms/MainWindow.h"
 #include "forms/RegisterPage.h"
+#include "forms/ReportSettingsPage.h"
+#include "forms/ReportWindow.h"
 #include "forms/StartupLoad.h"
 #include "forms/widgets/DatePicker.h"
 #include "forms/widgets/RadioGroup.h"
@@ -278,6 +285,32 @@ private slots:
         QVERIFY(addActivityDialog && editTimeDialog && reportWindow);
         mainWindow->show();
         QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+    }
+
+    // The program builds the main window alone at start; each other window is built the first time it opens.
+    void windowsBesideTheMainWindowAreBuiltWhenFirstOpened()
+    {
+        WriteDayFiles(*env, {{"Mail", 600}});
+        CreateMainWindowFirst();
+        QVERIFY(!addActivityDialog && !editTimeDialog && !reportWindow);
+        mainWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow));
+        ClickRow(RowOf(QStringLiteral("Mail")));
+        QVERIFY(IsRowRunning(RowOf(QStringLiteral("Mail"))));
+
+        // The window the button opens is the one the program holds for it once it is open.
+        const auto opens = [](QAbstractButton* button, const std::function<QWidget*()>& window) {
+            bool opened = false;
+            ModalHelper helper([&](QWidget* modal) {
+                opened = modal == window();
+                CloseModal(modal);
+            });
+            button->click();
+            return helper.Ran() && opened;
+        };
+        QVERIFY(opens(RegisterTab()->btnEditTime, [] { return editTimeDialog; }));
+        QVERIFY(opens(ActivitiesTab()->btnAdd, [] { return addActivityDialog; }));
+        QVERIFY(opens(SettingsTab()->btnReportRefresh, [] { return reportWindow; }));
     }
 
     void recordsReadBeforeTheDayTurnedAreReadAgainForTheNewDay()

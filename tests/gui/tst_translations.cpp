@@ -10,16 +10,22 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTranslator>
+#include <QTreeView>
+#include <QXmlStreamReader>
 #include <map>
 #include <memory>
 
@@ -181,6 +187,60 @@ QStringList AltCaptions(QWidget* root, bool visibleOnly)
     return captions;
 }
 
+// The labels that lead to a field but give it no Alt letter.
+QStringList LabelsWithoutAltLetter(QWidget* root)
+{
+    QStringList found;
+    for (auto* label : root->findChildren<QLabel*>())
+        if (label->buddy() && AltLetter(label->text()).isNull())
+            found << label->objectName() + QStringLiteral(": ") + label->text();
+    return found;
+}
+
+// The width a column's title needs: its text between the header's margins.
+int TitleWidth(QHeaderView* header, int section)
+{
+    const QString title = header->model()->headerData(section, header->orientation()).toString();
+    return header->fontMetrics().horizontalAdvance(title) +
+           2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+}
+
+// The widgets of a page or window that it cuts: narrower than their texts need, or reaching out of the widget they
+// sit on. A page that scrolls may be taller than its view, never wider.
+QStringList CutWidgets(QWidget* page)
+{
+    QStringList cut;
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (IsQtPart(widget) || !widget->isVisibleTo(page->window()))
+            continue;
+        const QString name = widget->objectName().isEmpty() ? QString::fromUtf8(widget->metaObject()->className())
+                                                            : widget->objectName();
+        const QSize needed = widget->minimumSizeHint();
+        if (needed.isValid() && widget->width() < needed.width())
+            cut << QStringLiteral("%1 is %2 px wide of %3").arg(name).arg(widget->width()).arg(needed.width());
+        QHeaderView* header = nullptr;
+        if (auto* tree = qobject_cast<QTreeView*>(widget))
+            header = tree->header();
+        if (auto* table = qobject_cast<QTableView*>(widget))
+            header = table->horizontalHeader();
+        if (header)
+            for (int section = 0; section < header->count(); ++section)
+                if (const int title = TitleWidth(header, section);
+                    !header->isSectionHidden(section) && header->sectionSize(section) < title)
+                    cut << QStringLiteral("%1's column %2 is %3 px wide of %4")
+                               .arg(name)
+                               .arg(section)
+                               .arg(header->sectionSize(section))
+                               .arg(title);
+        const QRect parent = widget->parentWidget()->rect();
+        const bool scrolled = widget->parentWidget()->objectName() == QLatin1String("qt_scrollarea_viewport");
+        const QRect place = widget->geometry();
+        if (scrolled ? place.left() < 0 || place.right() > parent.right() : !parent.contains(place))
+            cut << QStringLiteral("%1 reaches out of %2").arg(name, widget->parentWidget()->objectName());
+    }
+    return cut;
+}
+
 // The captions that share an Alt letter, or an empty list.
 QStringList SharedAltLetters(const QStringList& captions)
 {
@@ -228,6 +288,40 @@ private slots:
         QVERIFY2(unwrapped.isEmpty(), qPrintable(QStringLiteral("\n") + unwrapped.join(QLatin1Char('\n'))));
     }
 
+    // Longer texts than the English ones neither widen the main window beyond its normal size nor get cut on a
+    // page, in a dialog or in the report window.
+    void textsFitTheWindowsAtTheirNormalSizes_data() { altLettersAreUniqueWithinEachWindow_data(); }
+    void textsFitTheWindowsAtTheirNormalSizes()
+    {
+        QFETCH(QString, language);
+        InstalledTranslation translation(language);
+        QVERIFY(translation.Loaded(language));
+        QVERIFY(StartMainWindow());
+        QStringList cut;
+        for (int page = 0; page < PageControl()->count(); ++page) {
+            PageControl()->setCurrentIndex(page);
+            QCoreApplication::sendPostedEvents(); // the page's layout, as it is shown
+            cut << CutWidgets(PageControl()->currentWidget());
+        }
+        // The dialogs and the report window, laid out as they open.
+        for (QWidget* window : {static_cast<QWidget*>(addActivityDialog), static_cast<QWidget*>(editTimeDialog),
+                                static_cast<QWidget*>(reportWindow)}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            cut << CutWidgets(window);
+            // The report window's chart page too.
+            for (auto* pages : window->findChildren<QTabWidget*>())
+                for (int page = 1; page < pages->count(); ++page) {
+                    pages->setCurrentIndex(page);
+                    QCoreApplication::sendPostedEvents();
+                    cut << CutWidgets(pages->currentWidget());
+                }
+            window->hide();
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        QCOMPARE(mainWindow->frameGeometry().size(), QSize(570, 570));
+    }
+
     void altLettersAreUniqueWithinEachWindow_data()
     {
         QTest::addColumn<QString>("language");
@@ -258,11 +352,50 @@ private slots:
             shared << SharedAltLetters(entries);
         }
         // The dialogs and the report window, whole.
+        QStringList unlettered = LabelsWithoutAltLetter(mainWindow);
         for (QWidget* window : {static_cast<QWidget*>(addActivityDialog), static_cast<QWidget*>(editTimeDialog),
-                                static_cast<QWidget*>(reportWindow)})
+                                static_cast<QWidget*>(reportWindow)}) {
             shared << SharedAltLetters(AltCaptions(window, false));
+            unlettered << LabelsWithoutAltLetter(window);
+        }
         shared.removeDuplicates();
         QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QStringLiteral("\n"))));
+        QVERIFY2(unlettered.isEmpty(), qPrintable(unlettered.join(QStringLiteral("\n"))));
+    }
+
+    // A translation keeps the Alt letter of every text that has one in English, so that no control loses its key
+    // in another language. Read from the catalogues themselves, as some texts only appear in passing.
+    void translationsKeepTheAltLetters_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"de", "nl", "fr"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void translationsKeepTheAltLetters()
+    {
+        QFETCH(QString, language);
+        QFile catalogue(QStringLiteral(TALLYMAR_TRANSLATION_SOURCES_DIR "/tallymar_%1.ts").arg(language));
+        QVERIFY2(catalogue.open(QIODevice::ReadOnly), qPrintable(catalogue.fileName()));
+        QXmlStreamReader xml(&catalogue);
+        QString source;
+        QStringList lost;
+        int messages = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                // Plural forms come as elements of their own.
+                const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                ++messages;
+                if (!AltLetter(source).isNull() && AltLetter(translation).isNull())
+                    lost << source + QStringLiteral(" => ") + translation;
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(messages > 0);
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
     }
 };
 

@@ -3,173 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string_view>
-#include <unordered_map>
+
+#include "store/DayRecordMatching.h"
+
+using namespace DayRecordMatching;
 
 namespace {
-
-constexpr uint32_t None = std::numeric_limits<uint32_t>::max();
-
-// One side's records as the merge reads them: a list, a vector, or the base.
-class Side
-{
-public:
-    explicit Side(const TInfoList& list) : list_(&list) {}
-    explicit Side(const std::vector<AInfo>& records) : records_(&records) {}
-    explicit Side(const DayRecordBase& base) : base_(&base) {}
-
-    std::size_t size() const { return list_ ? list_->size() : records_ ? records_->size() : base_->size(); }
-    const AInfo& Record(std::size_t index) const { return list_ ? (*list_)[index] : (*records_)[index]; }
-    const std::string* Key(std::size_t index) const
-    {
-        return base_ ? base_->KeyText(index) : &Record(index).ActNum.str();
-    }
-
-private:
-    const TInfoList* list_ = nullptr;
-    const std::vector<AInfo>* records_ = nullptr;
-    const DayRecordBase* base_ = nullptr;
-};
-
-// A side's records by day: the runs of one day in the side's order. A file holds its days one after the other, so
-// a day is one run or a few, and finding a day's records costs one look-up per run rather than per record.
-class DayRuns
-{
-public:
-    explicit DayRuns(const Side& side)
-    {
-        const std::size_t count = side.size();
-        for (std::size_t i = 0; i < count; ++i)
-            Add(static_cast<int32_t>(side.Record(i).Date), static_cast<uint32_t>(i), 1);
-    }
-    explicit DayRuns(const DayRecordBase& base)
-    {
-        uint32_t first = 0;
-        for (const DayRecordBase::Run& run : base.Runs()) {
-            Add(run.day, first, run.count);
-            first += run.count;
-        }
-    }
-
-    const std::vector<int32_t>& Days() const { return days_; }
-    bool Has(int32_t day) const { return byDay_.count(day) != 0; }
-    // The positions of the day's records, in order.
-    void Gather(int32_t day, std::vector<uint32_t>& into) const
-    {
-        into.clear();
-        const auto found = byDay_.find(day);
-        if (found == byDay_.end())
-            return;
-        for (const Run& run : found->second)
-            for (uint32_t i = 0; i < run.count; ++i)
-                into.push_back(run.first + i);
-    }
-
-private:
-    struct Run
-    {
-        uint32_t first;
-        uint32_t count;
-    };
-
-    void Add(int32_t day, uint32_t first, uint32_t count)
-    {
-        if (last_ && day == lastDay_ && last_->back().first + last_->back().count == first) {
-            last_->back().count += count;
-            return;
-        }
-        const auto [found, added] = byDay_.try_emplace(day);
-        if (added)
-            days_.push_back(day);
-        last_ = &found->second;
-        lastDay_ = day;
-        last_->push_back(Run{first, count});
-    }
-
-    std::unordered_map<int32_t, std::vector<Run>> byDay_;
-    std::vector<int32_t> days_;
-    std::vector<Run>* last_ = nullptr;
-    int32_t lastDay_ = 0;
-};
-
-// One record as the sides hold it: its position on each side, or None.
-struct Match
-{
-    uint32_t primary = None;
-    uint32_t other = None;
-    uint32_t base = None;
-};
-
-// Matches the records of one day: the n-th record of a key on one side with the n-th of that key on another.
-// Sides that list the same keys in the same order, as nearly every day does, match by position.
-void MatchDay(const Side& primary, const std::vector<uint32_t>& p, const Side& other, const std::vector<uint32_t>& o,
-              const Side* base, const std::vector<uint32_t>& b, std::vector<Match>& matches)
-{
-    matches.clear();
-    const auto sameKeys = [](const Side& x, const std::vector<uint32_t>& xs, const Side& y,
-                             const std::vector<uint32_t>& ys) {
-        if (xs.empty() || ys.empty())
-            return true;
-        if (xs.size() != ys.size())
-            return false;
-        for (std::size_t i = 0; i < xs.size(); ++i)
-            if (x.Key(xs[i]) != y.Key(ys[i]))
-                return false;
-        return true;
-    };
-    if (sameKeys(primary, p, other, o) && (!base || (sameKeys(primary, p, *base, b) && sameKeys(other, o, *base, b)))) {
-        const std::size_t count = std::max({p.size(), o.size(), b.size()});
-        for (std::size_t i = 0; i < count; ++i)
-            matches.push_back(Match{p.empty() ? None : p[i], o.empty() ? None : o[i], b.empty() ? None : b[i]});
-        return;
-    }
-    // The n-th record of a key, found by key and n.
-    struct Identity
-    {
-        const std::string* key;
-        uint32_t nth;
-        bool operator==(const Identity&) const = default;
-    };
-    struct IdentityHash
-    {
-        std::size_t operator()(const Identity& id) const { return std::hash<const void*>()(id.key) * 31u + id.nth; }
-    };
-    const auto identities = [](const Side& side, const std::vector<uint32_t>& positions) {
-        std::unordered_map<const std::string*, uint32_t> seen;
-        std::vector<Identity> result;
-        result.reserve(positions.size());
-        for (const uint32_t at : positions) {
-            const std::string* key = side.Key(at);
-            result.push_back(Identity{key, seen[key]++});
-        }
-        return result;
-    };
-    const std::vector<Identity> primaryIds = identities(primary, p);
-    const std::vector<Identity> otherIds = identities(other, o);
-    std::unordered_map<Identity, std::size_t, IdentityHash> index;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        index.emplace(primaryIds[i], matches.size());
-        matches.push_back(Match{p[i], None, None});
-    }
-    for (std::size_t i = 0; i < o.size(); ++i) {
-        const auto [found, added] = index.try_emplace(otherIds[i], matches.size());
-        if (added)
-            matches.push_back(Match{None, o[i], None});
-        else
-            matches[found->second].other = o[i];
-    }
-    if (!base)
-        return;
-    const std::vector<Identity> baseIds = identities(*base, b);
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        const auto [found, added] = index.try_emplace(baseIds[i], matches.size());
-        if (added)
-            matches.push_back(Match{None, None, b[i]});
-        else
-            matches[found->second].base = b[i];
-    }
-}
 
 // Builds the result: the primary side's records changed in place, some removed, and the other side's records that
 // the primary lacks appended in the other side's order.
@@ -304,16 +144,6 @@ void MergeBoth(const AInfo& disk, const AInfo& mine, const DayRecordBase* base, 
 bool ChangedSinceBase(const AInfo& record, const DayRecordBase& base, uint32_t position)
 {
     return !SameTime(record.TimeSpend, base.Time(position)) || HashNoteText(record.Note) != base.NoteHash(position);
-}
-
-// Walks the days of the primary side, then those only the other side has.
-template <typename OnDay> void ForEachDay(const DayRuns& primary, const DayRuns& other, OnDay onDay)
-{
-    for (const int32_t day : primary.Days())
-        onDay(day);
-    for (const int32_t day : other.Days())
-        if (!primary.Has(day))
-            onDay(day);
 }
 
 } // namespace

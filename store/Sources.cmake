@@ -24,6 +24,8 @@ tallymar_add_layer(store
     DayRecordBase.h
     DayRecordFile.cpp
     DayRecordFile.h
+    DayRecordMatching.cpp
+    DayRecordMatching.h
     DayRecordMerge.cpp
     DayRecordMerge.h
     DayRecordParser.cpp

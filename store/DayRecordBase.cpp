@@ -4,20 +4,10 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/DataFile.h"
-
 namespace {
 constexpr double MillisecondsPerDay = 86400000.0;
 // Stands for a time kept exactly on the side.
 constexpr int32_t ExactTime = std::numeric_limits<int32_t>::min();
-
-// The whole number nearest to x, without a call into the math library: adding 1.5 * 2^52 leaves no room for a
-// fraction. What it gives for a half or a huge x does not matter, since the caller checks it against the time.
-double NearestWhole(double x)
-{
-    constexpr double Shift = 6755399441055744.0;
-    return x >= 0 ? (x + Shift) - Shift : -((-x + Shift) - Shift);
-}
 } // namespace
 
 uint32_t HashNoteText(std::string_view text)
@@ -53,7 +43,6 @@ void DayRecordBase::Clear()
     noteHashes_ = {};
     exactTimes_.clear();
     keyTexts_.clear();
-    followers_.clear();
     numbers_.clear();
     lastKey_ = nullptr;
 }
@@ -68,27 +57,13 @@ double DayRecordBase::Time(std::size_t index) const
 
 uint32_t DayRecordBase::KeyNumber(const TActivityKey& key)
 {
-    // A file repeats its days' activities in the same order, so the key that followed this one's predecessor last
-    // time is tried first, before any hashing; then the last key itself.
+    // Records of one activity follow each other often enough that the last key is worth trying first.
     const std::string* text = &key.str();
-    const uint32_t previous = lastNumber_;
-    if (lastKey_ != nullptr) {
-        const uint32_t guess = followers_[previous];
-        if (guess < keyTexts_.size() && &keyTexts_[guess].str() == text) {
-            lastKey_ = text;
-            lastNumber_ = guess;
-            return guess;
-        }
-        if (text == lastKey_)
-            return lastNumber_;
-    }
+    if (text == lastKey_)
+        return lastNumber_;
     const auto [found, added] = numbers_.try_emplace(text, static_cast<uint32_t>(keyTexts_.size()));
-    if (added) {
+    if (added)
         keyTexts_.push_back(key);
-        followers_.push_back(UINT32_MAX);
-    }
-    if (lastKey_ != nullptr)
-        followers_[previous] = found->second;
     lastKey_ = text;
     lastNumber_ = found->second;
     return lastNumber_;
@@ -108,11 +83,10 @@ void DayRecordBase::Add(const AInfo& record)
 
 void DayRecordBase::StoreTime(std::size_t index, double time)
 {
-    // A time read back from the file differs from its milliseconds only in the last of its 15 digits. Most records
-    // of a file are a day's seeded ones, which hold no time and need no check.
-    const double milliseconds = NearestWhole(time * MillisecondsPerDay);
-    if (time == 0 || (std::fabs(milliseconds) < 2e9 && milliseconds != ExactTime &&
-                      std::fabs(milliseconds / MillisecondsPerDay - time) <= 1e-15 * std::max(1.0, time))) {
+    // A time read back from the file differs from its milliseconds only in the last of its 15 digits.
+    const double milliseconds = std::round(time * MillisecondsPerDay);
+    if (std::fabs(milliseconds) < 2e9 && milliseconds != ExactTime &&
+        std::fabs(milliseconds / MillisecondsPerDay - time) <= 1e-15 * std::max(1.0, time)) {
         milliseconds_[index] = static_cast<int32_t>(milliseconds);
         if (!exactTimes_.empty())
             exactTimes_.erase(static_cast<uint32_t>(index));
@@ -126,41 +100,6 @@ void DayRecordBase::Update(std::size_t index, const AInfo& record)
 {
     noteHashes_[index] = HashNoteText(record.Note);
     StoreTime(index, record.TimeSpend);
-}
-
-void DayRecordBase::Reserve(std::size_t count)
-{
-    keys_.reserve(count);
-    milliseconds_.reserve(count);
-    noteHashes_.reserve(count);
-    // A base of a large file fills megabytes at once.
-    AdviseLargePages(keys_.data(), keys_.capacity() * sizeof(uint32_t));
-    AdviseLargePages(milliseconds_.data(), milliseconds_.capacity() * sizeof(int32_t));
-    AdviseLargePages(noteHashes_.data(), noteHashes_.capacity() * sizeof(uint32_t));
-}
-
-void DayRecordBase::Append(DayRecordBase&& later)
-{
-    // The later base numbers its keys on its own: each of them gets this base's number.
-    std::vector<uint32_t> numbers;
-    numbers.reserve(later.keyTexts_.size());
-    for (const TActivityKey& key : later.keyTexts_)
-        numbers.push_back(KeyNumber(key));
-    const std::size_t offset = keys_.size();
-    Reserve(offset + later.keys_.size());
-    for (const uint32_t key : later.keys_)
-        keys_.push_back(numbers[key]);
-    milliseconds_.insert(milliseconds_.end(), later.milliseconds_.begin(), later.milliseconds_.end());
-    noteHashes_.insert(noteHashes_.end(), later.noteHashes_.begin(), later.noteHashes_.end());
-    for (const auto& [index, time] : later.exactTimes_)
-        exactTimes_.emplace(static_cast<uint32_t>(offset + index), time);
-    for (const Run& run : later.runs_) {
-        if (!runs_.empty() && runs_.back().day == run.day)
-            runs_.back().count += run.count;
-        else
-            runs_.push_back(run);
-    }
-    later.Clear();
 }
 
 void DayRecordBase::Assign(const TInfoList& records)

@@ -34,10 +34,6 @@ public:
     // Takes a record's new time and note at its position, or a record after the last.
     void Update(std::size_t index, const AInfo& record);
     void Append(const AInfo& record) { Add(record); }
-    // Adds the records of another base after this one's, as if appended one by one; `later` is left empty.
-    void Append(DayRecordBase&& later);
-    // Makes room for this many records in all, so that appending them moves nothing.
-    void Reserve(std::size_t count);
 
     std::size_t size() const { return keys_.size(); }
     bool empty() const { return keys_.empty(); }
@@ -61,8 +57,6 @@ private:
     std::unordered_map<uint32_t, double> exactTimes_;
     std::vector<TActivityKey> keyTexts_;
     std::unordered_map<const std::string*, uint32_t> numbers_;
-    // By key number, the number of the key that followed it last.
-    std::vector<uint32_t> followers_;
     const std::string* lastKey_ = nullptr;
     uint32_t lastNumber_ = 0;
 };

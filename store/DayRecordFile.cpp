@@ -127,7 +127,7 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
     });
     KeepTextAfterEnd(DayRecordFileState, read.afterEnd, read.endMarkLine);
     // What the file held, expiring records and all, is what a later merge measures both sides' changes from.
-    RememberDayRecordsRead(Paths::DataFile(DayRecordFileName), dayFile, std::move(read.base));
+    RememberDayRecordsRead(Paths::DataFile(DayRecordFileName), dayFile, read.records, read.laterRecords);
     ExpiredList.clear();
     // Expired records are taken out by moving the others up, which needs them in one block.
     if (!read.expired.empty())

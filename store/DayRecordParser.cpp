@@ -311,10 +311,8 @@ namespace {
 class RecordCollector
 {
 public:
-    // With `base`, every record read is also added to it.
-    RecordCollector(DayRecordsRead& read, int32_t day, std::string_view autoDeleteDaysText,
-                    DayRecordBase* base = nullptr)
-        : read_(read), day_(day), autoDeleteDaysText_(autoDeleteDaysText), base_(base)
+    RecordCollector(DayRecordsRead& read, int32_t day, std::string_view autoDeleteDaysText)
+        : read_(read), day_(day), autoDeleteDaysText_(autoDeleteDaysText)
     {}
 
     // Every record the reader has left. When a line cannot be read, keeps the error and returns false, with
@@ -359,8 +357,6 @@ private:
             if (read_.firstLineWithTail == 0)
                 read_.firstLineWithTail = reader.LineNumber();
         }
-        if (base_ != nullptr)
-            base_->Append(record);
         read_.records.push_back(std::move(record));
         if (read_.dayRuns.empty() || read_.dayRuns.back().first != fields.date)
             read_.dayRuns.emplace_back(fields.date, 0);
@@ -370,7 +366,6 @@ private:
     DayRecordsRead& read_;
     const int32_t day_;
     const std::string_view autoDeleteDaysText_;
-    DayRecordBase* const base_;
     int32_t limit_ = 0;
     std::vector<bool> keyKept_;
 };
@@ -422,8 +417,7 @@ DayRecordsRead ReadStretch(DataFileReader& file, unsigned long long offset, unsi
     DayRecordsRead read = StartReading(storage.capacity(), std::move(storage), false);
     // The records are written as they are read, far behind anything that could map their memory ahead of them.
     AdviseLargePages(read.records.data(), read.records.capacity() * sizeof(AInfo));
-    read.base.Reserve(read.records.capacity());
-    RecordCollector collector(read, day, autoDeleteDaysText, &read.base);
+    RecordCollector collector(read, day, autoDeleteDaysText);
     DayRecordReader reader{std::string_view()};
     BlockLines blocks(file, offset, end);
     std::string_view rest;
@@ -498,7 +492,6 @@ void Join(DayRecordsRead& first, std::size_t firstLines, DayRecordsRead&& second
         if (std::find(first.keptKeys.begin(), first.keptKeys.end(), key) == first.keptKeys.end())
             first.keptKeys.push_back(key);
     first.recordsOfDay += second.recordsOfDay;
-    first.base.Append(std::move(second.base));
     for (const auto& [runDay, count] : second.dayRuns) {
         if (!first.dayRuns.empty() && first.dayRuns.back().first == runDay)
             first.dayRuns.back().second += count;

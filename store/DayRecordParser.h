@@ -12,7 +12,6 @@
 
 #include "platform/DataFile.h"
 #include "store/AInfo.h"
-#include "store/DayRecordBase.h"
 
 // The name the errors give the day record file.
 extern const char* const DayRecordFileName; // "TYUSER.DAT"
@@ -114,9 +113,6 @@ struct DayRecordsRead
     // without a mark).
     std::string afterEnd;
     std::size_t endMarkLine = 0;
-    // Read from a file only: the records read, all parts, as a merge base. It is built while each record is fresh,
-    // on the thread that read it, rather than in a pass of its own over a million records afterwards.
-    DayRecordBase base;
 };
 
 // Moves the later records of a reading after its first ones, so that `records` holds them all.

@@ -170,7 +170,8 @@ bool MergeDayRecordFile(bool saving)
     dayFile.beside.clear();
     // The base becomes what the disk holds, until a save writes the merged records: a base older than the disk
     // would count the other side's changes twice at the next merge. It is taken before the merge changes them.
-    DayRecordBase diskBase = std::move(disk.read.base);
+    DayRecordBase diskBase;
+    diskBase.Assign(disk.read.records);
     // When it replaced one of this run's writes, what it lacks of them is known from its records.
     recentWrites.OtherVersionArrived(dayFile.identity, disk.read.records);
     chainStarts = true;
@@ -458,7 +459,8 @@ MergeReport& MergeNotices::Gathered()
     return gathered;
 }
 
-void RememberDayRecordsRead(const std::string& path, const FileIdentity& identity, DayRecordBase&& records)
+void RememberDayRecordsRead(const std::string& path, const FileIdentity& identity, const std::vector<AInfo>& records,
+                            const std::vector<AInfo>& later)
 {
     dayFile.path = path;
     dayFile.identity = identity;
@@ -467,7 +469,7 @@ void RememberDayRecordsRead(const std::string& path, const FileIdentity& identit
     dayFile.beside.clear();
     dayFile.fromLoad = true;
     chainStarts = true;
-    dayBase = std::move(records);
+    dayBase.Assign(records, later);
 }
 
 bool KnownDayRecordFile(FileIdentity& identity)

@@ -6,11 +6,11 @@
 
 #include "platform/DataFile.h"
 #include "store/AInfo.h"
-#include "store/DayRecordBase.h"
 #include "store/DiskMerge.h"
 
-// The day record file was read: its identity and its records as a base, before any expired or was seeded.
-void RememberDayRecordsRead(const std::string& path, const FileIdentity& identity, DayRecordBase&& records);
+// The day record file was read: its identity and its records, before any expired or was seeded.
+void RememberDayRecordsRead(const std::string& path, const FileIdentity& identity, const std::vector<AInfo>& records,
+                            const std::vector<AInfo>& later);
 // The day record file as last read or written, when there is one: a save writes over that file only.
 bool KnownDayRecordFile(FileIdentity& identity);
 // InfoList was written to the day record file, which now is `identity`.

@@ -10,7 +10,6 @@
 #include "DayRecordReadings.h"
 #include "platform/DataFile.h"
 #include "platform/Errors.h"
-#include "store/DayRecordBase.h"
 #include "store/DayRecordParser.h"
 
 // The reader finds line ends and separators several bytes at a time; whatever the byte positions, it must read
@@ -135,20 +134,6 @@ std::vector<std::string> Show(const DayRecordsRead& read)
     return shown;
 }
 
-// A merge base as text: its runs, then per record its key, its time to the last bit, and its note's hash.
-std::vector<std::string> ShowBase(const DayRecordBase& base)
-{
-    std::vector<std::string> shown;
-    for (const DayRecordBase::Run& run : base.Runs())
-        shown.push_back("run " + std::to_string(run.day) + " " + std::to_string(run.count));
-    for (std::size_t i = 0; i < base.size(); ++i) {
-        char time[40];
-        std::snprintf(time, sizeof time, "%a", base.Time(i));
-        shown.push_back(*base.KeyText(i) + "|" + time + "|" + std::to_string(base.NoteHash(i)));
-    }
-    return shown;
-}
-
 // Lines of `count` records whose days run down from 40100 and whose keys repeat every seven lines.
 std::string Lines(std::size_t count, std::size_t noteLength = 9)
 {
@@ -156,18 +141,6 @@ std::string Lines(std::size_t count, std::size_t noteLength = 9)
     for (std::size_t i = 0; i < count; ++i)
         lines += std::to_string(40100 - i % 90) + "|K" + std::to_string(i % 7) + "|0.125|" +
                  std::string(noteLength, 'n') + "|\r\n";
-    return lines;
-}
-
-// Lines of one day each, with keys of their own (`keys` of them, from `firstKey` on), times of whole milliseconds
-// and of none, and notes that differ.
-std::string VariedLines(std::size_t count, std::size_t firstKey, std::size_t keys)
-{
-    const char* const times[] = {"0", "0.125", "0.1234567", "1.5", "0.0000115740740740741"};
-    std::string lines;
-    for (std::size_t i = 0; i < count; ++i)
-        lines += std::to_string(40100 - i / 5) + "|V" + std::to_string(firstKey + i % keys) + "|" + times[i % 5] + "|" +
-                 (i % 3 ? "" : "note " + std::to_string(i)) + "|\r\n";
     return lines;
 }
 } // namespace
@@ -204,7 +177,6 @@ TEST(ReadDayRecords, AFileReadBlockByBlockGivesWhatTheWholeContentGives)
         {"a failing line near the end", Lines(18000) + "40100|K1|x||\r\n" + Lines(5)},
         {"text after the fields in the last part only", Lines(9000) + "40100|K8|0|n|more\r\n" + Lines(5)},
         {"a mark near the end", Lines(9000) + "40100|K1|0||\r\n\x1A" + "rest"},
-        {"keys met first in the last part", VariedLines(9000, 0, 6) + VariedLines(9000, 3, 9)},
     };
     const std::string path = (std::filesystem::temp_directory_path() / "tallymar-blocks.DAT").string();
     for (const auto& [name, content] : cases) {
@@ -222,10 +194,6 @@ TEST(ReadDayRecords, AFileReadBlockByBlockGivesWhatTheWholeContentGives)
             const std::size_t mark = whole.ReadableText().size();
             EXPECT_EQ(read.afterEnd, content.substr(mark));
             EXPECT_EQ(read.endMarkLine, mark == content.size() ? 0 : whole.ReadableLineEnds() + 1);
-            // The base built while reading is the one the records make.
-            DayRecordBase fromRecords;
-            fromRecords.Assign(read.records, read.laterRecords);
-            EXPECT_EQ(ShowBase(read.base), ShowBase(fromRecords));
         }
     }
     std::remove(path.c_str());

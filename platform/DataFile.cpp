@@ -498,8 +498,8 @@ off_t EndBeforeMark(int fd, const std::string& path, off_t end)
 }
 
 // Writes the content at `at` and makes it last; a failure takes back whatever part got in, so the next attempt
-// does not follow half a line.
-void WriteSyncedAt(FileDescriptor& fd, const std::string& path, std::string_view content, off_t at)
+// does not follow half a line. Returns the file as written.
+FileIdentity WriteSyncedAt(FileDescriptor& fd, const std::string& path, std::string_view content, off_t at)
 {
     int error = WriteAll(fd.get(), content, at);
     if (error == 0) {
@@ -507,6 +507,9 @@ void WriteSyncedAt(FileDescriptor& fd, const std::string& path, std::string_view
         if (::fdatasync(fd.get()) != 0)
             error = errno;
     }
+    struct stat status;
+    if (error == 0 && ::fstat(fd.get(), &status) != 0)
+        error = errno;
     if (error != 0) {
         if (::ftruncate(fd.get(), at) == 0)
             ::fdatasync(fd.get());
@@ -516,11 +519,12 @@ void WriteSyncedAt(FileDescriptor& fd, const std::string& path, std::string_view
         ThrowFileError("write", path, errno);
     if (const int folderError = SyncFolder(FolderOf(path)))
         ThrowFileError("write", path, folderError);
+    return IdentityOf(status);
 }
 
 } // namespace
 
-void AppendToFileSynced(const std::string& path, std::string_view content)
+FileIdentity AppendToFileSynced(const std::string& path, std::string_view content)
 {
     Step();
     FileDescriptor fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
@@ -537,7 +541,7 @@ void AppendToFileSynced(const std::string& path, std::string_view content)
         if (::ftruncate(fd.get(), end) != 0)
             ThrowFileError("write", path, errno);
     }
-    WriteSyncedAt(fd, path, content, end);
+    return WriteSyncedAt(fd, path, content, end);
 }
 
 long long AppendPosition(const std::string& path)
@@ -556,10 +560,10 @@ long long AppendPosition(const std::string& path)
     return EndBeforeMark(fd.get(), path, status.st_size);
 }
 
-void WriteFileFrom(const std::string& path, long long position, std::string_view content)
+std::optional<FileIdentity> WriteFileFrom(const std::string& path, long long position, std::string_view content)
 {
     Step();
-    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
+    FileDescriptor fd(::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666));
     if (fd.get() < 0)
         ThrowFileError("open", path, errno);
     struct stat status;
@@ -568,10 +572,22 @@ void WriteFileFrom(const std::string& path, long long position, std::string_view
     if (!S_ISREG(status.st_mode))
         ThrowNotRegular("write", path);
     const off_t start = std::min<off_t>(static_cast<off_t>(position), status.st_size);
+    // What stands after the position must be an earlier write of these lines, whole or cut short.
+    const off_t after = status.st_size - start;
+    if (after > static_cast<off_t>(content.size()))
+        return std::nullopt;
+    if (after > 0) {
+        std::string earlier(static_cast<std::size_t>(after), '\0');
+        const ssize_t got = ::pread(fd.get(), earlier.data(), earlier.size(), start);
+        if (got < 0)
+            ThrowFileError("read", path, errno);
+        if (static_cast<std::size_t>(got) != earlier.size() || !content.starts_with(earlier))
+            return std::nullopt;
+    }
     Step();
     if (::ftruncate(fd.get(), start) != 0)
         ThrowFileError("write", path, errno);
-    WriteSyncedAt(fd, path, content, start);
+    return WriteSyncedAt(fd, path, content, start);
 }
 
 void RemoveFile(const std::string& path)

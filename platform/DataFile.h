@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing the data files safely.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -137,16 +138,18 @@ void WriteFileAtomically(const std::string& path, std::string_view content);
 // Appends whole lines to a file, creating it when missing, and syncs it. A byte 26 (end-of-file mark) among the
 // last 128 bytes is cut off first, with everything after it, so that the new lines follow the readable content.
 // On failure the file is cut back to where the new lines began, so it never ends in half a line. Throws
-// EInOutError.
-void AppendToFileSynced(const std::string& path, std::string_view content);
+// EInOutError. Returns the file as written, for telling whether another program put another one in its place.
+FileIdentity AppendToFileSynced(const std::string& path, std::string_view content);
 
 // The size a file has once a byte 26 among its last 128 bytes is cut off with everything after it: where
 // AppendToFileSynced would begin. 0 for a missing file. Throws EInOutError.
 long long AppendPosition(const std::string& path);
 
 // Writes whole lines into a file from a given position on, creating the file when missing: what stood from there
-// on is cut off first. Done twice with the same position and lines, the file ends up the same. Throws EInOutError.
-void WriteFileFrom(const std::string& path, long long position, std::string_view content);
+// on is cut off first. Done twice with the same position and lines, the file ends up the same. That is all it may
+// cut off: when the file holds anything else from there on (another program's file took its place), nothing is
+// written and the answer is empty. Throws EInOutError. Returns the file as written.
+std::optional<FileIdentity> WriteFileFrom(const std::string& path, long long position, std::string_view content);
 
 // Renames a file, also into another folder, and syncs the folders. Throws EInOutError.
 void RenameFile(const std::string& from, const std::string& to);

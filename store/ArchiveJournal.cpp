@@ -8,6 +8,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Paths.h"
+#include "store/ArchiveFile.h"
 
 const char* const ArchiveFileName = "TYArchive.dat";
 
@@ -55,7 +56,7 @@ void FinishPendingArchive(const FileIdentity& dayFileNow)
         !ReadNumber(text, dayFile.modifiedNanoseconds) || !ReadNumber(text, archiveLength))
         throw EInOutError("The unfinished archiving in \"" + path + "\" cannot be read");
     if (!(dayFile == dayFileNow))
-        WriteFileFrom(Paths::DataFile(ArchiveFileName), archiveLength, text);
+        PlayArchiveLines(archiveLength, text);
     RemoveFile(path);
 }
 
@@ -85,7 +86,7 @@ void DropPendingArchive()
 void EndArchive(const PendingArchive& pending)
 {
     try {
-        WriteFileFrom(Paths::DataFile(ArchiveFileName), pending.archiveLength, pending.lines);
+        PlayArchiveLines(pending.archiveLength, pending.lines);
         RemoveFile(PendingArchivePath());
     } catch (const std::exception& error) {
         throw EInOutError(std::string(error.what()) +

@@ -58,11 +58,10 @@ void LoadActDescs()
 
 void SaveActDescs()
 {
-    // Another program may have changed the file since it was read or written: its entries are merged in first.
+    // Another program may have changed the file since it was read or written, or put another version in place
+    // while this one is being written: its entries are merged in first.
     const MergeNotices notices;
-    if (!MergeCatalogueBeforeSave())
-        return;
-    const FileIdentity written = WriteDataFile(CatalogueFileName, CatalogueFileState, [](LineWriter& lines) {
+    const auto writeLines = [](LineWriter& lines) {
         const auto& keyTails = CatalogueFileState.keyTails;
         std::vector<bool> tailUsed(keyTails.size(), false);
         for (const AActDesc& desc : ActDescList) {
@@ -78,6 +77,8 @@ void SaveActDescs()
             lines.Block() += LineEnd;
             lines.LineDone();
         }
-    });
-    RememberCatalogue(Paths::DataFile(CatalogueFileName), written, true);
+    };
+    const KnownDataFile file{MergeCatalogueBeforeSave, KnownCatalogueFile};
+    if (const auto written = SaveOverKnownFile(CatalogueFileName, CatalogueFileState, file, writeLines))
+        RememberCatalogue(Paths::DataFile(CatalogueFileName), *written, true);
 }

@@ -1,7 +1,9 @@
 #include "store/DataFileReplacement.h"
 
+#include <chrono>
 #include <cstdio>
 #include <sys/stat.h>
+#include <thread>
 
 #include "platform/Clock.h"
 #include "platform/TDateTime.h"
@@ -82,6 +84,28 @@ std::optional<FileIdentity> WriteDataFileOver(const std::string& fileName, DataF
                                               const std::function<void(LineWriter&)>& writeLines)
 {
     return Write(fileName, state, &expected, writeLines);
+}
+
+std::optional<FileIdentity> SaveOverKnownFile(const std::string& fileName, DataFileState& state,
+                                              const KnownDataFile& file,
+                                              const std::function<void(LineWriter&)>& writeLines)
+{
+    const std::string path = Paths::DataFile(fileName);
+    // A sync tool between its two renames leaves no file for a moment.
+    constexpr int Tries = 10;
+    for (int tried = 1;; ++tried) {
+        if (!file.mergeBeforeSave())
+            return std::nullopt;
+        FileIdentity expected;
+        if (tried < Tries && file.known(expected)) {
+            if (const auto written = WriteDataFileOver(fileName, state, expected, writeLines))
+                return written;
+            if (FileIdentity now; !CurrentIdentity(path, now))
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            continue;
+        }
+        return WriteDataFile(fileName, state, writeLines);
+    }
 }
 
 FileContent ReadDataFile(const std::string& fileName, DataFileState& state)

@@ -27,6 +27,23 @@ std::optional<FileIdentity> WriteDataFileOver(const std::string& fileName, DataF
                                               const FileIdentity& expected,
                                               const std::function<void(LineWriter&)>& writeLines);
 
+// What a save of a data file asks the store's knowledge of it.
+struct KnownDataFile
+{
+    // Merges what another program put on disk since the last read or write into the list; false when nothing is
+    // to be written (the list is what the disk holds, or the disk's file does not read).
+    std::function<bool()> mergeBeforeSave;
+    // The file last read or written, which the save may replace; false when there is none.
+    std::function<bool(FileIdentity&)> known;
+};
+
+// Saves a data file over the one last read or written only: a version that another program puts in place while
+// the save is being written is swapped back, merged like any other, and the save goes again. After a few tries
+// the save writes as WriteDataFile does. Returns the file as written, or nothing when nothing needed writing.
+std::optional<FileIdentity> SaveOverKnownFile(const std::string& fileName, DataFileState& state,
+                                              const KnownDataFile& file,
+                                              const std::function<void(LineWriter&)>& writeLines);
+
 // Runs `read` on the path of a data file, created empty when missing. A file that exists but cannot be read is set
 // aside before the next save replaces it. What an earlier reading carried is forgotten: this reading replaces it.
 template <typename Read> auto ReadDataFileBy(const std::string& fileName, DataFileState& state, Read read)

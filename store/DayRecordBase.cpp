@@ -1,5 +1,6 @@
 #include "store/DayRecordBase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -38,14 +39,27 @@ uint32_t HashNoteText(std::string_view text)
 void DayRecordBase::Clear()
 {
     runs_ = {};
-    keys_ = {};
-    milliseconds_ = {};
-    noteHashes_ = {};
+    keys_.Clear();
+    milliseconds_.Clear();
+    noteHashes_.Clear();
     exactTimes_.clear();
     keyTexts_.clear();
     numbers_.clear();
     lastKey_ = nullptr;
 }
+
+namespace {
+// The time in whole milliseconds, or ExactTime when it is none (or too large for one). A time read back from the
+// file differs from its milliseconds only in the last of its 15 digits.
+int32_t MillisecondsOf(double time)
+{
+    const double milliseconds = std::round(time * MillisecondsPerDay);
+    if (std::fabs(milliseconds) < 2e9 && milliseconds != ExactTime &&
+        std::fabs(milliseconds / MillisecondsPerDay - time) <= 1e-15 * std::max(1.0, time))
+        return static_cast<int32_t>(milliseconds);
+    return ExactTime;
+}
+} // namespace
 
 double DayRecordBase::Time(std::size_t index) const
 {
@@ -75,39 +89,54 @@ void DayRecordBase::Add(const AInfo& record)
     if (runs_.empty() || runs_.back().day != day)
         runs_.push_back(Run{day, 0});
     ++runs_.back().count;
-    keys_.push_back(KeyNumber(record.ActNum));
-    noteHashes_.push_back(HashNoteText(record.Note));
-    milliseconds_.push_back(0);
-    StoreTime(milliseconds_.size() - 1, record.TimeSpend);
+    const std::size_t index = keys_.size();
+    keys_.PushBack(KeyNumber(record.ActNum));
+    noteHashes_.PushBack(HashNoteText(record.Note));
+    const int32_t milliseconds = MillisecondsOf(record.TimeSpend);
+    if (milliseconds == ExactTime)
+        exactTimes_[static_cast<uint32_t>(index)] = record.TimeSpend;
+    milliseconds_.PushBack(milliseconds);
 }
 
 void DayRecordBase::StoreTime(std::size_t index, double time)
 {
-    // A time read back from the file differs from its milliseconds only in the last of its 15 digits.
-    const double milliseconds = std::round(time * MillisecondsPerDay);
-    if (std::fabs(milliseconds) < 2e9 && milliseconds != ExactTime &&
-        std::fabs(milliseconds / MillisecondsPerDay - time) <= 1e-15 * std::max(1.0, time)) {
-        milliseconds_[index] = static_cast<int32_t>(milliseconds);
-        if (!exactTimes_.empty())
-            exactTimes_.erase(static_cast<uint32_t>(index));
-    } else {
+    const int32_t milliseconds = MillisecondsOf(time);
+    if (milliseconds == ExactTime)
         exactTimes_[static_cast<uint32_t>(index)] = time;
-        milliseconds_[index] = ExactTime;
-    }
+    else if (!exactTimes_.empty())
+        exactTimes_.erase(static_cast<uint32_t>(index));
+    milliseconds_.Set(index, milliseconds);
 }
 
 void DayRecordBase::Update(std::size_t index, const AInfo& record)
 {
-    noteHashes_[index] = HashNoteText(record.Note);
+    noteHashes_.Set(index, HashNoteText(record.Note));
     StoreTime(index, record.TimeSpend);
+}
+
+template <typename Records>
+void DayRecordBase::Count(const Records& records, std::size_t& count, std::size_t& timed, std::size_t& noted)
+{
+    for (const AInfo& record : records) {
+        timed += MillisecondsOf(record.TimeSpend) != 0;
+        noted += !record.Note.empty();
+    }
+    count += records.size();
+}
+
+void DayRecordBase::Reserve(std::size_t count, std::size_t timed, std::size_t noted)
+{
+    keys_.Reserve(count);
+    milliseconds_.Reserve(count, timed);
+    noteHashes_.Reserve(count, noted);
 }
 
 void DayRecordBase::Assign(const TInfoList& records)
 {
     Clear();
-    keys_.reserve(records.size());
-    milliseconds_.reserve(records.size());
-    noteHashes_.reserve(records.size());
+    std::size_t count = 0, timed = 0, noted = 0;
+    Count(records, count, timed, noted);
+    Reserve(count, timed, noted);
     for (const AInfo& record : records)
         Add(record);
 }
@@ -115,10 +144,10 @@ void DayRecordBase::Assign(const TInfoList& records)
 void DayRecordBase::Assign(const std::vector<AInfo>& records, const std::vector<AInfo>& later)
 {
     Clear();
-    const std::size_t count = records.size() + later.size();
-    keys_.reserve(count);
-    milliseconds_.reserve(count);
-    noteHashes_.reserve(count);
+    std::size_t count = 0, timed = 0, noted = 0;
+    Count(records, count, timed, noted);
+    Count(later, count, timed, noted);
+    Reserve(count, timed, noted);
     for (const AInfo& record : records)
         Add(record);
     for (const AInfo& record : later)

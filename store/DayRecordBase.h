@@ -1,6 +1,8 @@
 #pragma once
 // What the day record file held when the store last read or wrote it, kept small, since it stands beside the
-// lists for the whole run: per record its key, its time and a hash of its note, and the days as runs of one day.
+// lists for the whole run: per record its key's number, its time and a hash of its note, and the days as runs of
+// one day. Keys take a byte while there are fewer than 256 activities; a record without time or note costs a bit
+// for each.
 // A merge needs no more of it: whether a side changed a note shows in the hash, and the two new texts come from
 // the sides themselves. Times are kept in whole milliseconds, as the clock adds them; another time is kept exactly
 // on the side.
@@ -12,6 +14,8 @@
 #include <vector>
 
 #include "store/AInfo.h"
+#include "store/NarrowNumbers.h"
+#include "store/SparseColumn.h"
 #include "store/TInfoList.h"
 
 // A hash of a note's text; the empty note has hash 0, and no other does.
@@ -36,7 +40,7 @@ public:
     void Append(const AInfo& record) { Add(record); }
 
     std::size_t size() const { return keys_.size(); }
-    bool empty() const { return keys_.empty(); }
+    bool empty() const { return keys_.size() == 0; }
     const std::vector<Run>& Runs() const { return runs_; }
     double Time(std::size_t index) const;
     uint32_t NoteHash(std::size_t index) const { return noteHashes_[index]; }
@@ -45,14 +49,19 @@ public:
 
 private:
     void Add(const AInfo& record);
+    // The room for a base built at once, counted first, so that it takes no more than it holds: records, those
+    // with a time and those with a note.
+    template <typename Records>
+    static void Count(const Records& records, std::size_t& count, std::size_t& timed, std::size_t& noted);
+    void Reserve(std::size_t count, std::size_t timed, std::size_t noted);
     // The record's time, as milliseconds or kept exactly on the side.
     void StoreTime(std::size_t index, double time);
     uint32_t KeyNumber(const TActivityKey& key);
 
     std::vector<Run> runs_;
-    std::vector<uint32_t> keys_;
-    std::vector<int32_t> milliseconds_;
-    std::vector<uint32_t> noteHashes_;
+    NarrowNumbers keys_;
+    SparseColumn<int32_t> milliseconds_;
+    SparseColumn<uint32_t> noteHashes_;
     // Times that are no whole number of milliseconds (or too large for one), by position.
     std::unordered_map<uint32_t, double> exactTimes_;
     std::vector<TActivityKey> keyTexts_;

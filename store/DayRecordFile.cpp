@@ -1,9 +1,7 @@
 #include "store/DayRecordFile.h"
 
 #include <algorithm>
-#include <chrono>
 #include <exception>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -84,28 +82,13 @@ void Install(DayRecordsRead& read)
 void SaveInfo()
 {
     // Another program may have changed the file since it was read or written: its records are merged in first.
+    // Nor is a version written over that another program puts in place while this one is being written: it is
+    // merged as well, and the save goes again.
     const MergeNotices notices;
     const auto writeLines = [](LineWriter& lines) { WriteInfoLines(lines, InfoList, DayRecordFileState.recordTails); };
-    const std::string path = Paths::DataFile(DayRecordFileName);
-    // Nor is a version written over that another program puts in place while this one is being written: it is
-    // merged as well, and the save goes again. A sync tool between its two renames leaves no file for a moment.
-    constexpr int Tries = 10;
-    for (int tried = 1;; ++tried) {
-        if (!MergeDayRecordsBeforeSave())
-            return;
-        FileIdentity expected;
-        if (tried < Tries && KnownDayRecordFile(expected)) {
-            if (const auto written = WriteDataFileOver(DayRecordFileName, DayRecordFileState, expected, writeLines)) {
-                RememberDayRecordsWritten(path, *written);
-                return;
-            }
-            if (FileIdentity now; !CurrentIdentity(path, now))
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            continue;
-        }
-        RememberDayRecordsWritten(path, WriteDataFile(DayRecordFileName, DayRecordFileState, writeLines));
-        return;
-    }
+    const KnownDataFile file{MergeDayRecordsBeforeSave, KnownDayRecordFile};
+    if (const auto written = SaveOverKnownFile(DayRecordFileName, DayRecordFileState, file, writeLines))
+        RememberDayRecordsWritten(Paths::DataFile(DayRecordFileName), *written);
 }
 
 void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)

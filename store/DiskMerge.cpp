@@ -14,6 +14,7 @@
 #include "platform/FormatSettings.h"
 #include "platform/Paths.h"
 #include "platform/TDateTime.h"
+#include "store/ArchiveFile.h"
 #include "store/CatalogueFile.h"
 #include "store/CatalogueMerge.h"
 #include "store/ConflictCopies.h"
@@ -275,27 +276,7 @@ bool MergeCatalogueFile(bool saving)
 std::size_t MergeArchiveCopy(const std::string& copyPath)
 {
     const FileContent copy = ReadFileContent(copyPath);
-    const std::string archivePath = Paths::DataFile(ArchiveName);
-    FileContent archive;
-    if (FileIdentity ignored; CurrentIdentity(archivePath, ignored))
-        archive = ReadFileContent(archivePath);
-    std::unordered_set<std::string_view> present;
-    DataLineReader archiveLines(archive.Text());
-    for (std::string_view line; archiveLines.Next(line);)
-        present.insert(line);
-    std::string missing;
-    std::size_t taken = 0;
-    DataLineReader copyLines(copy.Text());
-    for (std::string_view line; copyLines.Next(line);) {
-        if (line.empty() || !present.insert(line).second)
-            continue;
-        missing.append(line);
-        missing.append(LineEnd);
-        ++taken;
-    }
-    if (!missing.empty())
-        AppendToFileSynced(archivePath, missing);
-    return taken;
+    return AddMissingArchiveLines(copy.Text());
 }
 
 std::size_t MergeDayRecordCopyFile(const std::string& copyPath)
@@ -502,6 +483,14 @@ void RememberDayRecordsWritten(const std::string& path, const FileIdentity& iden
     dayFile.identity = identity;
     dayFile.known = true;
     dayFile.fromLoad = false;
+}
+
+bool KnownCatalogueFile(FileIdentity& identity)
+{
+    if (!catalogueFile.known || catalogueFile.path != Paths::DataFile(CatalogueFileName))
+        return false;
+    identity = catalogueFile.identity;
+    return true;
 }
 
 void RememberCatalogue(const std::string& path, const FileIdentity& identity, bool written)

@@ -15,6 +15,8 @@ void RememberDayRecordsRead(const std::string& path, const FileIdentity& identit
 bool KnownDayRecordFile(FileIdentity& identity);
 // InfoList was written to the day record file, which now is `identity`.
 void RememberDayRecordsWritten(const std::string& path, const FileIdentity& identity);
+// The catalogue file as last read or written, when there is one: a save writes over that file only.
+bool KnownCatalogueFile(FileIdentity& identity);
 // The catalogue was read into ActDescList, or ActDescList was written.
 void RememberCatalogue(const std::string& path, const FileIdentity& identity, bool written);
 

@@ -5,6 +5,8 @@ tallymar_add_layer(store
     ActivityKey.cpp
     ActivityKey.h
     AInfo.h
+    ArchiveFile.cpp
+    ArchiveFile.h
     ArchiveJournal.cpp
     ArchiveJournal.h
     CatalogueFile.cpp
@@ -40,12 +42,14 @@ tallymar_add_layer(store
     LineWriter.cpp
     LineWriter.h
     MergeReport.cpp
+    NarrowNumbers.h
     NoteText.cpp
     NoteText.h
     ReadOnlyReading.cpp
     ReadOnlyReading.h
     RecordLines.cpp
     RecordLines.h
+    SparseColumn.h
     SplitFields.cpp
     SplitFields.h
     StoreState.cpp

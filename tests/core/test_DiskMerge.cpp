@@ -2,12 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <ostream>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 #include "StoreTestFolder.h"
+#include "platform/DataFile.h"
 #include "store/CatalogueFile.h"
 #include "store/DayRecordFile.h"
 #include "store/DiskMerge.h"
@@ -208,5 +215,121 @@ TEST_F(DiskMergeTest, ConflictCopiesAreMergedSavedAndSetAsideOrLeftWhenTheyDoNot
     // The copy that does not read is told once.
     EXPECT_TRUE(MergeFromDisk().conflictCopies.empty());
 }
+
+// Another program's version of a data file, put in place from inside a save: at the save's first step, or at the
+// first step at which the file holds a text (the save's own lines written, not yet synced).
+struct Arrival
+{
+    std::string path;
+    std::string bytes;
+    std::string whenFileHolds;
+};
+Arrival arrival;
+
+void PutArrivalInPlace()
+{
+    if (arrival.path.empty())
+        return;
+    if (!arrival.whenFileHolds.empty()) {
+        std::ifstream in(arrival.path, std::ios::binary);
+        const std::string now((std::istreambuf_iterator<char>(in)), {});
+        if (now.find(arrival.whenFileHolds) == std::string::npos)
+            return;
+    }
+    const std::string path = std::exchange(arrival.path, {});
+    std::ofstream(path + ".new", std::ios::binary) << arrival.bytes;
+    std::filesystem::rename(path + ".new", path);
+}
+
+const std::string ThirdKey = "12/16/2026 10:00:00 AM";
+const std::string Archived = Record(Today - 500, Key, Hour);
+const std::string Expiring = Record(Today - 400, Key, Hour);
+const std::string TheirArchived = Record(Today - 450, OtherKey, Hour);
+const std::string ArchiveCopy = "TYArchive.sync-conflict-20261216-101500-ABCDEF1.dat";
+
+struct ArrivingCase
+{
+    const char* name;
+    std::string file;             // the data file whose other version arrives
+    std::function<void()> change; // what this program changed, then saved
+    std::string arriving;         // the other version
+    std::string whenFileHolds;    // it arrives once the file holds this; at the save's first step when empty
+    std::string expected;         // the file in the end
+};
+
+const std::vector<ArrivingCase> ArrivingCases = {
+    {"an activity added on both sides", "TYDESC.DAT",
+     [] {
+         ActDescList.push_back({OtherKey, "Read mail"});
+         SaveActDescs();
+     },
+     std::string(Key) + "|Write minutes|\r\n" + ThirdKey + "|Call the bank|\r\n", "",
+     std::string(Key) + "|Write minutes|\r\n" + ThirdKey + "|Call the bank|\r\n" + OtherKey + "|Read mail|\r\n"},
+    {"a description changed here, an activity added there", "TYDESC.DAT",
+     [] {
+         ActDescList[0].Description = "Write the minutes";
+         SaveActDescs();
+     },
+     std::string(Key) + "|Write minutes|\r\n" + ThirdKey + "|Call the bank|\r\n", "",
+     std::string(Key) + "|Write the minutes|\r\n" + ThirdKey + "|Call the bank|\r\n"},
+    {"a record timed on both sides", "TYUSER.DAT",
+     [] {
+         UpdateInfo(Today, Key, "", 3603.0 / 86400);
+         SaveInfo();
+     },
+     Expiring + Record(Today, Key, HourAndHalf), "", Expiring + Record(Today, Key, HourAndHalf3s)},
+    {"records archived while the other archive arrives", "TYArchive.dat", [] { LoadInfo(Today, "365", true); },
+     Archived + TheirArchived, "", Archived + TheirArchived + Expiring},
+    {"records archived, the other archive arriving once they are written", "TYArchive.dat",
+     [] { LoadInfo(Today, "365", true); }, Archived + TheirArchived, Expiring, Archived + TheirArchived + Expiring},
+    {"a conflict copy of the archive merged, the other archive arriving once its line is written", "TYArchive.dat",
+     [] {
+         std::ofstream(Paths::DataFile(ArchiveCopy), std::ios::binary) << Archived + Expiring;
+         MergeFromDisk();
+     },
+     Archived + TheirArchived, Expiring, Archived + TheirArchived + Expiring},
+};
+
+void PrintTo(const ArrivingCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class VersionArrivingInASave : public DiskMergeTest, public ::testing::WithParamInterface<ArrivingCase>
+{
+protected:
+    void TearDown() override
+    {
+        saveStepHook = nullptr;
+        arrival = {};
+        DiskMergeTest::TearDown();
+    }
+};
+
+TEST_P(VersionArrivingInASave, IsMergedNotWrittenOver)
+{
+    const ArrivingCase& row = GetParam();
+    WriteBytes("TYDESC.DAT", std::string(Key) + "|Write minutes|\r\n");
+    WriteBytes("TYUSER.DAT", Expiring + Record(Today, Key, Hour));
+    WriteBytes("TYArchive.dat", Archived);
+    Load();
+    arrival = Arrival{PathOf(row.file), row.arriving, row.whenFileHolds};
+    saveStepHook = &PutArrivalInPlace;
+    row.change();
+    saveStepHook = nullptr;
+    EXPECT_TRUE(arrival.path.empty()) << "the other version never arrived";
+    EXPECT_EQ(ReadBytes(row.file), row.expected);
+}
+
+std::string ArrivingRowName(const ::testing::TestParamInfo<ArrivingCase>& row)
+{
+    std::string name = row.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, VersionArrivingInASave, ::testing::ValuesIn(ArrivingCases), ArrivingRowName);
 
 } // namespace

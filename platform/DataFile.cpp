@@ -391,6 +391,51 @@ void AtomicFileWriter::Write(std::string_view content)
     }
 }
 
+namespace {
+// Reads up to `size` bytes at `offset`, fewer only at the end of the file; -1 on an error.
+ssize_t ReadAt(int fd, char* into, std::size_t size, off_t offset)
+{
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t read = ::pread(fd, into + got, size - got, offset + static_cast<off_t>(got));
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            return -1;
+        if (read == 0)
+            break;
+        got += static_cast<std::size_t>(read);
+    }
+    return static_cast<ssize_t>(got);
+}
+} // namespace
+
+bool AtomicFileWriter::SameAsTarget() const
+{
+    if (fd_ < 0)
+        return false;
+    struct stat target;
+    if (::stat(target_.c_str(), &target) != 0 || !S_ISREG(target.st_mode) || target.st_size != written_)
+        return false;
+    const FileDescriptor mine(::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor theirs(::open(target_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (mine.get() < 0 || theirs.get() < 0)
+        return false;
+    constexpr std::size_t Chunk = 256 * 1024;
+    std::string a(Chunk, '\0');
+    std::string b(Chunk, '\0');
+    for (off_t at = 0;;) {
+        const ssize_t gotMine = ReadAt(mine.get(), a.data(), Chunk, at);
+        const ssize_t gotTheirs = ReadAt(theirs.get(), b.data(), Chunk, at);
+        if (gotMine < 0 || gotMine != gotTheirs ||
+            std::memcmp(a.data(), b.data(), static_cast<std::size_t>(gotMine)) != 0)
+            return false;
+        if (gotMine == 0)
+            return at == written_;
+        at += gotMine;
+    }
+}
+
 void AtomicFileWriter::SyncAndClose()
 {
     if (fd_ < 0)

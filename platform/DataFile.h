@@ -115,6 +115,9 @@ public:
     // removed it), that file stays as it stands, nothing is written, and the answer is false. The swap is one
     // step of the file system where it offers one, so that no version arriving at the last moment is lost.
     bool CommitOver(const FileIdentity& expected);
+    // Whether what was written is, byte for byte, the file under the name now: a save that would change nothing
+    // then leaves that file alone (the writer is dropped without Commit). Sizes are compared first.
+    bool SameAsTarget() const;
     // The file as Commit left it under its name.
     const FileIdentity& Written() const { return writtenIdentity_; }
 

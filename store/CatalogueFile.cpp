@@ -78,7 +78,7 @@ void SaveActDescs()
             lines.LineDone();
         }
     };
-    const KnownDataFile file{MergeCatalogueBeforeSave, KnownCatalogueFile};
+    const KnownDataFile file{MergeCatalogueBeforeSave, KnownCatalogueFile, CatalogueLeftAlone};
     if (const auto written = SaveOverKnownFile(CatalogueFileName, CatalogueFileState, file, writeLines))
         RememberCatalogue(Paths::DataFile(CatalogueFileName), *written, true);
 }

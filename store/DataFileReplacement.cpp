@@ -43,8 +43,21 @@ void CheckMayReplace(const std::string& path, const std::string& fileName, const
 } // namespace
 
 namespace {
-std::optional<FileIdentity> Write(const std::string& fileName, DataFileState& state, const FileIdentity* expected,
-                                  const std::function<void(LineWriter&)>& writeLines)
+enum class Outcome
+{
+    Written,
+    Replaced, // another program's file took the name meanwhile: nothing was written
+    Unchanged // the file already held what was to be written: nothing was written
+};
+
+struct WriteResult
+{
+    Outcome outcome;
+    FileIdentity written;
+};
+
+WriteResult Write(const std::string& fileName, DataFileState& state, const FileIdentity* expected,
+                  const std::function<void(LineWriter&)>& writeLines, bool unlessSame = false)
 {
     const std::string path = Paths::DataFile(fileName);
     CheckMayReplace(path, fileName, state);
@@ -62,28 +75,33 @@ std::optional<FileIdentity> Write(const std::string& fileName, DataFileState& st
     lines.Block() += state.unreadLines;
     lines.Block() += state.afterEnd;
     lines.Flush();
+    if (unlessSame && file.SameAsTarget())
+        return {Outcome::Unchanged, {}};
     if (expected) {
         if (!file.CommitOver(*expected))
-            return std::nullopt;
+            return {Outcome::Replaced, {}};
     } else {
         file.Commit();
     }
     state.read = true;
-    return file.Written();
+    return {Outcome::Written, file.Written()};
 }
 } // namespace
 
 FileIdentity WriteDataFile(const std::string& fileName, DataFileState& state,
                            const std::function<void(LineWriter&)>& writeLines)
 {
-    return *Write(fileName, state, nullptr, writeLines);
+    return Write(fileName, state, nullptr, writeLines).written;
 }
 
 std::optional<FileIdentity> WriteDataFileOver(const std::string& fileName, DataFileState& state,
                                               const FileIdentity& expected,
                                               const std::function<void(LineWriter&)>& writeLines)
 {
-    return Write(fileName, state, &expected, writeLines);
+    const WriteResult result = Write(fileName, state, &expected, writeLines);
+    if (result.outcome != Outcome::Written)
+        return std::nullopt;
+    return result.written;
 }
 
 std::optional<FileIdentity> SaveOverKnownFile(const std::string& fileName, DataFileState& state,
@@ -94,17 +112,21 @@ std::optional<FileIdentity> SaveOverKnownFile(const std::string& fileName, DataF
     // A sync tool between its two renames leaves no file for a moment.
     constexpr int Tries = 10;
     for (int tried = 1;; ++tried) {
-        if (!file.mergeBeforeSave())
+        const SaveNeed need = file.mergeBeforeSave();
+        if (need == SaveNeed::Nothing)
             return std::nullopt;
         FileIdentity expected;
-        if (tried < Tries && file.known(expected)) {
-            if (const auto written = WriteDataFileOver(fileName, state, expected, writeLines))
-                return written;
-            if (FileIdentity now; !CurrentIdentity(path, now))
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            continue;
+        const bool over = tried < Tries && file.known(expected);
+        const WriteResult result =
+            Write(fileName, state, over ? &expected : nullptr, writeLines, need == SaveNeed::WriteUnlessSame);
+        if (result.outcome == Outcome::Written)
+            return result.written;
+        if (result.outcome == Outcome::Unchanged) {
+            file.leftAlone();
+            return std::nullopt;
         }
-        return WriteDataFile(fileName, state, writeLines);
+        if (FileIdentity now; !CurrentIdentity(path, now))
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 

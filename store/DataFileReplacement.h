@@ -27,19 +27,29 @@ std::optional<FileIdentity> WriteDataFileOver(const std::string& fileName, DataF
                                               const FileIdentity& expected,
                                               const std::function<void(LineWriter&)>& writeLines);
 
+// What a save of a data file has to do, once what another program wrote is merged.
+enum class SaveNeed
+{
+    Nothing,        // the list is what the disk holds, or the disk's file does not read
+    Write,          // the list differs from the disk's file
+    WriteUnlessSame // the records are the file's, which may still not be in this program's form
+};
+
 // What a save of a data file asks the store's knowledge of it.
 struct KnownDataFile
 {
-    // Merges what another program put on disk since the last read or write into the list; false when nothing is
-    // to be written (the list is what the disk holds, or the disk's file does not read).
-    std::function<bool()> mergeBeforeSave;
+    // Merges what another program put on disk since the last read or write into the list.
+    std::function<SaveNeed()> mergeBeforeSave;
     // The file last read or written, which the save may replace; false when there is none.
     std::function<bool(FileIdentity&)> known;
+    // The file on disk already held, byte for byte, what the save would have written: it was left as it is.
+    std::function<void()> leftAlone;
 };
 
 // Saves a data file over the one last read or written only: a version that another program puts in place while
 // the save is being written is swapped back, merged like any other, and the save goes again. After a few tries
-// the save writes as WriteDataFile does. Returns the file as written, or nothing when nothing needed writing.
+// the save writes as WriteDataFile does. A file that holds the very bytes the save would write keeps its identity,
+// so that a sync tool has nothing to send. Returns the file as written, or nothing when nothing was written.
 std::optional<FileIdentity> SaveOverKnownFile(const std::string& fileName, DataFileState& state,
                                               const KnownDataFile& file,
                                               const std::function<void(LineWriter&)>& writeLines);

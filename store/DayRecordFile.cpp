@@ -86,7 +86,7 @@ void SaveInfo()
     // merged as well, and the save goes again.
     const MergeNotices notices;
     const auto writeLines = [](LineWriter& lines) { WriteInfoLines(lines, InfoList, DayRecordFileState.recordTails); };
-    const KnownDataFile file{MergeDayRecordsBeforeSave, KnownDayRecordFile};
+    const KnownDataFile file{MergeDayRecordsBeforeSave, KnownDayRecordFile, DayRecordFileLeftAlone};
     if (const auto written = SaveOverKnownFile(DayRecordFileName, DayRecordFileState, file, writeLines))
         RememberDayRecordsWritten(Paths::DataFile(DayRecordFileName), *written);
 }

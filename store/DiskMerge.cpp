@@ -48,8 +48,9 @@ struct KnownFile
     // file stays unreadable. And whether the user has been told where.
     std::string beside;
     bool besideTold = false;
-    // The file is the one the load read, which a save writes anew in this program's own form even when no record
-    // changed; a file this run wrote, or took in whole by a merge, is written only when the records differ.
+    // The file is the one the load read, which a save writes anew in this program's own form when it is not in
+    // that form already, even when no record changed; a file this run wrote, or took in whole by a merge, is written
+    // only when the records differ.
     bool fromLoad = false;
 };
 
@@ -504,36 +505,52 @@ void RememberCatalogue(const std::string& path, const FileIdentity& identity, bo
     catalogueBase = ActDescList;
 }
 
-bool MergeDayRecordsBeforeSave()
+SaveNeed MergeDayRecordsBeforeSave()
 {
     const std::string path = Paths::DataFile(DayRecordFileName);
     FileIdentity now;
-    const bool unchangedOnDisk = dayFile.known && !dayFile.fromLoad && dayFile.path == path &&
-                                 CurrentIdentity(path, now) && now == dayFile.identity;
+    const bool unchangedOnDisk =
+        dayFile.known && dayFile.path == path && CurrentIdentity(path, now) && now == dayFile.identity;
     if (!MergeDayRecordFile(true))
-        return false;
+        return SaveNeed::Nothing;
     changesToWrite = {};
     if (!dayFile.known || dayFile.path != path)
-        return true;
+        return SaveNeed::Write;
     changesToWrite = FindChangesSinceBase(dayBase, InfoList);
-    // The file on disk is the one last written or merged and the lists hold what it holds: nothing to write.
-    return !(unchangedOnDisk && changesToWrite.Empty());
+    if (!unchangedOnDisk || !changesToWrite.Empty())
+        return SaveNeed::Write;
+    // The file on disk is the one last read, written or merged, and the lists hold what it holds. One this program
+    // wrote or merged needs nothing; the one the load read is written in this program's form when it is not.
+    return dayFile.fromLoad ? SaveNeed::WriteUnlessSame : SaveNeed::Nothing;
 }
 
-bool MergeCatalogueBeforeSave()
+void DayRecordFileLeftAlone()
+{
+    dayFile.fromLoad = false;
+    changesToWrite = {};
+}
+
+SaveNeed MergeCatalogueBeforeSave()
 {
     const std::string path = Paths::DataFile(CatalogueFileName);
     FileIdentity now;
-    const bool unchangedOnDisk = catalogueFile.known && !catalogueFile.fromLoad && catalogueFile.path == path &&
-                                 CurrentIdentity(path, now) && now == catalogueFile.identity;
+    const bool unchangedOnDisk = catalogueFile.known && catalogueFile.path == path && CurrentIdentity(path, now) &&
+                                 now == catalogueFile.identity;
     if (!MergeCatalogueFile(true))
-        return false;
+        return SaveNeed::Nothing;
     const auto same = [](const AActDesc& a, const AActDesc& b) {
         return a.ActNum == b.ActNum && a.Description == b.Description;
     };
-    // The file on disk is the one last written or merged and the list holds what it holds: nothing to write.
-    return !(unchangedOnDisk &&
-             std::equal(ActDescList.begin(), ActDescList.end(), catalogueBase.begin(), catalogueBase.end(), same));
+    if (!unchangedOnDisk ||
+        !std::equal(ActDescList.begin(), ActDescList.end(), catalogueBase.begin(), catalogueBase.end(), same))
+        return SaveNeed::Write;
+    // The file on disk is the one last read, written or merged, and the list holds what it holds.
+    return catalogueFile.fromLoad ? SaveNeed::WriteUnlessSame : SaveNeed::Nothing;
+}
+
+void CatalogueLeftAlone()
+{
+    catalogueFile.fromLoad = false;
 }
 
 void ForgetDayRecordFile()

@@ -6,6 +6,7 @@
 
 #include "platform/DataFile.h"
 #include "store/AInfo.h"
+#include "store/DataFileReplacement.h"
 #include "store/DiskMerge.h"
 
 // The day record file was read: its identity and its records, before any expired or was seeded.
@@ -21,10 +22,14 @@ bool KnownCatalogueFile(FileIdentity& identity);
 void RememberCatalogue(const std::string& path, const FileIdentity& identity, bool written);
 
 // Before a save: when the file on disk is not the one last read or written, reads it and merges it into the list.
-// Returns whether the save should write: not when the merged list is what the disk holds, nor when the disk's
-// file does not read (this program's records then go beside it, and the report says where).
-bool MergeDayRecordsBeforeSave();
-bool MergeCatalogueBeforeSave();
+// Returns what the save should write: nothing when the merged list is what the disk holds, nor when the disk's
+// file does not read (this program's records then go beside it, and the report says where); only bytes that
+// differ from the file when the list holds the records the load read from it.
+SaveNeed MergeDayRecordsBeforeSave();
+SaveNeed MergeCatalogueBeforeSave();
+// The save found the file the load read already in this program's form, and left it alone.
+void DayRecordFileLeftAlone();
+void CatalogueLeftAlone();
 
 // While one lives, the reports of the merges are gathered; the listener hears them once the outermost one ends.
 class MergeNotices

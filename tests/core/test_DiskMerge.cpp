@@ -332,4 +332,84 @@ std::string ArrivingRowName(const ::testing::TestParamInfo<ArrivingCase>& row)
 
 INSTANTIATE_TEST_SUITE_P(Rows, VersionArrivingInASave, ::testing::ValuesIn(ArrivingCases), ArrivingRowName);
 
+// The first save after a load leaves a file alone that already holds, byte for byte, what the save would write: two
+// computers then do not send each other the same file after every start. A file in another form is still written
+// in this program's own.
+struct FirstSaveCase
+{
+    const char* name;
+    std::string file;
+    std::string bytes;
+    std::function<void()> save;
+    std::string expected; // the file after the save
+    bool leftAlone;
+};
+
+void PrintTo(const FirstSaveCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const std::vector<FirstSaveCase> FirstSaveCases = {
+    {"day records in the program's form", "TYUSER.DAT", Record(Today - 1, Key, Hour, "note") + Record(Today, Key, Hour),
+     [] { SaveInfo(); }, Record(Today - 1, Key, Hour, "note") + Record(Today, Key, Hour), true},
+    {"day records with a time in more digits", "TYUSER.DAT", Record(Today, Key, "0.04166666666666666"),
+     [] { SaveInfo(); }, Record(Today, Key, Hour), false},
+    {"day records with a time in trailing zeros", "TYUSER.DAT", Record(Today, Key, "0.2500"), [] { SaveInfo(); },
+     Record(Today, Key, "0.25"), false},
+    {"a catalogue in the program's form", "TYDESC.DAT", std::string(Key) + "|Write minutes|\r\n",
+     [] { SaveActDescs(); }, std::string(Key) + "|Write minutes|\r\n", true},
+    {"a catalogue with a key in small letters", "TYDESC.DAT", "12/16/2026 9:00:00 am|Write minutes|\r\n",
+     [] { SaveActDescs(); }, std::string(Key) + "|Write minutes|\r\n", false},
+};
+
+class FirstSaveAfterLoad : public DiskMergeTest, public ::testing::WithParamInterface<FirstSaveCase>
+{
+protected:
+    struct timespec Modified(const std::string& name) const
+    {
+        struct stat status;
+        return ::stat(PathOf(name).c_str(), &status) == 0 ? status.st_mtim : timespec{};
+    }
+};
+
+TEST_P(FirstSaveAfterLoad, WritesOnlyBytesThatDiffer)
+{
+    const FirstSaveCase& row = GetParam();
+    WriteBytes("TYDESC.DAT", std::string(Key) + "|Write minutes|\r\n");
+    WriteBytes("TYUSER.DAT", Record(Today, Key, Hour));
+    WriteBytes(row.file, row.bytes);
+    Load();
+    const ino_t inode = Inode(row.file);
+    const timespec modified = Modified(row.file);
+    row.save();
+    EXPECT_EQ(ReadBytes(row.file), row.expected);
+    const timespec after = Modified(row.file);
+    const bool leftAlone =
+        Inode(row.file) == inode && after.tv_sec == modified.tv_sec && after.tv_nsec == modified.tv_nsec;
+    EXPECT_EQ(leftAlone, row.leftAlone);
+    // Either way the file is this program's own now: a save with nothing changed writes nothing, one with a change
+    // writes it.
+    const ino_t settled = Inode(row.file);
+    row.save();
+    EXPECT_EQ(Inode(row.file), settled);
+    if (row.file == "TYUSER.DAT")
+        UpdateInfo(Today, Key, "", 3603.0 / 86400);
+    else
+        ActDescList[0].Description = "Write the minutes";
+    row.save();
+    EXPECT_NE(Inode(row.file), settled);
+}
+
+std::string FirstSaveRowName(const ::testing::TestParamInfo<FirstSaveCase>& row)
+{
+    std::string name = row.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FirstSaveAfterLoad, ::testing::ValuesIn(FirstSaveCases), FirstSaveRowName);
+
 } // namespace

@@ -684,18 +684,40 @@ bool CurrentIdentity(const std::string& path, FileIdentity& identity)
     return true;
 }
 
-void PrefaultMemory(void* start, std::size_t bytes)
+namespace {
+// The whole pages of [start, start + bytes), or an empty range.
+std::pair<void*, std::size_t> WholePages(void* start, std::size_t bytes)
 {
     const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
     const auto first = (reinterpret_cast<std::uintptr_t>(start) + pageSize - 1) & ~(pageSize - 1);
     const auto last = (reinterpret_cast<std::uintptr_t>(start) + bytes) & ~(pageSize - 1);
     if (last <= first)
+        return {nullptr, 0};
+    return {reinterpret_cast<void*>(first), last - first};
+}
+} // namespace
+
+void PrefaultMemory(void* start, std::size_t bytes)
+{
+    const auto [aligned, size] = WholePages(start, bytes);
+    if (size == 0)
         return;
-    void* const aligned = reinterpret_cast<void*>(first);
 #ifdef MADV_HUGEPAGE
-    ::madvise(aligned, last - first, MADV_HUGEPAGE);
+    ::madvise(aligned, size, MADV_HUGEPAGE);
 #endif
 #ifdef MADV_POPULATE_WRITE
-    ::madvise(aligned, last - first, MADV_POPULATE_WRITE);
+    ::madvise(aligned, size, MADV_POPULATE_WRITE);
+#endif
+}
+
+void AdviseLargePages(void* start, std::size_t bytes)
+{
+#ifdef MADV_HUGEPAGE
+    const auto [aligned, size] = WholePages(start, bytes);
+    if (size != 0)
+        ::madvise(aligned, size, MADV_HUGEPAGE);
+#else
+    (void)start;
+    (void)bytes;
 #endif
 }

@@ -176,3 +176,6 @@ extern SaveStepHook saveStepHook;
 // Asks the system to map a large block of fresh memory at once instead of one page at a time as it is first
 // touched. Only a hint: nothing happens where the system does not support it.
 void PrefaultMemory(void* start, std::size_t bytes);
+// Asks the system to map a large block in large pages as it is first touched, so that filling it costs a fault per
+// large page rather than one per small page. Only a hint, as above; maps nothing by itself.
+void AdviseLargePages(void* start, std::size_t bytes);

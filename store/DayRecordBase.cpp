@@ -9,6 +9,14 @@ namespace {
 constexpr double MillisecondsPerDay = 86400000.0;
 // Stands for a time kept exactly on the side.
 constexpr int32_t ExactTime = std::numeric_limits<int32_t>::min();
+
+// The whole number nearest to x, without a call into the math library: adding 1.5 * 2^52 leaves no room for a
+// fraction. What it gives for a half or a huge x does not matter, since the caller checks it against the time.
+double NearestWhole(double x)
+{
+    constexpr double Shift = 6755399441055744.0;
+    return x >= 0 ? (x + Shift) - Shift : -((-x + Shift) - Shift);
+}
 } // namespace
 
 uint32_t HashNoteText(std::string_view text)
@@ -44,16 +52,20 @@ void DayRecordBase::Clear()
     noteHashes_.Clear();
     exactTimes_.clear();
     keyTexts_.clear();
+    followers_.clear();
     numbers_.clear();
     lastKey_ = nullptr;
 }
 
 namespace {
 // The time in whole milliseconds, or ExactTime when it is none (or too large for one). A time read back from the
-// file differs from its milliseconds only in the last of its 15 digits.
+// file differs from its milliseconds only in the last of its 15 digits. Most records of a file are a day's seeded
+// ones, which hold no time and need no check.
 int32_t MillisecondsOf(double time)
 {
-    const double milliseconds = std::round(time * MillisecondsPerDay);
+    if (time == 0)
+        return 0;
+    const double milliseconds = NearestWhole(time * MillisecondsPerDay);
     if (std::fabs(milliseconds) < 2e9 && milliseconds != ExactTime &&
         std::fabs(milliseconds / MillisecondsPerDay - time) <= 1e-15 * std::max(1.0, time))
         return static_cast<int32_t>(milliseconds);
@@ -71,13 +83,27 @@ double DayRecordBase::Time(std::size_t index) const
 
 uint32_t DayRecordBase::KeyNumber(const TActivityKey& key)
 {
-    // Records of one activity follow each other often enough that the last key is worth trying first.
+    // A file repeats its days' activities in the same order, so the key that followed this one's predecessor last
+    // time is tried first, before any hashing; then the last key itself.
     const std::string* text = &key.str();
-    if (text == lastKey_)
-        return lastNumber_;
+    const uint32_t previous = lastNumber_;
+    if (lastKey_ != nullptr) {
+        const uint32_t guess = followers_[previous];
+        if (guess < keyTexts_.size() && &keyTexts_[guess].str() == text) {
+            lastKey_ = text;
+            lastNumber_ = guess;
+            return guess;
+        }
+        if (text == lastKey_)
+            return lastNumber_;
+    }
     const auto [found, added] = numbers_.try_emplace(text, static_cast<uint32_t>(keyTexts_.size()));
-    if (added)
+    if (added) {
         keyTexts_.push_back(key);
+        followers_.push_back(UINT32_MAX);
+    }
+    if (lastKey_ != nullptr)
+        followers_[previous] = found->second;
     lastKey_ = text;
     lastNumber_ = found->second;
     return lastNumber_;

@@ -66,6 +66,8 @@ private:
     std::unordered_map<uint32_t, double> exactTimes_;
     std::vector<TActivityKey> keyTexts_;
     std::unordered_map<const std::string*, uint32_t> numbers_;
+    // By key number, the number of the key that followed it last.
+    std::vector<uint32_t> followers_;
     const std::string* lastKey_ = nullptr;
     uint32_t lastNumber_ = 0;
 };

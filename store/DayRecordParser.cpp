@@ -415,6 +415,8 @@ DayRecordsRead ReadStretch(DataFileReader& file, unsigned long long offset, unsi
                            std::string_view autoDeleteDaysText, std::vector<AInfo> storage, std::size_t& lines)
 {
     DayRecordsRead read = StartReading(storage.capacity(), std::move(storage), false);
+    // The records are written as they are read, far behind anything that could map their memory ahead of them.
+    AdviseLargePages(read.records.data(), read.records.capacity() * sizeof(AInfo));
     RecordCollector collector(read, day, autoDeleteDaysText);
     DayRecordReader reader{std::string_view()};
     BlockLines blocks(file, offset, end);

@@ -97,7 +97,6 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
     // which spares the system handing out fresh memory for every reload; a list with records stays whole until
     // the reading has succeeded. The room is a guess from the file's size (lines are rarely shorter), with the
     // day's seeded records too, so that seeding does not move the whole list; the list grows past it if needed.
-    constexpr long long ShortLine = 32;
     const MergeNotices notices;
     ForgetDayRecordFile();
     FileIdentity dayFile;
@@ -105,7 +104,7 @@ void LoadInfo(int32_t day, const std::string& autoDeleteDaysText, bool archive)
         DataFileReader file(path);
         dayFile = file.Identity();
         std::vector<AInfo> storage = InfoList.empty() ? InfoList.Release() : std::vector<AInfo>();
-        storage.reserve(static_cast<std::size_t>(std::max(dayFile.size, 0LL) / ShortLine) + 1 + ActDescList.size());
+        storage.reserve(DayRecordRoomFor(dayFile.size) + ActDescList.size());
         return ReadDayRecords(file, day, autoDeleteDaysText, std::move(storage));
     });
     KeepTextAfterEnd(DayRecordFileState, read.afterEnd, read.endMarkLine);

@@ -118,6 +118,14 @@ struct DayRecordsRead
 // Moves the later records of a reading after its first ones, so that `records` holds them all.
 void JoinLaterRecords(DayRecordsRead& read);
 
+// The records a day record file of `fileBytes` bytes can hold, as room to reserve before reading it: lines are
+// rarely shorter than 32 bytes, and room reserved ahead spares the reading moving every record as the list grows.
+inline std::size_t DayRecordRoomFor(long long fileBytes)
+{
+    constexpr long long ShortLine = 32;
+    return static_cast<std::size_t>(fileBytes > 0 ? fileBytes / ShortLine : 0) + 1;
+}
+
 // Reads every record of the day record file's content for a load of `day`. autoDeleteDaysText is read as an
 // integer text when the first line is; a record expires when day > its day + that limit and the limit is above 0.
 // `storage` lends its memory to the records; room it has beyond them stays free for more.

@@ -65,7 +65,9 @@ MergeReport gathered;
 DiskDayRecords DiskMergeShared::ReadWholeDayRecordFile(const std::string& path)
 {
     DataFileReader file(path);
-    DiskDayRecords disk{ReadDayRecords(file, 0, "0", {}), file.Identity()};
+    std::vector<AInfo> storage;
+    storage.reserve(DayRecordRoomFor(file.Identity().size));
+    DiskDayRecords disk{ReadDayRecords(file, 0, "0", std::move(storage)), file.Identity()};
     if (disk.read.error)
         std::rethrow_exception(disk.read.error);
     JoinLaterRecords(disk.read);

@@ -416,7 +416,13 @@ DayRecordsRead ReadStretch(DataFileReader& file, unsigned long long offset, unsi
 {
     DayRecordsRead read = StartReading(storage.capacity(), std::move(storage), false);
     // The records are written as they are read, far behind anything that could map their memory ahead of them.
-    AdviseLargePages(read.records.data(), read.records.capacity() * sizeof(AInfo));
+    // Large pages spare a big list hundreds of thousands of page faults, but each is handed out whole as soon as
+    // it is touched: for a list of a few megabytes the unused end of the last one would be a good part of the
+    // memory the records take, for a few milliseconds saved.
+    constexpr std::size_t LargePagesFrom = 16 << 20;
+    const std::size_t room = read.records.capacity() * sizeof(AInfo);
+    if (room >= LargePagesFrom)
+        AdviseLargePages(read.records.data(), room);
     RecordCollector collector(read, day, autoDeleteDaysText);
     DayRecordReader reader{std::string_view()};
     BlockLines blocks(file, offset, end);

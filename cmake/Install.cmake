@@ -4,10 +4,11 @@ include(GNUInstallDirs)
 set(tallymar_id org.tallymar.Tallymar)
 set(tallymar_docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/tallymar)
 
-# The window program, named tallymar too, lies in a private folder from which the program the user runs starts it;
-# it shares that program's settings file.
+# The window program and the command-line program, named tallymar too, lie in private folders from which the
+# program the user runs starts them; they share that program's settings file.
 install(TARGETS tallymar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS tallymar_window RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tallymar)
+install(TARGETS tallymar_cli RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tallymar/command)
 install(FILES data/${tallymar_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/${tallymar_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY data/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)

@@ -1,5 +1,6 @@
 # The translations: translations/tallymar_<language>.ts, kept up to date with the sources by
-# scripts/update-translations (a test fails when they are not), made into .qm files built into both programs.
+# scripts/update-translations (a test fails when they are not), made into .qm files built into the window and the
+# command-line programs.
 # The English catalogue translates nothing: the pseudo-translation is made from it, which wraps every text in ⟦ ⟧
 # for the test that finds texts shown without translation.
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
@@ -11,7 +12,7 @@ endforeach()
 set_source_files_properties(${tallymar_ts_files} PROPERTIES OUTPUT_LOCATION ${CMAKE_CURRENT_BINARY_DIR}/translations)
 qt_add_lrelease(tallymar_window TS_FILES ${tallymar_ts_files} QM_FILES_OUTPUT_VARIABLE tallymar_qm_files
                 LRELEASE_OPTIONS -silent)
-foreach(program tallymar tallymar_window)
+foreach(program tallymar_cli tallymar_window)
     qt_add_resources(${program} ${program}_translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR}/translations
                      FILES ${tallymar_qm_files})
 endforeach()

@@ -6,6 +6,7 @@
 # Usage: dbus.sh <path of the program>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/english.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/program-copy.sh"
 
 if [ -z "${TALLYMAR_OWN_BUS:-}" ]; then
     TALLYMAR_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
@@ -28,9 +29,7 @@ interface_file="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../data" && pwd)/org.tal
 # The settings file lives beside the program file: a copy of the program keeps this test's settings its own. A tick
 # every second lets the verbs' time show in the file soon.
 mkdir "$work/bin" "$work/data" "$work/other"
-cp "$program" "$work/bin/tallymar"
-mkdir -p "$work/bin/libexec/tallymar"
-cp "$(dirname "$program")/libexec/tallymar/tallymar" "$work/bin/libexec/tallymar/tallymar"
+copy_program "$program" "$work/bin"
 printf '[Settings]\nUpdateTimeSpend=1\n' > "$work/bin/TY.ini"
 tallymar="$work/bin/tallymar"
 # A window opened without a folder named goes where the menu entry's goes: here, under this test's own folder.

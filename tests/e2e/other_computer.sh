@@ -10,6 +10,7 @@
 # Usage: other_computer.sh <path of the program>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/english.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/program-copy.sh"
 
 program="$1"
 work="$(mktemp -d)"
@@ -74,9 +75,8 @@ poll 20 wmctrl -m || fail "the window manager did not start"
 # Starts the program in a case's data folder; its settings file lives beside its own copy of the program.
 start_window() {
     local case_dir="$1"
-    mkdir -p "$case_dir/bin/libexec/tallymar" "$case_dir/data"
-    cp "$program" "$case_dir/bin/tallymar"
-    cp "$(dirname "$program")/libexec/tallymar/tallymar" "$case_dir/bin/libexec/tallymar/tallymar"
+    mkdir -p "$case_dir/data"
+    copy_program "$program" "$case_dir/bin"
     printf '[Settings]\nUpdateTimeSpend=1\n' >"$case_dir/bin/TY.ini"
     (cd "$case_dir/data" && exec "$case_dir/bin/tallymar") &
     window_pid=$!

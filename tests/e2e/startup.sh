@@ -7,6 +7,7 @@
 # Usage: startup.sh <path of the program>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/english.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/lib/program-copy.sh"
 
 program="$1"
 work="$(mktemp -d)"
@@ -46,9 +47,7 @@ is_main_window() {
 
 # The settings file lives beside the program file: a copy of the program keeps this test's settings its own.
 mkdir "$work/bin" "$work/data"
-cp "$program" "$work/bin/tallymar"
-mkdir -p "$work/bin/libexec/tallymar"
-cp "$(dirname "$program")/libexec/tallymar/tallymar" "$work/bin/libexec/tallymar/tallymar"
+copy_program "$program" "$work/bin"
 
 start_x_server 1280x1024x24
 openbox >/dev/null 2>&1 &

@@ -65,10 +65,12 @@ private slots:
     {
         folder.reset(new QTemporaryDir);
         QVERIFY(folder->isValid());
-        QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("bin/libexec/tallymar")));
+        QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("bin/libexec/tallymar/command")));
         QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("data")));
         QVERIFY(QFile::copy(QStringLiteral(TALLYMAR_PROGRAM), Program()));
         QVERIFY(QFile::copy(QStringLiteral(TALLYMAR_WINDOW_PROGRAM), WindowProgram()));
+        QVERIFY(QFile::copy(QStringLiteral(TALLYMAR_COMMAND_PROGRAM),
+                            folder->filePath(QStringLiteral("bin/libexec/tallymar/command/tallymar"))));
         Write(QStringLiteral("data/TYDESC.DAT"), ExampleCatalogue);
         Write(QStringLiteral("data/TYUSER.DAT"), ExampleRecords());
     }

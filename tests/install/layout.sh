@@ -19,6 +19,8 @@ usr="$stage/usr"
 [ -x "$usr/bin/tallymar" ] || fail "the program is not installed in bin"
 # The window program is named tallymar too, so that the process keeps the name; it lies in a private folder.
 [ -x "$usr/libexec/tallymar/tallymar" ] || fail "the window program is not installed in libexec/tallymar"
+[ -x "$usr/libexec/tallymar/command/tallymar" ] ||
+    fail "the command-line program is not installed in libexec/tallymar/command"
 [ "$(ls "$usr/bin")" = tallymar ] || fail "bin holds more than the program: $(ls "$usr/bin")"
 entry="$usr/share/applications/org.tallymar.Tallymar.desktop"
 metainfo="$usr/share/metainfo/org.tallymar.Tallymar.metainfo.xml"

@@ -37,7 +37,8 @@ fail() {
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$package" >/dev/null || fail "the package did not install"
 dpkg-deb -c "$package" >"$work/contents"
 grep -q "usr/share/man/man1/tallymar.1.gz" "$work/contents" || fail "the package holds no manual page"
-for file in /usr/bin/tallymar /usr/libexec/tallymar/tallymar /usr/share/applications/org.tallymar.Tallymar.desktop \
+for file in /usr/bin/tallymar /usr/libexec/tallymar/tallymar /usr/libexec/tallymar/command/tallymar \
+    /usr/share/applications/org.tallymar.Tallymar.desktop \
     /usr/share/metainfo/org.tallymar.Tallymar.metainfo.xml /usr/share/icons/hicolor/scalable/apps/tallymar.svg; do
     [ -s "$file" ] || fail "$file is not installed"
 done

@@ -1,17 +1,24 @@
-// The program the user runs. The command line's answers (--help, --version, the text and CSV reports, the verbs
-// that ask the running window) come from here, with only the toolkit's core library loaded; the window and the
-// painted reports (PDF, and the chart as SVG or PNG) come from the window program, which this process becomes.
+// The command-line program, started by the program the user runs for every command line but a start of the
+// window. The command line's answers (--help, --version, the text and CSV reports, the verbs that ask the running
+// window) come from here, with only the toolkit's core library loaded; the window and the painted reports (PDF,
+// and the chart as SVG or PNG) come from the window program, which this process becomes.
 #include <QCoreApplication>
 #include <QStringList>
+#include <cstdlib>
 
 #include "app/CommandLine.h"
 #include "app/CommandLineProgram.h"
 #include "app/Translations.h"
 #include "app/VerbCommand.h"
 #include "app/WindowProgram.h"
+#include "platform/Paths.h"
 
 int main(int argc, char** argv)
 {
+    // It shares the settings file of the program the user ran. The variable stays set: a verb that starts the
+    // window runs this program again, which starts the window program from there.
+    if (const char* folder = std::getenv(ProgramFolderVariable))
+        Paths::PinProgramFolder(folder);
     QStringList arguments;
     for (int index = 0; index < argc; ++index)
         arguments.append(QString::fromLocal8Bit(argv[index]));

@@ -1,0 +1,28 @@
+// The program the user runs. It loads no library of the toolkit, whose core alone takes longer to load than
+// everything this program does: a start of the window (nothing on the command line but a data folder, as the menu
+// entry starts it) goes straight to the window program, every other command line to the command-line program.
+#include <cstring>
+
+#include "app/WindowProgram.h"
+
+namespace {
+
+// Whether the command line only starts the window, perhaps in a given data folder. The window program reads it
+// again in full, as it does when started otherwise.
+bool StartsTheWindow(int argc, char** argv)
+{
+    constexpr const char* DataFolder = "--data-folder";
+    const std::size_t length = std::strlen(DataFolder);
+    if (argc == 1)
+        return true;
+    if (argc == 2)
+        return std::strncmp(argv[1], DataFolder, length) == 0 && argv[1][length] == '=';
+    return argc == 3 && std::strcmp(argv[1], DataFolder) == 0 && argv[2][0] != '-';
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return StartsTheWindow(argc, argv) ? StartWindowProgram(argv) : StartCommandProgram(argv);
+}

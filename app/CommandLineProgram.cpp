@@ -1,6 +1,7 @@
 #include "app/CommandLineProgram.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <cstdio>
 #include <memory>
 
@@ -8,6 +9,7 @@
 #include "app/CommandLineText.h"
 #include "app/ReportCommand.h"
 #include "app/Translations.h"
+#include "app/VerbCommand.h"
 
 namespace {
 
@@ -30,6 +32,20 @@ int BadArguments(const QString& message)
 }
 
 } // namespace
+
+std::optional<int> RunVerbIfAsked(int argc, char** argv, CommandLine& commandLine)
+{
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    commandLine.Parse(arguments);
+    if (!commandLine.IsVerb() || !commandLine.ErrorText().isEmpty() || commandLine.AsksForHelpOrVersion())
+        return std::nullopt;
+    // The toolkit's core only, for the messages in the user's language.
+    QCoreApplication application(argc, argv);
+    InstallTranslations(application);
+    return RunVerb(commandLine, "/proc/self/exe");
+}
 
 int RunWithoutWindow(int argc, char** argv, CommandLine& commandLine, const ReportPdfSupport* pdf)
 {

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CommandLine;
@@ -19,5 +20,9 @@ struct ReportPdfSupport
     void (*save)(const ReportLines& lines, const QString& title, const std::string& path);
     void (*saveChart)(const ReportChartData& chart, bool svg, const std::string& path);
 };
+
+// Reads the program's arguments into commandLine and answers a verb (start, stop, status ...) at once, with the
+// toolkit's core only; returns its exit code, or nothing when the command line asks for no verb.
+std::optional<int> RunVerbIfAsked(int argc, char** argv, CommandLine& commandLine);
 
 int RunWithoutWindow(int argc, char** argv, CommandLine& commandLine, const ReportPdfSupport* pdf);

@@ -2,13 +2,10 @@
 // also works when started directly.
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QStringList>
 #include <cstdlib>
 
 #include "app/CommandLine.h"
 #include "app/CommandLineProgram.h"
-#include "app/Translations.h"
-#include "app/VerbCommand.h"
 #include "app/WindowApplication.h"
 #include "app/WindowProgram.h"
 #include "forms/ReportChartFiles.h"
@@ -46,17 +43,9 @@ int main(int argc, char** argv)
         Paths::PinProgramFolder(folder);
         ::unsetenv(ProgramFolderVariable);
     }
-    QStringList arguments;
-    for (int index = 0; index < argc; ++index)
-        arguments.append(QString::fromLocal8Bit(argv[index]));
     CommandLine commandLine;
-    commandLine.Parse(arguments);
-    if (commandLine.IsVerb() && commandLine.ErrorText().isEmpty() && !commandLine.AsksForHelpOrVersion()) {
-        // The toolkit's core only, for the messages in the user's language.
-        QCoreApplication application(argc, argv);
-        InstallTranslations(application);
-        return RunVerb(commandLine, "/proc/self/exe");
-    }
+    if (const std::optional<int> verbExit = RunVerbIfAsked(argc, argv, commandLine))
+        return *verbExit;
     if (commandLine.RunsWithoutWindow())
         return RunWithoutWindow(argc, argv, commandLine, &pdfSupport);
     return RunWindowApplication(argc, argv);

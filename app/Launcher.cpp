@@ -1,8 +1,11 @@
 // The program the user runs. It loads no library of the toolkit, whose core alone takes longer to load than
 // everything this program does: a start of the window (nothing on the command line but a data folder, as the menu
-// entry starts it) goes straight to the window program, every other command line to the command-line program.
+// entry starts it) goes straight to the window program; a plain text or CSV report it writes itself; every other
+// command line goes to the command-line program.
 #include <cstring>
+#include <optional>
 
+#include "app/PlainReportCommand.h"
 #include "app/WindowProgram.h"
 
 namespace {
@@ -24,5 +27,9 @@ bool StartsTheWindow(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    return StartsTheWindow(argc, argv) ? StartWindowProgram(argv) : StartCommandProgram(argv);
+    if (StartsTheWindow(argc, argv))
+        return StartWindowProgram(argv);
+    if (const std::optional<int> exitCode = AnswerPlainReportCommand(argc, argv))
+        return *exitCode;
+    return StartCommandProgram(argv);
 }

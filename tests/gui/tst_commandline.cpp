@@ -69,8 +69,7 @@ private slots:
         QVERIFY(QDir(folder->path()).mkpath(QStringLiteral("data")));
         QVERIFY(QFile::copy(QStringLiteral(TALLYMAR_PROGRAM), Program()));
         QVERIFY(QFile::copy(QStringLiteral(TALLYMAR_WINDOW_PROGRAM), WindowProgram()));
-        QVERIFY(QFile::copy(QStringLiteral(TALLYMAR_COMMAND_PROGRAM),
-                            folder->filePath(QStringLiteral("bin/libexec/tallymar/command/tallymar"))));
+        QVERIFY(QFile::copy(QStringLiteral(TALLYMAR_COMMAND_PROGRAM), CommandProgram()));
         Write(QStringLiteral("data/TYDESC.DAT"), ExampleCatalogue);
         Write(QStringLiteral("data/TYUSER.DAT"), ExampleRecords());
     }
@@ -255,6 +254,86 @@ private slots:
         QVERIFY2(window.err.contains(QStringLiteral("Cannot start the window program")), qPrintable(window.err));
     }
 
+    // The program the user runs writes a plain text or CSV report itself, without loading the toolkit; the
+    // command-line program, which answers every other report, writes the very same bytes and says the same.
+    void bothProgramsWriteTheSameReports_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QByteArray>("damage");
+        QTest::addColumn<QString>("standardOutput");
+        const QStringList range = {"--from", "2001-03-05", "--to", "2001-03-07"};
+        QTest::newRow("text") << QStringList{"report"} + range << QByteArray() << QByteArray() << QString();
+        QTest::newRow("csv, every option")
+            << QStringList{"report", "--format", "csv", "--rounding", "15", "--no-notes", "--all-activities"} + range
+            << QByteArray() << QByteArray() << QString();
+        QTest::newRow("stored settings")
+            << QStringList{"report", "--format=csv"} + range
+            << QByteArray("[Report]\r\nOnlyTimeSpendActivities=0\r\nIncludeNotesToo=0\r\nRoundTimeTo=4\r\n")
+            << QByteArray() << QString();
+        QTest::newRow("text to a file, folder first")
+            << QStringList{"--data-folder", ".", "report", "--output=report.txt", "--rounding", "30"} + range
+            << QByteArray() << QByteArray() << QString();
+        QTest::newRow("a damaged line") << QStringList{"report", "--format", "csv"} + range << QByteArray()
+                                        << QByteArray("36955|K1|half an hour||\r\n") << QString();
+        QTest::newRow("no folder for the file") << QStringList{"report", "--output", "nowhere/report.txt"} + range
+                                                << QByteArray() << QByteArray() << QString();
+        QTest::newRow("standard output full") << QStringList{"report", "--format", "csv"} + range << QByteArray()
+                                              << QByteArray() << QStringLiteral("/dev/full");
+    }
+
+    void bothProgramsWriteTheSameReports()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, settings);
+        QFETCH(QByteArray, damage);
+        QFETCH(QString, standardOutput);
+        if (!settings.isEmpty())
+            Write(QStringLiteral("bin/TY.ini"), settings);
+        Write(QStringLiteral("data/TYUSER.DAT"), ExampleRecords() + damage);
+        const auto written = [this] {
+            const QByteArray bytes = Read(Data(QStringLiteral("report.txt")));
+            QFile::remove(Data(QStringLiteral("report.txt")));
+            return bytes;
+        };
+
+        const Run plain = Start(arguments, {}, standardOutput);
+        const QByteArray plainFile = written();
+        const Run command = Start(arguments, {{QStringLiteral("TALLYMAR_PROGRAM_FOLDER"), folder->filePath("bin")}},
+                                  standardOutput, CommandProgram());
+        QVERIFY2(plain.exitCode == 0 || plain.exitCode == 1, qPrintable(plain.err));
+        QCOMPARE(plain.exitCode, command.exitCode);
+        QCOMPARE(plain.err, command.err);
+        QCOMPARE(plain.out, command.out);
+        QCOMPARE(plainFile, written());
+        QVERIFY(!(plain.out + plainFile + plain.err.toUtf8()).isEmpty());
+    }
+
+    // The toolkit is needed only for the user's language and for what is not a plain report.
+    void plainReportsComeWithoutTheCommandLineProgram()
+    {
+        QVERIFY(QFile::remove(CommandProgram()));
+        const QStringList csv = {"report", "--from", "2001-03-05", "--to", "2001-03-07", "--format", "csv"};
+        const Run run = Start(csv);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out.count("\r\n"), 7);
+        for (const QStringList& other : {QStringList{"report", "--from", "2001-03-05"}, QStringList{"--version"}}) {
+            const Run left = Start(other);
+            QCOMPARE(left.exitCode, 1);
+            QVERIFY2(left.err.contains(QStringLiteral("Cannot start the command-line program")), qPrintable(left.err));
+        }
+    }
+
+    void messagesAreInTheUsersLanguage()
+    {
+        const Run run = Start({"report", "--from", "2001-03-05", "--to", "2001-03-07", "--format", "csv"},
+                              {{QStringLiteral("LANGUAGE"), QStringLiteral("de")}}, QStringLiteral("/dev/full"));
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.startsWith(
+                     QStringLiteral("tallymar: Der Bericht kann nicht auf die Standardausgabe geschrieben werden: ")),
+                 qPrintable(run.err));
+    }
+
     void badArgumentsEndWithCodeTwoAndSayWhy_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -311,6 +390,7 @@ private slots:
 private:
     QString Program() const { return folder->filePath(QStringLiteral("bin/tallymar")); }
     QString WindowProgram() const { return folder->filePath(QStringLiteral("bin/libexec/tallymar/tallymar")); }
+    QString CommandProgram() const { return folder->filePath(QStringLiteral("bin/libexec/tallymar/command/tallymar")); }
     QString Data(const QString& name) const { return folder->filePath(QStringLiteral("data/") + name); }
 
     void Write(const QString& name, const QByteArray& bytes) const
@@ -326,8 +406,10 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    // Runs the program in the data folder, without a display.
-    Run Start(const QStringList& arguments) const
+    // Runs the program, or another, in the data folder, without a display; its standard output goes to a file
+    // when one is named.
+    Run Start(const QStringList& arguments, const QList<QPair<QString, QString>>& variables = {},
+              const QString& standardOutput = {}, const QString& program = {}) const
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -335,9 +417,13 @@ private:
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        for (const auto& [name, value] : variables)
+            environment.insert(name, value);
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(Data(""));
-        process.start(Program(), arguments);
+        if (!standardOutput.isEmpty())
+            process.setStandardOutputFile(standardOutput);
+        process.start(program.isEmpty() ? Program() : program, arguments);
         Run run;
         if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
             return run;

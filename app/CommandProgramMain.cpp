@@ -1,7 +1,8 @@
 // The command-line program, started by the program the user runs for every command line but a start of the
-// window. The command line's answers (--help, --version, the text and CSV reports, the verbs that ask the running
-// window) come from here, with only the toolkit's core library loaded; the window and the painted reports (PDF,
-// and the chart as SVG or PNG) come from the window program, which this process becomes.
+// window and a plain text or CSV report, which that program answers itself. The command line's other answers
+// (--help, --version, the text and CSV reports in the user's language or with a mistake to explain, the verbs that
+// ask the running window) come from here, with only the toolkit's core library loaded; the window and the painted
+// reports (PDF, and the chart as SVG or PNG) come from the window program, which this process becomes.
 #include <cstdlib>
 
 #include "app/CommandLine.h"

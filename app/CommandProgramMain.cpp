@@ -4,11 +4,31 @@
 // ask the running window) come from here, with only the toolkit's core library loaded; the window and the painted
 // reports (PDF, and the chart as SVG or PNG) come from the window program, which this process becomes.
 #include <cstdlib>
+#include <cstring>
 
 #include "app/CommandLine.h"
 #include "app/CommandLineProgram.h"
 #include "app/WindowProgram.h"
 #include "platform/Paths.h"
+
+namespace {
+
+// Whether the window program could open its window: a display to reach, or a platform chosen for the toolkit,
+// in its environment or with its own option, which the toolkit takes with one dash or two.
+bool WindowCanOpen(int argc, char** argv)
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value)
+            return true;
+    }
+    for (int index = 1; index < argc; ++index)
+        if (std::strcmp(argv[index], "-platform") == 0 || std::strcmp(argv[index], "--platform") == 0)
+            return true;
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -20,6 +40,11 @@ int main(int argc, char** argv)
     if (const std::optional<int> verbExit = RunVerbIfAsked(argc, argv, commandLine))
         return *verbExit;
     if (commandLine.RunsWithoutWindow() && !commandLine.AsksForDrawing())
+        return RunWithoutWindow(argc, argv, commandLine, nullptr);
+    // A command line that would open the window, and that this program cannot read, may hold the toolkit's own
+    // options (-style, -platform ...), which only the window program knows; but where no window can open, the
+    // window program could only fail on the display, so the mistake is told here.
+    if (!commandLine.ErrorText().isEmpty() && !WindowCanOpen(argc, argv))
         return RunWithoutWindow(argc, argv, commandLine, nullptr);
     return StartWindowProgram(argv);
 }

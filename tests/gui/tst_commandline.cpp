@@ -359,6 +359,8 @@ private slots:
         QTest::newRow("both note flags") << QStringList{"report", "--notes", "--no-notes"} + range
                                          << "--notes and --no-notes exclude each other";
         QTest::newRow("unknown option") << QStringList{"report", "--form", "2001-03-05"} << "Unknown option 'form'";
+        // Without a command the window would open, but there is no display to open it on.
+        QTest::newRow("mistyped option, no display") << QStringList{"--verison"} << "Unknown option 'verison'";
         QTest::newRow("extra argument") << QStringList{"report", "now"} + range << "Unexpected argument 'now'";
         QTest::newRow("report options without the command") << range << "The report options need the command";
     }

@@ -1,14 +1,13 @@
 #include "app/PlainReportCommand.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
 #include <string_view>
-#include <sys/stat.h>
 
+#include "platform/AsciiText.h"
 #include "platform/Paths.h"
 
 namespace {
@@ -109,11 +108,8 @@ std::optional<ReportRequest> RequestOf(const PlainArguments& arguments, const Re
     if (const std::optional<std::string_view> output = arguments.Value("output"))
         request.output = std::string(*output);
     if (const std::optional<std::string_view> minutes = arguments.Value("rounding")) {
-        int step = 0;
-        const char* last = minutes->data() + minutes->size();
-        const auto [stop, error] = std::from_chars(minutes->data(), last, step);
-        const std::optional<Rounding> rounding =
-            error == std::errc() && stop == last ? RoundingOfStep(step) : std::nullopt;
+        const std::optional<int> step = AsciiNumber(*minutes);
+        const std::optional<Rounding> rounding = step ? RoundingOfStep(*step) : std::nullopt;
         if (!rounding)
             return std::nullopt;
         request.options.rounding = *rounding;
@@ -137,19 +133,13 @@ bool IsEnglishLocale(std::string_view name)
     return language == "C" || language == "POSIX" || language == "en";
 }
 
-bool IsFolder(const std::string& path)
-{
-    struct stat status
-    {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 } // namespace
 
-std::optional<ReportRequest> ReadPlainReportCommand(int argc, const char* const* argv, const ReportRequest& stored)
+std::optional<ReportRequest> ReadPlainReportCommand(int argc, const char* const* argv,
+                                                    const std::function<ReportRequest()>& stored)
 {
     const std::optional<PlainArguments> arguments = ReadArguments(argc, argv);
-    return arguments ? RequestOf(*arguments, stored) : std::nullopt;
+    return arguments ? RequestOf(*arguments, stored()) : std::nullopt;
 }
 
 bool MessagesInEnglish(const std::function<const char*(const char*)>& variable)
@@ -173,12 +163,9 @@ std::optional<int> AnswerPlainReportCommand(int argc, const char* const* argv)
 {
     if (!MessagesInEnglish([](const char* name) { return std::getenv(name); }))
         return std::nullopt;
-    const std::optional<PlainArguments> arguments = ReadArguments(argc, argv);
-    if (!arguments)
-        return std::nullopt;
-    const std::optional<ReportRequest> request = RequestOf(*arguments, StoredReportRequest());
+    const std::optional<ReportRequest> request = ReadPlainReportCommand(argc, argv, StoredReportRequest);
     // A data folder that does not exist is a mistake the command-line program names.
-    if (!request || (!request->dataFolder.empty() && !IsFolder(request->dataFolder)))
+    if (!request || (!request->dataFolder.empty() && !Paths::IsFolder(request->dataFolder)))
         return std::nullopt;
     if (!request->dataFolder.empty())
         Paths::PinDataFolder(request->dataFolder);

@@ -11,9 +11,11 @@
 
 #include "app/ReportRequest.h"
 
-// The request of a plain report command line, with the options it leaves out taken from `stored`; nothing when the
-// command line is not a plain one or holds a mistake. argv[0] is the program.
-std::optional<ReportRequest> ReadPlainReportCommand(int argc, const char* const* argv, const ReportRequest& stored);
+// The request of a plain report command line, with the options it leaves out taken from what `stored` gives, which
+// is asked only for a plain report command line; nothing when the command line is not one or holds a mistake.
+// argv[0] is the program.
+std::optional<ReportRequest> ReadPlainReportCommand(int argc, const char* const* argv,
+                                                    const std::function<ReportRequest()>& stored);
 
 // Whether the program's messages are in English for the locale of these variables (LANGUAGE, LC_ALL,
 // LC_MESSAGES, LANG): all of them unset, empty, C, POSIX or English.

@@ -5,7 +5,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <sys/stat.h>
 
 #include "app/CommandLine.h"
 #include "app/CommandLineText.h"
@@ -123,8 +122,7 @@ void UseDataFolder(const ReportRequest& request)
 {
     if (request.dataFolder.empty())
         return;
-    struct stat status;
-    if (::stat(request.dataFolder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))
+    if (!Paths::IsFolder(request.dataFolder))
         throw CommandFailure{CommandLineText::tr("The data folder %1 does not exist")
                                  .arg(QString::fromStdString(request.dataFolder))
                                  .toStdString(),
@@ -136,11 +134,11 @@ void UseDataFolder(const ReportRequest& request)
 void WritePaintedReport(const ReportRequest& request, ReportPdfWriter savePdf, ReportChartWriter saveChart)
 {
     InfoList.Assign(ReadDataFilesOnly());
+    // The report's times are "hh:mm:ss", as in the window.
+    const LongTimeFormatOverride reportTimes("hh:mm:ss");
     if (request.format == ReportFormat::Pdf) {
         if (!savePdf)
             throw CommandFailure{CommandLineText::tr("This program cannot write PDF files").toStdString(), kUnreadable};
-        // The report's times are "hh:mm:ss", as in the window.
-        const LongTimeFormatOverride reportTimes("hh:mm:ss");
         ReportLines lines;
         BuildReport(request.options, lines);
         savePdf(lines, QStringLiteral("Tallymar Report"), *request.output);
@@ -149,7 +147,6 @@ void WritePaintedReport(const ReportRequest& request, ReportPdfWriter savePdf, R
     if (!saveChart)
         throw CommandFailure{CommandLineText::tr("This program cannot write SVG or PNG files").toStdString(),
                              kUnreadable};
-    const LongTimeFormatOverride reportTimes("hh:mm:ss");
     ReportLines lines;
     ReportRowTable rows;
     BuildReport(request.options, lines, rows);

@@ -1,10 +1,10 @@
 #include "app/ReportRequest.h"
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <unistd.h>
 
+#include "platform/AsciiText.h"
 #include "platform/DataFile.h"
 #include "platform/FormatSettings.h"
 #include "platform/IniFile.h"
@@ -17,29 +17,6 @@
 #include "store/StoreState.h"
 
 namespace {
-
-std::optional<int> AsciiNumber(std::string_view digits)
-{
-    int value = 0;
-    for (const char digit : digits)
-        if (digit < '0' || digit > '9')
-            return std::nullopt;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size())
-        return std::nullopt;
-    return value;
-}
-
-bool IsLeapYear(int year)
-{
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(int year, int month)
-{
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
-}
 
 // Writes everything to standard output, which may be a pipe that takes a part at a time.
 void WriteToStandardOutput(std::string_view text)
@@ -78,8 +55,7 @@ std::optional<TDateTime> IsoDate(std::string_view text)
     const std::optional<int> year = AsciiNumber(text.substr(0, 4));
     const std::optional<int> month = AsciiNumber(text.substr(5, 2));
     const std::optional<int> day = AsciiNumber(text.substr(8, 2));
-    if (!year || !month || !day || *year < 1 || *month < 1 || *month > 12 || *day < 1 ||
-        *day > DaysInMonth(*year, *month))
+    if (!year || !month || !day || !IsValidDate(*year, *month, *day))
         return std::nullopt;
     return EncodeDate(*year, *month, *day);
 }

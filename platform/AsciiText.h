@@ -1,7 +1,9 @@
 #pragma once
 // Tests and small helpers for the ASCII that the data files, TY.ini and the format patterns are written in.
 // Not <cctype>: its answers follow the C locale, and no file format may depend on that.
+#include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -64,6 +66,19 @@ inline bool EqualIgnoringCase(std::string_view a, std::string_view b)
         if (LowerAscii(a[i]) != LowerAscii(b[i]))
             return false;
     return true;
+}
+
+// A number written in ASCII digits only, without a sign or blanks; nothing for any other text or one too large.
+inline std::optional<int> AsciiNumber(std::string_view digits)
+{
+    int value = 0;
+    for (const char digit : digits)
+        if (!IsDigit(digit))
+            return std::nullopt;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return value;
 }
 
 // The last two decimal digits of a non-negative value, with a leading zero.

@@ -19,13 +19,6 @@ std::string Environment(const char* name)
     const char* value = std::getenv(name);
     return value ? value : "";
 }
-
-bool IsFolder(const std::string& path)
-{
-    struct stat status
-    {};
-    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
 } // namespace
 
 std::string Paths::DataFile(const std::string& name)
@@ -80,6 +73,13 @@ std::string Paths::SettingsFileFor(const SettingsPlace& place)
     while (configHome.size() > 1 && configHome.back() == '/')
         configHome.pop_back();
     return configHome + "/tallymar/TY.ini";
+}
+
+bool Paths::IsFolder(const std::string& path)
+{
+    struct stat status
+    {};
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 std::string Paths::CreateFolder(const std::string& folder)

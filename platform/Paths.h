@@ -31,6 +31,9 @@ public:
     // The settings file's path for these facts; the folder of the user's configuration is "tallymar" in it.
     static std::string SettingsFileFor(const SettingsPlace& place);
 
+    // Whether the path names a folder, following symbolic links.
+    static bool IsFolder(const std::string& path);
+
     // Makes the folder and its missing parents (permissions 0700 for the new ones); throws EInOutError naming
     // the folder and the cause when that fails. Returns its absolute path.
     static std::string CreateFolder(const std::string& folder);

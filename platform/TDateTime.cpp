@@ -42,6 +42,15 @@ TDateTime EncodeDate(int year, int month, int day)
                                kEpochOffset);
 }
 
+bool IsValidDate(int year, int month, int day)
+{
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1)
+        return false;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day <= (month == 2 && leap ? 29 : days[month - 1]);
+}
+
 DateParts DecodeDate(TDateTime value)
 {
     return CivilFromDays(static_cast<int64_t>(std::trunc(value)) + kEpochOffset);

@@ -21,6 +21,8 @@ struct TimeParts
 
 // Day count of a calendar date (proleptic Gregorian).
 TDateTime EncodeDate(int year, int month, int day);
+// Whether the date is one of the calendar, in the years 1 to 9999 that dates are read in.
+bool IsValidDate(int year, int month, int day);
 DateParts DecodeDate(TDateTime value);
 
 // A duration or time of day as a fraction of a day.

@@ -310,13 +310,6 @@ DateLayout LayoutOf(const std::string& pattern, char dateSeparator)
     return layout;
 }
 
-int DaysInMonth(int year, int month)
-{
-    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : days[month - 1];
-}
-
 // A year written with one or two digits lies within fifty years of the current one.
 int ExpandTwoDigitYear(int year)
 {
@@ -362,7 +355,7 @@ bool ReadDate(std::string_view text, TDateTime& value)
 
     if (yearDigits <= 2)
         year = ExpandTwoDigitYear(year);
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
+    if (!IsValidDate(year, month, day))
         return false;
     value = EncodeDate(year, month, day);
     return true;

@@ -14,7 +14,7 @@ namespace {
 std::optional<ReportRequest> Read(std::vector<const char*> arguments, const ReportRequest& stored = {})
 {
     arguments.insert(arguments.begin(), "tallymar");
-    return ReadPlainReportCommand(static_cast<int>(arguments.size()), arguments.data(), stored);
+    return ReadPlainReportCommand(static_cast<int>(arguments.size()), arguments.data(), [&stored] { return stored; });
 }
 
 TEST(PlainReportCommand, TakesTheDaysAndLeavesTheRestToTheStoredSettings)
